@@ -96,6 +96,13 @@ int16_t Punto_en_Segmento(double XP, double YP, double XA, double YA, double XB,
     return (std::isfinite(d) && d <= tolerancia) ? -1 : 0;
 }
 
+bool Punta_Sin_Ancho(double XA, double YA, double XB, double YB, double XC, double YC, double ancho) {
+    const double ax = XB - XA, ay = YB - YA, bx = XC - XB, by = YC - YB;
+    if (!(ax * bx + ay * by < 0)) return false;   // it goes on, or an arm has no length
+    const double cruz = ax * by - ay * bx;
+    return cruz * cruz <= ancho * ancho * std::max(ax * ax + ay * ay, bx * bx + by * by);
+}
+
 double Triangulo_Pendiente(double X1, double Y1, double Z1, double X2, double Y2, double Z2, double X3, double Y3,
                            double Z3) {
     if (Z1 == Z2 && Z2 == Z3) return 0;

@@ -37,6 +37,13 @@ void Bisectriz(double x1, double y1, double xv, double yv, double x2, double y2,
 double Dist_Punto_Recta(double XP, double YP, double XA, double YA, double XB, double YB);
 // -1 when P lies within the tolerance of the segment AB.
 int16_t Punto_en_Segmento(double XP, double YP, double XA, double YA, double XB, double YB, double tolerancia);
+// Whether the path from A through B to C turns straight back at B, B the tip of a spike no wider
+// than `ancho`: the shorter arm's far end within `ancho` of the longer arm's line. False when
+// either arm has no length.
+bool Punta_Sin_Ancho(double XA, double YA, double XB, double YB, double XC, double YC, double ancho);
+// The width under which the section lines take such a turn for none: a line that comes back along
+// itself within the rounding of a slope cast (about 1e-9 m) encloses nothing.
+inline constexpr double Ancho_Espiga = 1e-6;
 // Slope of a terrain triangle in percent (0 for a flat or degenerate one).
 double Triangulo_Pendiente(double X1, double Y1, double Z1, double X2, double Y2, double Z2, double X3, double Y3,
                            double Z3);

@@ -7,7 +7,7 @@
 
 namespace qlm {
 
-double Superficie_Plana(std::span<const double> X, std::span<const double> Y) {
+double Superficie_Orientada(std::span<const double> X, std::span<const double> Y) {
     const size_t n = std::min(X.size(), Y.size());
     if (n < 3) return 0;
     // Shoelace sum relative to the first vertex, so UTM-sized coordinates lose no digits.
@@ -15,8 +15,10 @@ double Superficie_Plana(std::span<const double> X, std::span<const double> Y) {
     double s = 0;
     for (size_t i = 1; i + 1 < n; ++i)
         s += (X[i] - x0) * (Y[i + 1] - y0) - (X[i + 1] - x0) * (Y[i] - y0);
-    return std::abs(s) / 2;
+    return s / 2;
 }
+
+double Superficie_Plana(std::span<const double> X, std::span<const double> Y) { return std::abs(Superficie_Orientada(X, Y)); }
 
 double Pol_Superficie(int32_t n, double& perimetro) {
     perimetro = 0;

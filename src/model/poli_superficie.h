@@ -10,6 +10,9 @@ namespace qlm {
 // (nothing added when the chain already ends on its first vertex); never negative. Independent of
 // where the coordinates' origin lies.
 double Superficie_Plana(std::span<const double> X, std::span<const double> Y);
+// The same area with the sense of the chain: positive when it runs counter-clockwise (X to the
+// right, Y up), negative when clockwise.
+double Superficie_Orientada(std::span<const double> X, std::span<const double> Y);
 
 // Polyline n of the active drawing: its plane area as above and, in `perimetro`, the sum of its
 // n - 1 plane side lengths. 0 and 0 for a polyline that does not exist.

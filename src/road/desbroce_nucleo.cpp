@@ -32,17 +32,17 @@ std::pair<size_t, size_t> vertices_en(const Linea_Sec& t, double x) {
     return {size_t(a - t.begin()), size_t(b - t.begin())};
 }
 
-// Calls f(xa, xb, last) for each stretch of the offsets from a to b (a < b) between the ground's
+// Calls f(xa, xb) for each stretch of the offsets from a to b (a < b) between the ground's
 // vertices, left to right: the ground is straight on each.
 template <class F>
 void por_tramos(const Linea_Sec& t, double a, double b, F&& f) {
     double xa = a;
     for (auto v = std::upper_bound(t.begin(), t.end(), a, [](double x, const Pto_Sec& w) { return x < w.X; }); v != t.end() && v->X < b; ++v)
         if (v->X != xa) {
-            f(xa, v->X, false);
+            f(xa, v->X);
             xa = v->X;
         }
-    f(xa, b, true);
+    f(xa, b);
 }
 
 // Of a step of the ground (vertices a..b-1 at one offset), the segment nearest to height z: its
@@ -58,68 +58,57 @@ size_t tramo_del_escalon(const Linea_Sec& t, size_t a, size_t b, double z) {
     return mejor;
 }
 
-// The stripping of a line kept between the ground `t` and the ground less `e`: `r` runs from the
-// left end of the stripping to the right one. Each point is brought into that band (at a step of
-// the ground, into the band on the side of the segment it joins: a point between two segments
-// across a step gives two, one over the other), and each segment gets a point where it leaves or
-// enters the band, so the line follows the ground or the ground less the depth between them.
-// `movible` tells the points that may go again where they add nothing to the line: the points
-// made here and the feet of the inclined ends (a foot laid on the ground gives way to it).
-std::vector<Pto_Desbroce> acota(const std::vector<Pto_Desbroce>& r, const Linea_Sec& t, double e, std::vector<char>& movible) {
-    const QString dsbr = QLatin1String(Codigo_Desbroce);
-    std::vector<Pto_Desbroce> c;
-    movible.clear();
-    const auto lado = [](double d, double nivel) { return d > nivel + Tolerancia_Banda ? 1 : d < nivel - Tolerancia_Banda ? -1 : 0; };
-    const auto pon = [&](double x, double y, const QString& codigo, bool puede_irse) {
-        if (!c.empty() && c.back().X == x && c.back().Y == y && (puede_irse || c.back().Codigo == codigo)) return;
-        c.push_back({x, y, codigo});
-        movible.push_back(puede_irse);
+// One end of the stripping: where the line stands at its offset, and the end inclined from there
+// into the stripping with gradient `s` (V/H), or vertical.
+struct Pie {
+    double X = 0, Z = 0, s = 0;
+    bool vertical = false;
+    // The inclined end's height at offset x, towards the inside.
+    double en(double x) const { return Z - s * std::fabs(x - X); }
+};
+
+// The bottom of the stripping at offset x over ground height g: the ground less the depth, but
+// never below either inclined end, and never above the ground.
+double fondo(double x, double g, double e, const Pie& i, const Pie& d) {
+    double f = g - e;
+    if (!i.vertical) f = std::max(f, i.en(x));
+    if (!d.vertical) f = std::max(f, d.en(x));
+    return std::min(f, g);
+}
+
+// The bottom from the left end to the right one (i.X < d.X), left to right: its height just
+// right of the left end, a point wherever it may bend (where the ground bends, or where two of the
+// ground, the ground less the depth and the inclined ends cross), both heights at a step of the
+// ground, its height just left of the right end. Its shape depends on the ground's shape alone.
+std::vector<Pto_Sec> fondo_entre(const Linea_Sec& t, double e, const Pie& i, const Pie& d) {
+    std::vector<Pto_Sec> r;
+    const auto pon = [&](double x, double z) {
+        if (r.empty() || r.back().X != x || r.back().Z != z) r.push_back({x, z});
     };
-    // The segment q-p cut at the ground's vertices between them, on each stretch of which the
-    // height above the ground changes linearly.
-    const auto tramos = [&](const Pto_Desbroce& q, const Pto_Desbroce& p) {
-        if (!(q.X < p.X)) return;
-        const auto s = [&](double x) { return q.Y + (p.Y - q.Y) * (x - q.X) / (p.X - q.X); };
-        Cotas_Lados g_a = Cotas_En(t, q.X);
-        por_tramos(t, q.X, p.X, [&](double xa, double xb, bool ultimo) {
-            const Cotas_Lados g_b = Cotas_En(t, xb);
-            const double ga = g_a.Dch, gb = g_b.Izq;
-            const double da = s(xa) - ga, db = s(xb) - gb;
-            std::pair<double, double> cortes[2];   // (x, level)
-            int nc = 0;
-            for (const double nivel : {0.0, -e})
-                if (lado(da, nivel) * lado(db, nivel) < 0) cortes[nc++] = {xa + (xb - xa) * (da - nivel) / (da - db), nivel};
-            if (nc == 2 && cortes[1] < cortes[0]) std::swap(cortes[0], cortes[1]);
-            for (int k = 0; k < nc; ++k) pon(cortes[k].first, ga + (gb - ga) * (cortes[k].first - xa) / (xb - xa) + cortes[k].second, dsbr, true);
-            if (!ultimo) {
-                pon(xb, en_banda(s(xb), g_b.Izq, e), dsbr, true);
-                pon(xb, en_banda(s(xb), g_b.Dch, e), dsbr, true);
-            }
-            g_a = g_b;
-        });
-    };
-    const size_t n = r.size();
-    for (size_t k = 0; k < n;) {
-        // The points at one offset: the first joins the segment from the left, the last the one
-        // to the right, the others stand between within the whole band there.
-        size_t j = k;
-        while (j + 1 < n && r[j + 1].X == r[k].X) ++j;
-        const double x = r[k].X;
-        const Cotas_Lados g = Cotas_En(t, x);
-        for (size_t i = k; i <= j; ++i) {
-            const Pto_Desbroce& p = r[i];
-            // The ends stay; the feet of the inclined ends may go.
-            const bool pie = es(p.Codigo, Codigo_Desbroce) && i > 0 && i + 1 < n &&
-                             (!es(r[i - 1].Codigo, Codigo_Desbroce) || !es(r[i + 1].Codigo, Codigo_Desbroce));
-            const bool izq = i == k && k > 0, dch = i == j && j + 1 < n;
-            if (izq) pon(x, en_banda(p.Y, g.Izq, e), p.Codigo, pie);
-            if (dch) pon(x, en_banda(p.Y, g.Dch, e), p.Codigo, pie);
-            if (!izq && !dch) pon(x, en_columna(p.Y, g, e), p.Codigo, pie);
+    std::vector<double> cortes;
+    Cotas_Lados g_a = Cotas_En(t, i.X);
+    por_tramos(t, i.X, d.X, [&](double xa, double xb) {
+        const Cotas_Lados g_b = Cotas_En(t, xb);
+        const double ga = g_a.Dch, gb = g_b.Izq;
+        g_a = g_b;
+        const auto suelo = [&](double x) { return ga + (gb - ga) * (x - xa) / (xb - xa); };
+        // Where two of the straight lines over the stretch cross inside it.
+        cortes.clear();
+        const auto corte = [&](double da, double db) {
+            if ((da < 0 && db > 0) || (da > 0 && db < 0)) cortes.push_back(xa + (xb - xa) * da / (da - db));
+        };
+        for (const Pie* p : {&i, &d}) {
+            if (p->vertical) continue;
+            corte(p->en(xa) - ga, p->en(xb) - gb);
+            corte(p->en(xa) - ga + e, p->en(xb) - gb + e);
         }
-        if (j + 1 < n) tramos(r[j], r[j + 1]);
-        k = j + 1;
-    }
-    return c;
+        if (!i.vertical && !d.vertical) corte(i.en(xa) - d.en(xa), i.en(xb) - d.en(xb));
+        std::sort(cortes.begin(), cortes.end());
+        pon(xa, fondo(xa, ga, e, i, d));
+        for (const double x : cortes) pon(x, fondo(x, suelo(x), e, i, d));
+        pon(xb, fondo(xb, gb, e, i, d));
+    });
+    return r;
 }
 
 } // namespace
@@ -149,7 +138,7 @@ bool Tramo_En_Banda(const Linea_Sec& terreno, double e, Pto_Sec a, Pto_Sec b) {
     if (b.X < a.X) std::swap(a, b);
     const auto s = [&](double x) { return a.Z + (b.Z - a.Z) * (x - a.X) / (b.X - a.X); };
     bool si = true;
-    por_tramos(terreno, a.X, b.X, [&](double xa, double xb, bool) {
+    por_tramos(terreno, a.X, b.X, [&](double xa, double xb) {
         si = si && dentro(s(xa), Cotas_En(terreno, xa).Dch) && dentro(s(xb), Cotas_En(terreno, xb).Izq);
     });
     return si;
@@ -158,133 +147,98 @@ bool Tramo_En_Banda(const Linea_Sec& terreno, double e, Pto_Sec a, Pto_Sec b) {
 std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Extremo_Desbroce izq, Extremo_Desbroce dch,
                                          double s_izq, double s_dch, std::vector<Pto_Desbroce>* natural) {
     std::vector<Pto_Desbroce> r;
-    if (e == 0) {
+    const auto como_esta = [&] {
         for (const Pto_Sec& p : terreno) r.push_back({p.X, p.Z, QString()});
         if (natural) natural->clear();
         return r;
-    }
+    };
+    if (e == 0 || terreno.empty()) return como_esta();
     const QString dsbr = QLatin1String(Codigo_Desbroce), terr = QLatin1String(Codigo_Terreno_Desbroce),
                   extremo = QLatin1String(Codigo_Extremo_Desbroce);
     const size_t n = terreno.size();
-    // The line before the stripping, the stripping from the left slope end to the right one, the
-    // line after it; the natural ground over the stripping.
-    std::vector<Pto_Desbroce> antes, franja, despues, sobre;
-    bool empezado = false, acabado = false;
+    // A slope end within the rounding of the slope cast of a ground vertex's offset stands at it,
+    // and on a vertex there as near: a slope that ends on the corner of a step of the ground
+    // strips on the step's inner side whichever side of it the rounding put the end.
+    for (Extremo_Desbroce* x : {&izq, &dch}) {
+        const auto v = std::lower_bound(terreno.begin(), terreno.end(), x->X, [](const Pto_Sec& p, double c) { return p.X < c; });
+        if (v != terreno.end() && v->X - x->X <= Ancho_Espiga) x->X = v->X;
+        else if (v != terreno.begin() && x->X - (v - 1)->X <= Ancho_Espiga) x->X = (v - 1)->X;
+        const auto [a, b] = vertices_en(terreno, x->X);
+        for (size_t k = a; k < b; ++k)
+            if (std::fabs(terreno[k].Z - x->Z) <= Ancho_Espiga) x->Z = terreno[k].Z;
+    }
+    // An end beyond the ground's end lies under its end vertex, as a mark puts it: the stripping
+    // starts (ends) there, on the ground.
+    if (izq.Marca || izq.X < terreno.front().X) izq = {terreno.front().X, terreno.front().Z, true};
+    if (dch.Marca || dch.X > terreno.back().X) dch = {terreno.back().X, terreno.back().Z, true};
+    // No ground to strip between the slope ends: the ground as it is.
+    if (!(izq.X < dch.X)) return como_esta();
+
     // The ground's vertices at each slope end's offset (a step there when more than one). The
     // line keeps those it passes before it reaches the left slope end's height and those after
-    // the right one's; the natural ground keeps them all.
+    // the right one's; the natural ground keeps them all. Under a mark the line leaves the ground
+    // at its end vertex.
     const auto [ai, bi] = vertices_en(terreno, izq.X);
     const auto [ad, bd] = vertices_en(terreno, dch.X);
-    const size_t fin_antes = bi - ai < 2 ? bi : tramo_del_escalon(terreno, ai, bi, izq.Z) + 1;
-    const size_t desde_despues = bd - ad < 2 ? ad : tramo_del_escalon(terreno, ad, bd, dch.Z) + 1;
-    // The left end: the slope end, then the foot of the stripping along the cut slope. The foot
-    // never passes the next point of the line (`tope`), else the line would turn back on itself:
-    // it then drops vertically under the slope end.
-    const auto empieza = [&](double tope) {
-        if (ai == bi) sobre.push_back({izq.X, Cotas_En(terreno, izq.X).Dch, extremo});
-        franja.push_back({izq.X, izq.Z, QString()});
-        double xs = s_izq > 0 ? izq.X + e / s_izq : izq.X;
-        if (xs > tope) xs = izq.X;
-        franja.push_back({xs, izq.Z - e, dsbr});
-        empezado = true;
+    const size_t fin_antes = izq.Marca ? 0 : bi - ai < 2 ? bi : tramo_del_escalon(terreno, ai, bi, izq.Z) + 1;
+    const size_t desde_despues = dch.Marca ? n - 1 : bd - ad < 2 ? ad : tramo_del_escalon(terreno, ad, bd, dch.Z) + 1;
+    const double g_izq = Cotas_En(terreno, izq.X).Dch, g_dch = Cotas_En(terreno, dch.X).Izq;
+    // The ends on the line: the slope ends brought between the ground and the ground less the
+    // depth (a slope end taken on a platform edge beside a ground vertex may stand off the
+    // ground); under a mark, the end vertex.
+    const Pie pi{izq.X, izq.Marca ? terreno.front().Z : en_banda(izq.Z, g_izq, e), s_izq, izq.Marca || !(s_izq > 0)};
+    const Pie pd{dch.X, dch.Marca ? terreno.back().Z : en_banda(dch.Z, g_dch, e), s_dch, dch.Marca || !(s_dch > 0)};
+
+    // The natural ground over the stripping, from one end to the other.
+    if (natural) {
+        natural->clear();
+        if (ai == bi) natural->push_back({izq.X, g_izq, extremo});
+        for (size_t k = ai; k < bd; ++k) natural->push_back({terreno[k].X, terreno[k].Z, terr});
+        if (ad == bd) natural->push_back({dch.X, g_dch, extremo});
+    }
+
+    // A stripped point equal to the one before adds nothing; an end equal to the stripped point
+    // before it takes its place.
+    const auto pon = [&](double x, double y, const QString& codigo) {
+        if (!r.empty() && r.back().X == x && r.back().Y == y) {
+            if (codigo == dsbr) return;
+            if (r.back().Codigo == dsbr) r.pop_back();
+        }
+        r.push_back({x, y, codigo});
     };
-    const auto desbroza = [&](const Pto_Sec& p) {
-        sobre.push_back({p.X, p.Z, terr});
-        franja.push_back({p.X, p.Z - e, dsbr});
-    };
-    for (size_t i = 0; i < n; ++i) {
-        const Pto_Sec& p = terreno[i];
-        if (p.X <= izq.X) {
-            if (izq.Marca) {
-                // The drop lies under the terrain's end vertex: the stripping starts there.
-                if (i == 0) {
-                    sobre.push_back({p.X, p.Z, terr});
-                    franja.push_back({p.X, p.Z, QString()});
-                    franja.push_back({p.X, p.Z - e, dsbr});
-                    empezado = true;
-                } else {
-                    desbroza(p);
-                }
-                continue;
-            }
-            if (i >= ai) sobre.push_back({p.X, p.Z, terr});
-            if (i < fin_antes) antes.push_back({p.X, p.Z, QString()});
-        } else if (p.X < dch.X) {
-            if (!empezado) empieza(p.X);
-            desbroza(p);
-        } else {
-            // No terrain vertex between the slope ends: the left end comes first all the same.
-            if (!empezado) empieza(p.X);
-            if (dch.Marca) {
-                // The drop lies under the terrain's end vertex.
-                if (i + 1 < n) {
-                    desbroza(p);
-                } else {
-                    sobre.push_back({p.X, p.Z, terr});
-                    franja.push_back({p.X, p.Z - e, dsbr});
-                    despues.push_back({p.X, p.Z, QString()});
-                }
-                continue;
-            }
-            if (!acabado) {
-                // Likewise the right foot never comes before the point before it.
-                double xe = s_dch > 0 ? dch.X - e / s_dch : dch.X;
-                if (xe < franja.back().X) xe = dch.X;
-                franja.push_back({xe, dch.Z - e, dsbr});
-                franja.push_back({dch.X, dch.Z, QLatin1String(Codigo_Fin_Desbroce)});
-                if (ad == bd) sobre.push_back({dch.X, Cotas_En(terreno, dch.X).Izq, extremo});
-                acabado = true;
-            }
-            if (i < bd) sobre.push_back({p.X, p.Z, terr});
-            if (i >= desde_despues) despues.push_back({p.X, p.Z, QString()});
-        }
+    for (size_t k = 0; k < fin_antes; ++k) r.push_back({terreno[k].X, terreno[k].Z, QString()});
+    // Where the stripping starts off the ground at an offset without a ground vertex, the line
+    // comes down the ground to it.
+    if (!izq.Marca && ai == bi && std::fabs(pi.Z - g_izq) > Tolerancia_Banda) r.push_back({izq.X, g_izq, QString()});
+    const size_t desde = r.size();
+    r.push_back({pi.X, pi.Z, QString()});
+    for (const Pto_Sec& p : fondo_entre(terreno, e, pi, pd)) pon(p.X, p.Z, dsbr);
+    if (dch.Marca) {
+        pon(dch.X, pd.Z, QString());
+    } else {
+        pon(dch.X, pd.Z, QLatin1String(Codigo_Fin_Desbroce));
+        if (ad == bd && std::fabs(pd.Z - g_dch) > Tolerancia_Banda) r.push_back({dch.X, g_dch, QString()});
     }
-    if (!empezado) {
-        // No ground to strip between the slope ends: the ground as it is.
-        if (natural) natural->clear();
-        for (const Pto_Sec& p : terreno) r.push_back({p.X, p.Z, QString()});
-        return r;
-    }
-    std::vector<char> movible;
-    const std::vector<Pto_Desbroce> c = acota(franja, terreno, e, movible);
-    std::vector<char> puede_irse(antes.size(), 0);
-    r = std::move(antes);
-    r.reserve(r.size() + c.size() + despues.size() + 2);
-    // Where the stripping starts off the ground at an offset without a ground vertex (the slope
-    // end taken on a platform edge beside a vertex) the line comes down the ground to it.
-    if (!izq.Marca && ai == bi) {
-        const double g = Cotas_En(terreno, izq.X).Dch;
-        if (std::fabs(c.front().Y - g) > Tolerancia_Banda) {
-            r.push_back({izq.X, g, QString()});
-            puede_irse.push_back(0);
-        }
-    }
-    r.insert(r.end(), c.begin(), c.end());
-    puede_irse.insert(puede_irse.end(), movible.begin(), movible.end());
-    if (acabado && ad == bd) {
-        const double g = Cotas_En(terreno, dch.X).Izq;
-        if (std::fabs(c.back().Y - g) > Tolerancia_Banda) {
-            r.push_back({dch.X, g, QString()});
-            puede_irse.push_back(0);
-        }
-    }
+    const size_t hasta = r.size();
     // A ground vertex where the stripping ends gives way to its end.
-    size_t d0 = 0;
-    if (acabado && !despues.empty() && despues.front().X == c.back().X && despues.front().Y == c.back().Y) d0 = 1;
-    r.insert(r.end(), despues.begin() + std::ptrdiff_t(d0), despues.end());
-    puede_irse.resize(r.size(), 0);
-    // Points that add nothing to the line's shape.
+    size_t d0 = desde_despues;
+    if (d0 < n && terreno[d0].X == r.back().X && terreno[d0].Z == r.back().Y) ++d0;
+    for (size_t k = d0; k < n; ++k) r.push_back({terreno[k].X, terreno[k].Z, QString()});
+
+    // From one end of the stripping to the other, the points that add nothing to the line's
+    // shape go: stripped points on the straight line through their neighbours, and any point
+    // where the line would turn straight back (at an end standing off the ground's band).
     std::vector<Pto_Desbroce> l;
     l.reserve(r.size());
     for (size_t k = 0; k < r.size(); ++k) {
-        if (puede_irse[k] && !l.empty() && k + 1 < r.size()) {
-            const Pto_Desbroce &a = l.back(), &b = r[k + 1];
+        if (k >= desde && k + 1 < hasta && !l.empty()) {
+            const Pto_Desbroce &a = l.back(), &b = r[k + 1], &p = r[k];
             const bool largo = a.X != b.X || a.Y != b.Y;
-            if (largo && Punto_en_Segmento(r[k].X, r[k].Y, a.X, a.Y, b.X, b.Y, Tolerancia_Banda) == -1) continue;
+            if (largo && p.Codigo == dsbr && Punto_en_Segmento(p.X, p.Y, a.X, a.Y, b.X, b.Y, Tolerancia_Banda) == -1) continue;
+            if (Punta_Sin_Ancho(a.X, a.Y, p.X, p.Y, b.X, b.Y, Ancho_Espiga)) continue;
         }
         l.push_back(r[k]);
     }
-    if (natural) *natural = std::move(sobre);
     return l;
 }
 

@@ -32,17 +32,21 @@ struct Extremo_Desbroce {
     bool Marca = false;                     // the end lies under the terrain's end vertex
 };
 
-// The terrain line stripped to depth `e` between the slope ends, the ends inclined along the cut
-// slopes of gradient `s_izq` and `s_dch` (V/H; not above 0: a vertical drop). Where an inclined
-// end would stand above the ground it follows the ground, and where it would cut deeper than the
-// depth it follows the ground less the depth: the line lies everywhere between the two, on each
-// side of a vertical step of the ground (vertices sharing an offset) as well. Outside the slope
-// ends it is the ground itself: where a slope end stands off the ground (a step, or the end taken
-// on a platform edge beside a ground vertex) the line meets the ground at that offset. Depth 0
-// gives the terrain unchanged. `natural`, when given, receives the natural ground over the
-// stripping (codes above): from the left end of the stripping to the right one, both included;
-// it starts and ends on the ground (every ground vertex at a slope end's offset, or the ground's
-// height there).
+// The terrain line stripped to depth `e` between the slope ends. The bottom of the stripping lies
+// at the depth below the ground, but never below the ends inclined inwards from the slope ends
+// with gradients `s_izq` and `s_dch` (V/H; not above 0: a vertical drop) and never above the
+// ground: where the ground falls or rises under an inclined end, the end meets the ground less the
+// depth where it reaches it, and where the two inclined ends meet before they reach the depth the
+// bottom is theirs. It lies everywhere between the ground and the ground less the depth, on each
+// side of a vertical step of the ground (vertices sharing an offset) as well, never turns back,
+// and depends on the ground's shape alone: a vertex on the ground's straight line changes nothing
+// between the slope ends. A slope end within a micrometre of a ground vertex's offset stands at it
+// (the slope cast rounds the end off a step's corner). Outside the slope ends the line is the
+// ground itself: where a slope end stands off the ground (a step, or the end taken on a platform
+// edge beside a ground vertex) the line meets the ground at that offset. Depth 0 gives the
+// terrain unchanged. `natural`, when given, receives the natural ground over the stripping (codes
+// above): from the left end of the stripping to the right one, both included; it starts and ends
+// on the ground (every ground vertex at a slope end's offset, or the ground's height there).
 std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Extremo_Desbroce izq, Extremo_Desbroce dch,
                                          double s_izq, double s_dch, std::vector<Pto_Desbroce>* natural = nullptr);
 

@@ -6,10 +6,13 @@
 #include "platform/picture.h"
 #include "road/cajeo_estado.h"
 #include "road/cubicacion_estado.h"
+#include "road/seccion_puntos.h"
 #include "view/gdi.h"
 #include "work/constructores.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -72,12 +75,20 @@ void Repon_Desbroce() {
         if (X[p] >= xi && X[p] <= xd) pon(p);
     }
     if (anillo.size() < 3) return;
+    // Where the ring goes down a step of the ground at an end and back up it, it only draws the
+    // step; a ring with nothing but such steps (no topsoil at all) stays as it is.
     if (X[anillo.back()] != X[anillo.front()] || Y[anillo.back()] != Y[anillo.front()]) anillo.push_back(anillo.front());
     else anillo.back() = anillo.front();
+    std::vector<int32_t> lista{0};
+    lista.insert(lista.end(), anillo.begin(), anillo.end());
+    std::vector<int32_t> limpia = lista;
+    int32_t primero = 1;
+    Anillo_Sin_Espigas(W, limpia, primero);
+    if (limpia.size() >= 5) lista = std::move(limpia);
     Arreglo<int32_t> v;
-    v.Redim(int32_t(anillo.size()));
-    for (size_t i = 0; i < anillo.size(); ++i) v[int32_t(i) + 1] = anillo[i];
-    Crea_Pol_Capa(int32_t(anillo.size()), v);
+    v.Redim(int32_t(lista.size()) - 1);
+    for (size_t i = 1; i < lista.size(); ++i) v[int32_t(i)] = lista[i];
+    Crea_Pol_Capa(int32_t(lista.size()) - 1, v);
     W.Poli_Datos[W.NPol].Vertices[0] = Tipo_Desbroce_Pol;
     W.Poli_Datos[W.NPol].Capa = capa;
 }

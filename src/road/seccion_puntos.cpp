@@ -2,11 +2,28 @@
 
 #include "work/constructores.h"
 #include "core/error_vb.h"
+#include "core/geometria.h"
 #include "core/puntos_arreglos.h"
+#include "model/poli_superficie.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qlm {
+
+namespace {
+
+// Whether the ring turns straight back at b, coming from a and going on to c: a spike of no width
+// (or b repeats a or c).
+bool espiga(const Trabajo& w, int32_t a, int32_t b, int32_t c) {
+    const auto& X = std::as_const(w.PtoX);
+    const auto& Y = std::as_const(w.PtoY);
+    if ((X[a] == X[b] && Y[a] == Y[b]) || (X[b] == X[c] && Y[b] == Y[c])) return true;
+    return Punta_Sin_Ancho(X[a], Y[a], X[b], Y[b], X[c], Y[c], Ancho_Espiga);
+}
+
+} // namespace
 
 bool Ptos_Siguiente_X(const Trabajo& w, bool busca, int32_t desde, double x, double y, int32_t& indice) {
     if (!busca) return false;
@@ -59,26 +76,67 @@ void Superf_Desmonte_Terraplen(const Trabajo& w, int32_t K, int32_t N, const std
         g = Y[p] - (Y[a] + (xp - xa) * (Y[b] - Y[a]) / (xb - xa));
         return true;
     };
-    auto mayor = [&](int32_t i0, int32_t i1, int32_t j0, int32_t j1, double& m, double& s) {
+    hueco = 0;
+    auto mayor = [&](int32_t i0, int32_t i1, int32_t j0, int32_t j1) {
         for (int32_t i = i0; i <= i1; ++i)
             for (int32_t j = j0; j <= j1; ++j) {
                 double g = 0;
-                if (separacion(lista[size_t(i)], lista[size_t(j)], lista[size_t(j + 1)], g) && std::fabs(g) > m) {
-                    m = std::fabs(g);
-                    s = g;
-                }
+                if (separacion(lista[size_t(i)], lista[size_t(j)], lista[size_t(j + 1)], g)) hueco = std::max(hueco, std::fabs(g));
             }
     };
-    double m1 = 0, s1 = 0, m2 = 0, s2 = 0;
-    mayor(K + 1, N - 1, 1, K - 1, m2, s2);   // design vertices over the ground
-    mayor(2, K - 1, K, N - 1, m1, s1);       // ground vertices over the design
-    if (m1 > m2) {
-        tipo = s1 > 0 ? QStringLiteral("Desmonte") : QStringLiteral("Terraplen");
-        hueco = m1;
-    } else {
-        tipo = s2 < 0 ? QStringLiteral("Desmonte") : QStringLiteral("Terraplen");
-        hueco = m2;
+    mayor(K, N, 1, K - 1);   // design vertices over the ground
+    mayor(1, K, K, N - 1);   // ground vertices over the design
+    std::vector<double> px, py;
+    px.reserve(size_t(N));
+    py.reserve(size_t(N));
+    for (int32_t k = 1; k <= N; ++k) {
+        px.push_back(X[lista[size_t(k)]]);
+        py.push_back(Y[lista[size_t(k)]]);
     }
+    tipo = Superficie_Orientada(px, py) < 0 ? QStringLiteral("Desmonte") : QStringLiteral("Terraplen");
+}
+
+void Anillo_Sin_Espigas(const Trabajo& w, std::vector<int32_t>& lista, int32_t& K) {
+    struct Vertice {
+        int32_t p, posicion;
+    };
+    std::vector<Vertice> r;
+    r.reserve(lista.size());
+    const auto quita_atras = [&] {
+        while (r.size() >= 3 && espiga(w, r[r.size() - 3].p, r[r.size() - 2].p, r.back().p)) r.erase(r.end() - 2);
+    };
+    const auto& X = std::as_const(w.PtoX);
+    const auto& Y = std::as_const(w.PtoY);
+    for (size_t i = 1; i + 1 < lista.size(); ++i) {
+        const int32_t p = lista[i];
+        if (!r.empty() && X[r.back().p] == X[p] && Y[r.back().p] == Y[p]) continue;
+        r.push_back({p, int32_t(i)});
+        quita_atras();
+    }
+    // Where the ring closes: its last vertex, its first and its second, until none is a spike.
+    for (bool cambia = true; cambia && r.size() >= 3;) {
+        const size_t n = r.size();
+        cambia = true;
+        if (espiga(w, r[n - 2].p, r[n - 1].p, r[0].p)) {
+            r.pop_back();
+        } else if (espiga(w, r[n - 1].p, r[0].p, r[1].p)) {
+            // The ring keeps starting where the ground chain does: the vertex before the spike
+            // takes the place of its tip.
+            r[0].p = r.back().p;
+            r.pop_back();
+        } else if (espiga(w, r[0].p, r[1].p, r[2 % n].p)) {
+            r.erase(r.begin() + 1);
+        } else {
+            cambia = false;
+        }
+    }
+    // Where the ground chain's last vertex went, the vertex after it closes the chain.
+    int32_t k = 1;
+    for (const Vertice& v : r) k += v.posicion < K;
+    K = std::min(k, int32_t(r.size()));
+    lista.assign(1, 0);
+    for (const Vertice& v : r) lista.push_back(v.p);
+    if (!r.empty()) lista.push_back(r[0].p);
 }
 
 int32_t Pol_Copia_Vertices(Trabajo& w, int32_t k, const std::vector<int32_t>& lista, int32_t capa) {

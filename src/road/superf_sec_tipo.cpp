@@ -189,7 +189,7 @@ std::vector<QString> Bloque_Lineas(const Bloque_Cubicacion& b) {
 
 void Superf_Sec_Tipo(int32_t nter, int32_t nsec, double, double& des, double& terr, double& tveg) {
     Guarda_Procedimiento(QStringLiteral("Superf_Sec_Tipo"), [&] {
-        if (vertices_pol(nter) < 3 || vertices_pol(nsec) < 3) return;
+        if (vertices_pol(nter) < 2 || vertices_pol(nsec) < 3) return;
         const int32_t color_terr = int32_t(Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, QStringLiteral("Color Terr"), 65280)));
         const int32_t color_desm = int32_t(Val_Punto(Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, QStringLiteral("Color Desm1"), 255)));
         const QString relleno = Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, QStringLiteral("Color Relleno T"), QStringLiteral("1"));

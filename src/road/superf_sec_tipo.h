@@ -14,7 +14,9 @@ namespace qlm {
 
 // Measures the active section drawing between terrain line `nter` (1) and design line `nsec`.
 // Outputs the cut `des` and fill `terr` areas and, with a topsoil depth and a topsoil polygon, the
-// topsoil area `tveg` (left as given otherwise). Lines of fewer than 3 vertices: nothing at all.
+// topsoil area `tveg` (left as given otherwise). A terrain line of fewer than 2 vertices or a
+// design line of fewer than 3: nothing at all (a straight terrain of two vertices is measured as
+// the same terrain with more vertices on its line is).
 void Superf_Sec_Tipo(int32_t nter, int32_t nsec, double no_usado, double& des, double& terr, double& tveg);
 
 // Kernel: the lines of the label block in order, as the sheet writes them (the areas, then with

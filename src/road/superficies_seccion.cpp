@@ -6,6 +6,7 @@
 #include "model/poli_superficie.h"
 #include "road/seccion_puntos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -56,6 +57,35 @@ constexpr double Mismo_Punto = 1e-9;
 
 bool mismo_punto(const Trabajo& w, int32_t p, int32_t q) {
     return w.PtoX[p] == w.PtoX[q] && std::fabs(w.PtoY[p] - w.PtoY[q]) <= Mismo_Punto;
+}
+
+// Where the design segment 1-2 and the ground segment 3-4 cross, as the crossing routine finds
+// that they do: a vertex of either that lies on the other, else the crossing of the two lines.
+// Not the routine's own point, which takes a vertex within 1 cm of a vertex of the other segment
+// for the crossing, off the lines by up to that much: the piece would close across a sliver of
+// the other side.
+bool cruce(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double& x, double& y) {
+    if (!Cruce_Segmentos(x1, y1, x2, y2, x3, y3, x4, y4)) return false;
+    const double v[4][6] = {{x1, y1, x3, y3, x4, y4}, {x2, y2, x3, y3, x4, y4}, {x3, y3, x1, y1, x2, y2}, {x4, y4, x1, y1, x2, y2}};
+    for (const auto& p : v)
+        if (Dist_Punto_Recta(p[0], p[1], p[2], p[3], p[4], p[5]) <= Mismo_Punto) {
+            x = p[0], y = p[1];
+            return true;
+        }
+    if (x1 == x2 && x3 == x4) return false;
+    if (x1 == x2 || x3 == x4) {
+        // A vertical segment: the other one's height at its offset.
+        x = x1 == x2 ? x1 : x3;
+        const double xa = x1 == x2 ? x3 : x1, ya = x1 == x2 ? y3 : y1, xb = x1 == x2 ? x4 : x2, yb = x1 == x2 ? y4 : y2;
+        y = ya + (yb - ya) * (x - xa) / (xb - xa);
+        return true;
+    }
+    const double den = (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
+    if (den == 0) return false;
+    const double t = std::clamp(((x3 - x1) * (y4 - y3) - (y3 - y1) * (x4 - x3)) / den, 0.0, 1.0);
+    x = x1 + t * (x2 - x1);
+    y = y1 + t * (y2 - y1);
+    return true;
 }
 
 // The point of line `L` at offset x, to close a piece against point `otro` of the other line: that
@@ -164,14 +194,13 @@ int32_t Superficies_Frontera(Trabajo& w, int32_t g, int32_t d, bool busca) {
         bool cruza = false;
         for (int32_t j = 1; j < D.n(); ++j) {
             const int32_t q1 = D.v[size_t(j)], q2 = D.v[size_t(j + 1)];
-            // A vertex the two lines share is where they meet, though another vertex of the
-            // design line lies within the tolerance of the crossing routine.
+            // A vertex the two lines share is where they meet.
             const int32_t comun = mismo_punto(w, p1, q1) || mismo_punto(w, p1, q2) ? p1
                                   : mismo_punto(w, p2, q1) || mismo_punto(w, p2, q2) ? p2 : 0;
             if (comun != 0) {
                 x = X[comun];
                 y = Y[comun];
-            } else if (!Interseccion_Segmentos(X[q1], Y[q1], X[q2], Y[q2], X[p1], Y[p1], X[p2], Y[p2], x, y)) {
+            } else if (!cruce(X[q1], Y[q1], X[q2], Y[q2], X[p1], Y[p1], X[p2], Y[p2], x, y)) {
                 continue;
             }
             cruza = true;
@@ -243,12 +272,13 @@ void Superficies_Piezas(Trabajo& w, int32_t g, int32_t d, int32_t n0, const Supe
         for (int32_t k = 1; k <= G.n(); ++k)
             if (dentro(G, k)) lista.push_back(G.v[size_t(k)]);
         lista.push_back(hasta_fin ? fin.g : b + 1);
-        const int32_t K = int32_t(lista.size()) - 1;
+        int32_t K = int32_t(lista.size()) - 1;
         if (hasta_fin && fin.d != fin.g) lista.push_back(fin.d);
         for (int32_t k = D.n(); k >= 1; --k)
             if (dentro(D, k)) lista.push_back(D.v[size_t(k)]);
         if (desde_ini && ini.d != ini.g) lista.push_back(ini.d);
         lista.push_back(lista[1]);
+        Anillo_Sin_Espigas(w, lista, K);
         const int32_t N = int32_t(lista.size()) - 1;
         if (N <= 3) continue;
         QString tipo;

@@ -497,9 +497,9 @@ TEST(Cajeo_Obra_Guardada, CajeaComoSeGuardo) {
         QString informe;
         double desmonte = 0, terraplen = 0, diferencia = 0;
         Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);
-        EXPECT_TRUE(informe.contains(QStringLiteral("Terraplén  =       5976.812 m3"))) << nombre << "\n" << informe.toStdString();
-        EXPECT_TRUE(informe.contains(QStringLiteral("Desmonte   =       1349.134 m3"))) << nombre;
-        EXPECT_TRUE(informe.contains(QStringLiteral("T. Vegetal =       2049.390 m3"))) << nombre;
+        EXPECT_TRUE(informe.contains(QStringLiteral("Terraplén  =       5980.563 m3"))) << nombre << "\n" << informe.toStdString();
+        EXPECT_TRUE(informe.contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << nombre;
+        EXPECT_TRUE(informe.contains(QStringLiteral("T. Vegetal =       2056.809 m3"))) << nombre;
         EXPECT_EQ(listado(Doc), guardado) << nombre;
     }
 }
@@ -546,8 +546,8 @@ TEST_F(Cajeo_Obra, EjemploTrasOtraObraCajeaConLoSuyo) {
         std::array<const char*, 3> volumenes;   // cut, fill, topsoil
     };
     const Caso casos[] = {
-        {"saved without its settings", antiguo, false, {"1/1", "1/1", "3/2", "3/2"}, "0.10", {"1763.215", "4200.806", "617.654"}},
-        {"the example", ejemplo.documento, true, {"1/2", "1/2", "2/1", "2/1"}, "0.30", {"1349.134", "5976.812", "2049.390"}},
+        {"saved without its settings", antiguo, false, {"1/1", "1/1", "3/2", "3/2"}, "0.10", {"1759.459", "4203.318", "623.843"}},
+        {"the example", ejemplo.documento, true, {"1/2", "1/2", "2/1", "2/1"}, "0.30", {"1345.142", "5980.563", "2056.809"}},
     };
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());

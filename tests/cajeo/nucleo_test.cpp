@@ -173,44 +173,53 @@ TEST(Cajeo_Nucleo, Desbroce) {
     };
     // Depth 0: the terrain as it was.
     EXPECT_EQ(Desbroce_Linea(t, 0, {-15, 100}, {15, 100}, 1, 1).size(), t.size());
-    // Ends at -15 and 15 with cut slopes 1/1 and depth 0.5.
+    // Ends at -15 and 15 with cut slopes 1/1 and depth 0.5: the feet 0.5 in, the bottom straight
+    // between them (the ground's vertices on it add nothing).
     std::vector<Pto_Desbroce> l = Desbroce_Linea(t, 0.5, {-15, 100}, {15, 100}, 1, 1);
-    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Dsbr,Dsbr,Dsbr,Ds,"));
+    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Ds,"));
     EXPECT_NEAR(l[2].X, -14.5, 1e-12);
     EXPECT_NEAR(l[2].Y, 99.5, 1e-12);
-    EXPECT_NEAR(l[6].X, 14.5, 1e-12);
+    EXPECT_NEAR(l[3].X, 14.5, 1e-12);
     // A vertex exactly at the left end stays and the end is added again; one at the right end
     // gives way to the end coded "Ds".
     l = Desbroce_Linea(t, 0.5, {-10, 100}, {10, 100}, 1, 1);
-    EXPECT_EQ(codigos(l), QStringLiteral(",,,Dsbr,Dsbr,Dsbr,Ds,"));
+    EXPECT_EQ(codigos(l), QStringLiteral(",,,Dsbr,Dsbr,Ds,"));
     EXPECT_EQ(l[1].X, -10);
     EXPECT_EQ(l[2].X, -10);
-    // A gradient that is not above 0 and an end passing the next vertex drop vertically.
+    // A gradient that is not above 0 drops vertically; a foot of 1/100 would reach the depth 50 m
+    // in, beyond the other end: the bottom runs along it from the vertical drop to the right end.
     l = Desbroce_Linea(t, 0.5, {-10.2, 100}, {15, 100}, -1, 0.01);
+    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Ds,"));
     EXPECT_EQ(l[2].X, -10.2);
-    EXPECT_EQ(l[l.size() - 3].X, 15);
-    // A foot that would pass the first vertex inside the ends (-10, with the end at -10.1 and a
-    // step of 0.5) drops vertically too: the line never turns back.
+    EXPECT_NEAR(l[2].Y, 100 - 0.01 * 25.2, 1e-12);
+    // A foot passing a vertex of the ground (-10, with the end at -10.1 and a step of 0.5) runs
+    // on past it: the line never turns back, and the vertex changes nothing.
     l = Desbroce_Linea(t, 0.5, {-10.1, 100}, {15, 100}, 1, 1);
-    EXPECT_EQ(l[2].X, -10.1);
-    EXPECT_EQ(l[3].X, -10);
+    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Ds,"));
+    EXPECT_EQ(l[1].X, -10.1);
+    EXPECT_NEAR(l[2].X, -9.6, 1e-12);
+    EXPECT_NEAR(l[2].Y, 99.5, 1e-12);
+    // Feet of 1/10, 0.5 deep, 4 m apart: the inclined ends meet 0.2 below the ground halfway.
+    l = Desbroce_Linea(t, 0.5, {-2, 100}, {2, 100}, 0.1, 0.1);
+    EXPECT_EQ(codigos(l), QStringLiteral(",,,Dsbr,Ds,,"));
+    EXPECT_NEAR(l[3].X, 0, 1e-12);
+    EXPECT_NEAR(l[3].Y, 99.8, 1e-12);
     // No terrain vertex between the ends: the line still drops at the left end. The ground rises
-    // inwards there, so the cut slope reaches the ground less the depth before its foot
-    // (x = -5 + 0.5 / 1.025) and the line follows that; it leaves it again (at the axis) for the
-    // right foot, which lies within the band.
+    // inwards there, so the cut slope reaches the ground less the depth before the run of its foot
+    // (x = -5 + 0.5 / 1.025), and the line follows that to where the right foot reaches it
+    // (x = 5 - 0.5 / 0.975).
     l = Desbroce_Linea({{-20, 100}, {20, 101}}, 0.5, {-5, 100.375}, {5, 100.625}, 1, 1);
-    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Dsbr,Ds,"));
+    EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Ds,"));
     EXPECT_NEAR(l[2].X, -5 + 0.5 / 1.025, 1e-12);
     EXPECT_NEAR(l[2].Y, 100.5 + 0.025 * l[2].X - 0.5, 1e-12);
-    EXPECT_NEAR(l[3].X, 0, 1e-12);
-    EXPECT_NEAR(l[4].X, 4.5, 1e-12);
-    EXPECT_NEAR(l[4].Y, 100.125, 1e-12);
+    EXPECT_NEAR(l[3].X, 5 - 0.5 / 0.975, 1e-12);
+    EXPECT_NEAR(l[3].Y, 100.5 + 0.025 * l[3].X - 0.5, 1e-12);
     // Marks: the drop lies under the terrain's end vertices.
     l = Desbroce_Linea(t, 0.5, {-20, 100, true}, {20, 100, true}, 1, 1);
-    EXPECT_EQ(codigos(l), QStringLiteral(",Dsbr,Dsbr,Dsbr,Dsbr,Dsbr,"));
+    EXPECT_EQ(codigos(l), QStringLiteral(",Dsbr,Dsbr,"));
     EXPECT_EQ(l[1].X, -20);
     EXPECT_EQ(l[1].Y, 99.5);
-    EXPECT_EQ(l[5].X, 20);
+    EXPECT_EQ(l[2].X, 20);
     // The natural ground kept over the stripping gives the terrain back, its own vertices at the
     // ends (a vertex at a slope end, a drop under an end vertex) included, the slope ends not.
     const struct {
@@ -340,15 +349,16 @@ TEST(Cajeo_Nucleo, SeccionEncajada) {
     EXPECT_NEAR(e.Tipo.front().X, -9.5, 1e-6);
     EXPECT_NEAR(e.Tipo.back().Z, 97, 1e-6);
     EXPECT_NEAR(e.Tipo[2].Z, 100.1, 1e-12);
-    // A foot of the stripping within 1 cm of the platform edge (the cut slope 0.305 high, the
-    // step 0.3) is taken on the edge.
-    const Encaje_Seccion b = Encaja_Seccion({{-30, 98}, {30, 104}}, {{-4, -1}, {-3, 0}, {3, 0}, {4, 1}}, 101.0255,
+    // A foot of the stripping within 1 cm of the platform edge is taken on the edge: the cut slope
+    // 1/1 meets the ground (crossfall 1/10) 0.3283 above the platform, and its foot reaches the
+    // depth of 0.3 a third of a metre in, 5 mm inside the edge.
+    const Encaje_Seccion b = Encaja_Seccion({{-30, 98}, {30, 104}}, {{-4, -1}, {-3, 0}, {3, 0}, {4, 1}}, 101.0045,
                                             {{1, 1}, {1, 0.5}, {1, 1}, {2, 1}}, 0.3, 1, 1);
     ASSERT_GE(b.Desbrozado.size(), 3u);
     const Pto_Desbroce& pie = b.Desbrozado[b.Desbrozado.size() - 3];
     EXPECT_EQ(pie.Codigo, QStringLiteral("Dsbr"));
     EXPECT_EQ(pie.X, 3);
-    EXPECT_EQ(pie.Y, 101.0255);
+    EXPECT_EQ(pie.Y, 101.0045);
     // Too few vertices: nothing fitted.
     const Encaje_Seccion n = Encaja_Seccion({{-30, 97}, {30, 97}}, {{-5, 0}, {0, 0}, {5, 0}}, 100, Taludes_3_2, 0, 1, 1);
     EXPECT_FALSE(n.Izq.Hallado);

@@ -97,7 +97,7 @@ TEST(Secciones_Desbroce, PoligonoEntreElTerrenoYLaLineaDesbrozada) {
         {"ridge", Suelo_Cada(-42.8, 40, 10, [](double x) { return 106 - 0.3 * std::fabs(x + 0.7); }), 101, tabla, 2.0 / 3, 1},
         {"ridge, a vertex by the slope end", Suelo_Cada(-46.6, 40, 10, [](double x) { return 104 - x * x / 100; }), 101, tabla, 2.0 / 3, 1},
         {"ground crossing the platform", Suelo_Cada(-44.4, 40, 10, [](double x) { return 100.02 + 0.08 * x; }), 100, tabla, 2.0 / 3, 1},
-        {"ground 0.305 above the edge", Suelo_Cada(-44.4, 40, 10, cruce(0.1)), 101.0255, tabla, 2.0 / 3, 1},
+        {"ground 0.328 above the edge", Suelo_Cada(-44.4, 40, 10, cruce(0.1)), 101.0045, tabla, 2.0 / 3, 1},
         {"slopes beyond the ground", Suelo_Cada(-6, 6, 4, [](double x) { return 97 + 0.1 * x; }), 100, tabla, 2.0 / 3, 1},
         // Vertical steps of the ground taller than the depth: 1 m down and up under a fill, and a
         // steep ground in cut with a step down of 1.5 m.
@@ -307,8 +307,8 @@ TEST(Secciones_Desbroce, CajearOtraVezDaLoMismo) {
         Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);
         informes << informe;
     }
-    EXPECT_TRUE(informes[0].contains(QStringLiteral("T. Vegetal =       2049.390 m3"))) << informes[0].toStdString();
-    EXPECT_TRUE(informes[0].contains(QStringLiteral("Desmonte   =       1349.134 m3"))) << informes[0].toStdString();
-    EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       5976.812 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("T. Vegetal =       2056.809 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       5980.563 m3"))) << informes[0].toStdString();
     EXPECT_EQ(informes[1], informes[0]);
 }

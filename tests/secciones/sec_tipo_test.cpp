@@ -5,6 +5,7 @@
 #include "core/numeros_texto.h"
 #include "platform/ajustes.h"
 #include "prueba_util.h"
+#include "road/cajeo_estado.h"
 #include "road/cajeo_nucleo.h"
 #include "road/desbroce_seccion.h"
 #include "road/superf_sec_tipo.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -364,9 +366,9 @@ TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
         // A ground vertex 0.26 m inside the left slope end, within the foot's step.
         {"ridge, a vertex by the slope end", suelo(-46.6, 40, 10, [](double x) { return 104 - x * x / 100; }), 101, {}, true, false},
         {"ground crossing the platform", suelo(-44.4, 40, 10, [](double x) { return 100.02 + 0.08 * x; }), 100, {}, true, true},
-        // The right slope end 0.305 above the platform: the foot of the stripping falls 5 mm
-        // from the platform edge; then a fill slope 8 mm long.
-        {"ground 0.305 above the edge", suelo(-44.4, 40, 10, cruce(0.1)), 101.0255, {}, true, true},
+        // The right slope end 0.328 above the platform: the foot of the stripping reaches its
+        // depth 5 mm inside the platform edge and is taken on it; then a fill slope 8 mm long.
+        {"ground 0.328 above the edge", suelo(-44.4, 40, 10, cruce(0.1)), 101.0045, {}, true, true},
         {"ground 4 mm below the edge", suelo(-44.4, 40, 10, cruce(0.1)), 101.3048, {}, false, true},
         {"ground meeting the platform at its corner", suelo(-44.4, 40, 10, [](double x) { return 101 + 0.1 * (x - 3); }), 101, {}, false,
          true},
@@ -434,56 +436,58 @@ TEST(Secciones_Sec_Tipo, PiezasAcotadasPorElTerreno) {
     }
 }
 
-TEST(Secciones_Sec_Tipo, PiezasDeSuLadoSobreEscalones) {
-    // The table of stepped grounds fitted with the platform of ±3 m, measured as they are and with
-    // their topsoil stripped: each piece is cut where the ground lies above the design line and
-    // fill where it lies below, as shapely finds the parts between the two lines, and the cut and
-    // fill are shapely's. First a step of 1.513 m down across the design line, no stripping: the
-    // region over the design left of the step is cut.
-    const QString py = Python_Con(QStringLiteral("shapely"));
-    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
-    struct Medido {
-        std::string nombre;
-        std::vector<Pieza_Seccion> piezas;
-        double des, terr;
-    };
-    std::vector<Medido> medidos;
+namespace {
+
+// A section fitted with the typical section `tipo` at grade `cota` onto `suelo`, stripped `e`
+// deep, and measured through the sheet: its pieces, cut, fill and topsoil, the two lines measured
+// (the stripped ground and the fitted section) and the spikes in the stripped line and in the
+// rings of the pieces and of the topsoil polygon. None when a slope finds no ground.
+struct Encajada {
+    std::string nombre;
+    std::vector<Pieza_Seccion> piezas;
+    Medida m;
+    Vertices_XY g, d;
+    int espigas = 0;
+};
+std::optional<Encajada> encaja_y_mide(const std::string& nombre, const Linea_Sec& suelo, const Linea_Sec& tipo, double cota,
+                                      const Taludes_Seccion& t, double e, double pie_izq, double pie_dch) {
+    const Encaje_Seccion en = Encaja_Seccion(suelo, tipo, cota, t, e, pie_izq, pie_dch);
+    if (!en.Izq.Hallado || !en.Dch.Hallado) return std::nullopt;
+    seccion_tipo(100);
+    Obra_Cubicacion.Desbroce = e;
+    Encajada r;
+    r.nombre = nombre;
+    for (const Pto_Sec& p : en.Tipo) r.d.emplace_back(p.X, p.Z);
+    for (const Pto_Desbroce& p : en.Desbrozado) r.g.emplace_back(p.X, p.Y);
+    W.NPol = 0;
+    Linea_Seccion(r.g);
+    for (size_t k = 0; k < en.Desbrozado.size(); ++k) W.PtoCod[W.Poli_Datos[1].Vertices[int32_t(k) + 1]] = en.Desbrozado[k].Codigo;
+    Linea_Seccion(r.d);
+    Desbroce_Natural_Guarda(en.Natural);
+    r.m = mide_tipo();
+    r.piezas = Piezas_Dibujo();
+    r.espigas = Espigas(r.g);
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (capa_poli(i) == QLatin1String("Desmonte") || capa_poli(i) == QLatin1String("Terraplen") ||
+            W.Poli_Datos[i].Vertices[0] == Tipo_Desbroce_Pol)
+            r.espigas += Espigas(Vertices_De(i));
+    return r;
+}
+
+// The sections measured, judged by shapely's pieces on the same lines. A piece is on its side
+// when shapely has a piece of its kind with its area over the same offsets (within a millimetre:
+// where the lines part at a sharp angle the region is nil at its tip); it is on the wrong side
+// when that piece is of the other kind.
+void como_shapely(const QString& py, const std::vector<Encajada>& medidos) {
     std::vector<std::pair<Vertices_XY, Vertices_XY>> lineas;
-    const auto mide = [&](const std::string& nombre, const Linea_Sec& suelo, double cota, double e) {
-        const Encaje_Seccion en = Encaja_Seccion(suelo, Tipo_Escalones, cota, Taludes_Escalones, e, Pie_Izq_Escalones, Pie_Dch_Escalones);
-        if (!en.Izq.Hallado || !en.Dch.Hallado) return;
-        seccion_tipo(100);
-        Obra_Cubicacion.Desbroce = e;
-        Vertices_XY g, d;
-        for (const Pto_Sec& p : en.Tipo) d.emplace_back(p.X, p.Z);
-        for (const Pto_Desbroce& p : en.Desbrozado) g.emplace_back(p.X, p.Y);
-        W.NPol = 0;
-        Linea_Seccion(g);
-        for (size_t k = 0; k < en.Desbrozado.size(); ++k) W.PtoCod[W.Poli_Datos[1].Vertices[int32_t(k) + 1]] = en.Desbrozado[k].Codigo;
-        Linea_Seccion(d);
-        Desbroce_Natural_Guarda(en.Natural);
-        const Medida m = mide_tipo();
-        medidos.push_back({nombre, Piezas_Dibujo(), m.des, m.terr});
-        lineas.emplace_back(g, d);
-    };
-    if (getenv("QLM_ANILLO")) { mide("x", {{-40.3, 100}, {-30.3, 100}, {-20.3, 100}, {-10.3, 100}, {-3.6, 100}, {-3.6, 99}, {-0.3, 99}, {9.7, 99}, {19.7,99}, {29.7,99}, {39.7,99}}, 99.6, 0); return; }
-    mide("step across the design line", {{-40, 98.68}, {-1.392, 98.68}, {-1.392, 97.167}, {40, 97.167}}, 98, 0);
-    for (const Suelo_Escalonado& c : Suelos_Escalonados())
-        for (const double e : {0.0, c.e}) mide(c.nombre + (e > 0 ? ", stripped" : ""), c.g, c.cota, e);
+    for (const Encajada& m : medidos) lineas.emplace_back(m.g, m.d);
     const auto oraculo = Shapely_Piezas(py, lineas);
     ASSERT_EQ(oraculo.size(), medidos.size()) << "shapely did not run";
-    ASSERT_FALSE(oraculo[0].empty());
-    EXPECT_TRUE(medidos[0].piezas.size() == 2 && medidos[0].piezas[0].desmonte && !medidos[0].piezas[1].desmonte)
-        << Texto_Piezas(medidos[0].piezas).toStdString();
-    EXPECT_GT(medidos[0].des, 0.47);
-    // A piece is on its side when shapely has a piece of its kind with its area over the same
-    // offsets (within a millimetre: where the lines part at a sharp angle the region is nil at its
-    // tip); it is on the wrong side when that piece is of the other kind.
-    int del_otro = 0, sin_par = 0, distintas = 0, areas = 0;
+    int del_otro = 0, sin_par = 0, distintas = 0, areas = 0, espigas = 0;
     double mayor = 0, peor = 0;
-    std::string ejemplo;
+    std::string ejemplo, con_espigas;
     for (size_t k = 0; k < medidos.size(); ++k) {
-        const Medido& m = medidos[k];
+        const Encajada& m = medidos[k];
         for (const Pieza_Seccion& a : m.piezas) {
             const auto igual = [&](const Pieza_Seccion& o) {
                 return std::fabs(o.area - a.area) <= 1e-6 && std::fabs(o.x0 - a.x0) <= 1e-3 && std::fabs(o.x1 - a.x1) <= 1e-3;
@@ -499,13 +503,183 @@ TEST(Secciones_Sec_Tipo, PiezasDeSuLadoSobreEscalones) {
         distintas += m.piezas.size() != oraculo[k].size();
         double sd = 0, st = 0;
         for (const Pieza_Seccion& o : oraculo[k]) (o.desmonte ? sd : st) += o.area;
-        const double d = std::max(std::fabs(sd - m.des), std::fabs(st - m.terr));
+        const double d = std::max(std::fabs(sd - m.m.des), std::fabs(st - m.m.terr));
         if (d > 1e-6) ++areas, peor = std::max(peor, d);
+        if (m.espigas > 0 && espigas++ == 0) con_espigas = m.nombre;
     }
     EXPECT_EQ(del_otro, 0) << "pieces on the wrong side, the largest " << mayor << " m2: " << ejemplo;
     EXPECT_EQ(sin_par, 0) << "pieces shapely does not find";
     EXPECT_EQ(distintas, 0) << "sections with another count of pieces than shapely's";
     EXPECT_EQ(areas, 0) << "sections whose cut or fill differs from shapely's, by up to " << peor << " m2";
+    EXPECT_EQ(espigas, 0) << "sections with a spike in a piece, the topsoil or the stripped line, the first: " << con_espigas;
+}
+
+} // namespace
+
+TEST(Secciones_Sec_Tipo, PiezasDeSuLadoSobreEscalones) {
+    // The table of stepped grounds fitted with the platform of ±3 m, measured as they are and with
+    // their topsoil stripped: each piece is cut where the ground lies above the design line and
+    // fill where it lies below, as shapely finds the parts between the two lines, and the cut and
+    // fill are shapely's. First a step of 1.513 m down across the design line, no stripping: the
+    // region over the design left of the step is cut; then a step of 1 m down under the left fill
+    // slope, the ground between the step and the platform edge 0.6 m below the grade.
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    std::vector<Encajada> medidos;
+    const auto mide = [&](const std::string& nombre, const Linea_Sec& suelo, double cota, double e) {
+        if (auto m = encaja_y_mide(nombre, suelo, Tipo_Escalones, cota, Taludes_Escalones, e, Pie_Izq_Escalones, Pie_Dch_Escalones))
+            medidos.push_back(std::move(*m));
+    };
+    mide("step across the design line", {{-40, 98.68}, {-1.392, 98.68}, {-1.392, 97.167}, {40, 97.167}}, 98, 0);
+    ASSERT_EQ(medidos.size(), 1u);
+    EXPECT_TRUE(medidos[0].piezas.size() == 2 && medidos[0].piezas[0].desmonte && !medidos[0].piezas[1].desmonte)
+        << Texto_Piezas(medidos[0].piezas).toStdString();
+    EXPECT_GT(medidos[0].m.des, 0.47);
+    mide("step under the left slope",
+         {{-40.3, 100}, {-30.3, 100}, {-20.3, 100}, {-10.3, 100}, {-3.6, 100}, {-3.6, 99}, {-0.3, 99}, {9.7, 99}, {19.7, 99}, {29.7, 99}, {39.7, 99}},
+         99.6, 0);
+    for (const Suelo_Escalonado& c : Suelos_Escalonados())
+        for (const double e : {0.0, c.e}) mide(c.nombre + (e > 0 ? ", stripped" : ""), c.g, c.cota, e);
+    como_shapely(py, medidos);
+}
+
+TEST(Secciones_Sec_Tipo, TaludQueAcabaEnLaEsquinaDeUnMuro) {
+    // Platform 100 of ±3 m, slopes 1/1, feet of the stripping 2/3 and 1: a wall of 3 m rising
+    // outwards exactly where the left fill slope meets the ground at 98 (x = -5), and its mirror
+    // on the right. The platform stands 2 m above the ground everywhere: all fill, the stripped
+    // topsoil under it too, and no piece runs up the wall and back.
+    const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    const Taludes_Seccion unos = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+    const Linea_Sec izquierda{{-40, 101}, {-5, 101}, {-5, 98}, {40, 98}}, derecha{{-40, 98}, {5, 98}, {5, 101}, {40, 101}};
+    struct Caso {
+        double e, terr, tveg;
+    };
+    // The topsoil between the feet: 10 m on top, 10 - 0.45 - 0.3 at the bottom, 0.3 deep; 2 m
+    // deep the inclined ends reach 3 m and 2 m in.
+    for (const Caso c : {Caso{0, 16, 0}, Caso{0.3, 16 + 2.8875, 2.8875}, Caso{2, 16 + 15, 15}})
+        for (const bool dch : {false, true}) {
+            const auto m = encaja_y_mide(dch ? "wall right" : "wall left", dch ? derecha : izquierda, tipo, 100, unos, c.e, dch ? 1 : 2.0 / 3,
+                                         dch ? 2.0 / 3 : 1);
+            ASSERT_TRUE(m) << c.e;
+            EXPECT_EQ(m->m.des, 0) << m->nombre << ", depth " << c.e;
+            EXPECT_NEAR(m->m.terr, c.terr, 1e-6) << m->nombre << ", depth " << c.e;
+            EXPECT_NEAR(m->m.tveg, c.tveg, 1e-6) << m->nombre << ", depth " << c.e;
+            EXPECT_EQ(m->espigas, 0) << m->nombre << ", depth " << c.e << ":" << Texto_Piezas(m->piezas).toStdString();
+        }
+}
+
+TEST(Secciones_Sec_Tipo, PiezasDeSuLadoConCifrasRedondas) {
+    // Grounds of whole-metre levels either side of one wall at a whole-metre offset, under a
+    // platform at whole metres, with slopes and feet of 1/1, 3/2, 2/1 and 1/2, stripped 0, 0.3
+    // and 2 m deep: slope ends fall on the wall's corners and on the platform's level, where the
+    // rounding of the slope cast decides. Then random walks with a wall placed exactly at a slope
+    // end, rising outwards from a fill slope and falling outwards from a cut one. Every piece as
+    // shapely finds it, no spike anywhere.
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    std::vector<Encajada> medidos;
+    const auto mide = [&](const std::string& nombre, const Linea_Sec& suelo, double cota, const Taludes_Seccion& t, double e, double s) {
+        if (auto m = encaja_y_mide(nombre, suelo, tipo, cota, t, e, s, s)) medidos.push_back(std::move(*m));
+    };
+    for (const double cota : {98.0, 100.0, 102.0})
+        for (const double a : {96.0, 99.0, 101.0, 104.0})
+            for (const double b : {96.0, 99.0, 101.0, 104.0})
+                for (const double x0 : {-9.0, -6.0, -5.0, -4.0, 4.0, 5.0, 6.0, 9.0}) {
+                    if (a == b) continue;
+                    for (const double s : {1.0, 1.5, 2.0, 0.5})
+                        for (const double e : {0.0, 0.3, 2.0})
+                            mide("grade " + std::to_string(cota) + ", ground " + std::to_string(a) + " | " + std::to_string(b) + " at " +
+                                     std::to_string(x0) + ", slopes " + std::to_string(s) + ", depth " + std::to_string(e),
+                                 {{-40, a}, {x0, a}, {x0, b}, {40, b}}, cota, {{1, s}, {1, s}, {1, s}, {1, s}}, e, s);
+                }
+    std::mt19937 azar(20260601);
+    const auto u = [&](double a, double b) { return a + (b - a) * double(azar()) / 4294967296.0; };
+    for (int k = 0; k < 200; ++k) {
+        Linea_Sec g;
+        double z = 100;
+        const double paso = u(0.5, 4), pendiente = u(-0.3, 0.3);
+        for (double x = -40 - u(0, paso); x < 40; x += paso) {
+            g.push_back({x, z});
+            z += pendiente * paso + u(-0.5, 0.5) * paso;
+        }
+        const double cota = 100 + u(-3, 3), s = 1 / u(0.5, 2);
+        const Taludes_Seccion t{{1, s}, {1, s}, {1, s}, {1, s}};
+        const Encaje_Seccion llano = Encaja_Seccion(g, tipo, cota, t, 0, s, s);
+        if (!llano.Izq.Hallado || !llano.Dch.Hallado) continue;
+        const bool izq = k % 2 == 0;
+        const Extremo_Talud& x = izq ? llano.Izq : llano.Dch;
+        // The ground beyond the slope end raised (fill) or lowered (cut) by the wall.
+        const double h = (x.Letra == 'T' ? 1 : -1) * u(0.5, 3);
+        const Pto_Sec arriba{x.P.X, x.P.Z + h};
+        Linea_Sec m;
+        for (const Pto_Sec& p : g) {
+            if (p.X > x.P.X && (m.empty() || m.back().X < x.P.X)) {
+                m.push_back(izq ? arriba : x.P);
+                m.push_back(izq ? x.P : arriba);
+            }
+            const bool fuera = izq ? p.X < x.P.X : p.X > x.P.X;
+            m.push_back({p.X, p.Z + (fuera ? h : 0)});
+        }
+        for (const double e : {0.0, 0.3, 2.0}) mide("random " + std::to_string(k) + ", depth " + std::to_string(e), m, cota, t, e, s);
+    }
+    EXPECT_GT(medidos.size(), 3500u);
+    como_shapely(py, medidos);
+}
+
+TEST(Secciones_Sec_Tipo, VerticesEnLaRectaDelSueloNoCambianNada) {
+    // Each ground boxed as it is and with vertices on its own straight line (at the axis, at the
+    // slope ends, within the inclined ends of the stripping, between them): the cut, fill and
+    // topsoil agree pair by pair, and the stripped line never turns back. Flat ground 2 m under a
+    // platform of ±3 m stripped 2 m deep with feet of 1/10 (the inclined ends meet before they
+    // reach the depth); a 3 m path on flat ground stripped 0.3 deep, feet 1/10; plain sloping
+    // ground, 0.5 deep, feet 1/5; grounds in cut and across the platform.
+    const Linea_Sec via{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}}, senda{{-1.2, -0.2}, {-1, 0}, {1, 0}, {1.2, -0.2}};
+    const Taludes_Seccion unos = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+    struct Caso {
+        const char* nombre;
+        Linea_Sec tipo;
+        Linea_Sec g;                 // two points: a straight ground
+        double cota, e, pie;
+    };
+    const Caso casos[] = {
+        {"flat, 2 m deep, feet 1/10", via, {{-40, 98}, {40, 98}}, 100, 2, 0.1},
+        {"path on flat ground, feet 1/10", senda, {{-40, 100}, {40, 100}}, 100.5, 0.3, 0.1},
+        {"sloping, 0.5 deep, feet 1/5", via, {{-40, 96}, {40, 100}}, 100, 0.5, 0.2},
+        {"sloping, not stripped", via, {{-40, 96}, {40, 100}}, 100, 0, 0.2},
+        {"sloping in cut", via, {{-40, 101}, {40, 105}}, 100, 0.3, 2.0 / 3},
+        {"across the platform", via, {{-40, 98}, {40, 102}}, 100, 0.3, 1},
+        {"steep, across the platform, 1 m deep", via, {{-40, 84}, {40, 116}}, 100, 1, 0.5},
+    };
+    for (const Caso& c : casos) {
+        const auto z = [&](double x) { return c.g[0].Z + (c.g[1].Z - c.g[0].Z) * (x - c.g[0].X) / (c.g[1].X - c.g[0].X); };
+        const Encaje_Seccion llano = Encaja_Seccion(c.g, c.tipo, c.cota, unos, c.e, c.pie, c.pie);
+        ASSERT_TRUE(llano.Izq.Hallado && llano.Dch.Hallado) << c.nombre;
+        const double xi = llano.Izq.P.X, xd = llano.Dch.P.X;
+        const std::vector<std::vector<double>> vertices{
+            {0}, {xi, xd}, {xi + 0.1, xd - 0.1}, {-20, -1.7, 0.3, 2.5, 20}, {xi, xi + 0.05, 0, xd - 0.05, xd}};
+        const auto m0 = encaja_y_mide(c.nombre, c.g, c.tipo, c.cota, unos, c.e, c.pie, c.pie);
+        ASSERT_TRUE(m0);
+        for (const std::vector<double>& v : vertices) {
+            Linea_Sec g{c.g.front()};
+            for (const double x : v) g.push_back({x, z(x)});
+            g.push_back(c.g.back());
+            std::string donde;
+            for (const double x : v) donde += " " + std::to_string(x);
+            const auto m = encaja_y_mide(c.nombre, g, c.tipo, c.cota, unos, c.e, c.pie, c.pie);
+            ASSERT_TRUE(m);
+            EXPECT_NEAR(m->m.des, m0->m.des, 1e-6) << c.nombre << ", vertices at" << donde;
+            EXPECT_NEAR(m->m.terr, m0->m.terr, 1e-6) << c.nombre << ", vertices at" << donde;
+            EXPECT_NEAR(m->m.tveg, m0->m.tveg, 1e-6) << c.nombre << ", vertices at" << donde;
+            for (size_t k = 1; k < m->g.size(); ++k) EXPECT_GE(m->g[k].first, m->g[k - 1].first) << c.nombre << ", vertices at" << donde;
+        }
+    }
+    // The figures: flat ground at 98, 2 m deep, feet of 1/10: the inclined ends meet 0.5
+    // below the ground at the axis, 5 m in from the slope ends.
+    const auto plano = encaja_y_mide("flat", casos[0].g, via, 100, unos, 2, 0.1, 0.1);
+    ASSERT_TRUE(plano);
+    EXPECT_NEAR(plano->m.tveg, 2.5, 1e-6);
+    EXPECT_NEAR(plano->m.terr, 16 + 2.5, 1e-6);
 }
 
 TEST(Secciones_Sec_Tipo, LineasDelBloqueAlineadas) {

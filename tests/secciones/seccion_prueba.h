@@ -61,6 +61,20 @@ inline QStringList Codigos_De(int32_t p) {
     return r;
 }
 
+// The spikes of a line or ring: vertices where it turns straight back, coming back along itself
+// within a micrometre (a ring, its last vertex on its first, at its first vertex too).
+inline int Espigas(const Vertices_XY& v) {
+    const auto espiga = [](std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c) {
+        const double ax = b.first - a.first, ay = b.second - a.second, bx = c.first - b.first, by = c.second - b.second;
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        return la > 0 && lb > 0 && ax * bx + ay * by < 0 && std::fabs(ax * by - ay * bx) <= 1e-6 * std::max(la, lb);
+    };
+    int n = 0;
+    for (size_t i = 1; i + 1 < v.size(); ++i) n += espiga(v[i - 1], v[i], v[i + 1]);
+    if (v.size() > 3 && v.front() == v.back()) n += espiga(v[v.size() - 2], v[0], v[1]);
+    return n;
+}
+
 // The answer to the section settings dialog: interval and widths (fields 2, 3, 4), PK origin (5),
 // direction (6).
 inline Respuesta_Propiedades Ajustes_Transversales(double par, double izq = 5, double dch = 5, double pko = 0, int inv = 0) {
@@ -75,6 +89,27 @@ struct Pieza_Seccion {
     double area = 0, x0 = 0, x1 = 0;
 };
 
+// Pieces left to right, those of one kind that meet end to end (within a millimetre) taken as one
+// (slivers of the rounding between them left out), and without those under 0.01 m2 that the
+// program leaves out. Where a line passes through a
+// vertex of the other without crossing it, the parts either side touch: one ring may go round
+// both, or a boundary point part them, and either is the same region.
+inline std::vector<Pieza_Seccion> Piezas_Unidas(std::vector<Pieza_Seccion> v) {
+    std::erase_if(v, [](const Pieza_Seccion& p) { return p.area < 1e-6; });   // slivers of the rounding
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.x0 + a.x1 < b.x0 + b.x1; });
+    std::vector<Pieza_Seccion> r;
+    for (const Pieza_Seccion& p : v) {
+        if (!r.empty() && r.back().desmonte == p.desmonte && p.x0 <= r.back().x1 + 1e-5 && p.x0 >= r.back().x1 - 1e-5) {
+            r.back().area += p.area;
+            r.back().x1 = std::max(r.back().x1, p.x1);
+        } else {
+            r.push_back(p);
+        }
+    }
+    std::erase_if(r, [](const Pieza_Seccion& p) { return p.area < 0.01; });
+    return r;
+}
+
 // For the Python programs of the tests: a line without the vertical stretches at its ends, which
 // bound nothing (the region under the line is that under the rest of it).
 inline const QString Python_Sin_Paredes = QStringLiteral(R"(
@@ -87,10 +122,14 @@ def sin_paredes(l):
 )");
 
 // The pieces shapely gives for each case (ground, design), left to right: each line closed down
-// to a datum and cut to the stretch both lines cover, then the two differences, without the
-// pieces under 0.01 m2 that the program leaves out; every case in one Python run, since starting
-// Python costs more than the sums. A case whose lines shapely cannot close into valid polygons
-// has none. Empty when shapely did not run.
+// to a datum (a closed line that touches itself, where a slope of no length turns back within the
+// rounding, made valid) and cut to the stretch both lines cover, then the two differences, without
+// the pieces under 0.01 m2 that the program leaves out; every case in one Python run, since
+// starting Python costs more than the sums. Parts of one kind that touch are one piece (where a
+// line passes through a vertex of the other without crossing it, or the two lines run together
+// for a stretch, one ring may go round both); the offsets a piece spans leave out its parts
+// narrower than a micrometre (where the lines run together within the rounding). A case whose
+// lines shapely cannot close into valid polygons has none. Empty when shapely did not run.
 inline std::vector<std::vector<Pieza_Seccion>> Shapely_Piezas(const QString& py,
                                                              const std::vector<std::pair<Vertices_XY, Vertices_XY>>& casos) {
     QTemporaryFile f;
@@ -110,13 +149,29 @@ for l in open(sys.argv[1]):
     c = l.split()
     lineas[int(c[1])][0 if c[0] == 'G' else 1].append((float(c[2]), float(c[3])))
 def piezas(a, d):
-    return [(d, p.area, p.bounds[0], p.bounds[2]) for p in getattr(a, 'geoms', [a]) if p.area >= 0.01]
+    partes = [p for p in getattr(a, 'geoms', [a]) if p.area > 0]
+    grupo = list(range(len(partes)))
+    def raiz(i):
+        while grupo[i] != i:
+            i = grupo[i]
+        return i
+    for i in range(len(partes)):
+        for j in range(i):
+            if partes[i].distance(partes[j]) < 1e-7:
+                grupo[raiz(i)] = raiz(j)
+    r = []
+    for g in set(raiz(i) for i in range(len(partes))):
+        ps = [partes[i] for i in range(len(partes)) if raiz(i) == g]
+        x = [q.bounds for q in (p.buffer(-1e-7).buffer(1e-7) for p in ps) if not q.is_empty] or [p.bounds for p in ps]
+        r.append((d, sum(p.area for p in ps), min(b[0] for b in x), max(b[2] for b in x)))
+    return r
 )") + Python_Sin_Paredes + QStringLiteral(R"(for g, d in lineas:
     g, d = sin_paredes(g), sin_paredes(d)
     base = min(y for _, y in g + d) - 10
     caja = box(max(g[0][0], d[0][0]), base - 1, min(g[-1][0], d[-1][0]), max(y for _, y in g + d) + 1)
     cierra = lambda l: Polygon(l + [(l[-1][0], base), (l[0][0], base)])
     G, D = cierra(g), cierra(d)
+    G, D = [P if P.is_valid else P.buffer(0) for P in (G, D)]
     if not (G.is_valid and D.is_valid):
         print()
         continue
@@ -133,8 +188,7 @@ def piezas(a, d):
         std::vector<Pieza_Seccion> piezas;
         for (qsizetype i = 0; i + 3 < v.size(); i += 4)
             piezas.push_back({v[i] == "1", v[i + 1].toDouble(), v[i + 2].toDouble(), v[i + 3].toDouble()});
-        std::sort(piezas.begin(), piezas.end(), [](const auto& a, const auto& b) { return a.x0 + a.x1 < b.x0 + b.x1; });
-        r.push_back(piezas);
+        r.push_back(Piezas_Unidas(std::move(piezas)));
     }
     if (r.size() != casos.size()) return {};
     return r;
@@ -172,7 +226,7 @@ inline void Compara_Con_Shapely(const QString& py, const std::vector<Corte_Medid
 }
 
 // The cut and fill pieces of the active drawing (the polylines of the layers "Desmonte" and
-// "Terraplen"), left to right.
+// "Terraplen"), left to right, those that meet taken as one as above.
 inline std::vector<Pieza_Seccion> Piezas_Dibujo() {
     std::vector<Pieza_Seccion> r;
     for (int32_t i = 1; i <= W.NPol; ++i) {
@@ -187,8 +241,7 @@ inline std::vector<Pieza_Seccion> Piezas_Dibujo() {
         r.push_back({capa == QLatin1String("Desmonte"), Superficie_Plana(x, y), *std::min_element(x.begin(), x.end()),
                      *std::max_element(x.begin(), x.end())});
     }
-    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.x0 + a.x1 < b.x0 + b.x1; });
-    return r;
+    return Piezas_Unidas(std::move(r));
 }
 
 inline QString Texto_Piezas(const std::vector<Pieza_Seccion>& piezas) {
