@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cmath>
 
 namespace qlm {
 
@@ -102,11 +103,17 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
             } else {
                 ini[k] = punto(e.X_Ini, e.Y_Ini, QStringLiteral("C-I"), capa_esp);
                 fin[k] = punto(e.X_Fin, e.Y_Fin, QStringLiteral("C-F"), capa_esp);
-                punto(e.X_PI, e.Y_PI, QStringLiteral("C-V"), capa_esp);
+                if (e.Hay_PI) punto(e.X_PI, e.Y_PI, QStringLiteral("C-V"), capa_esp);
                 const double R = Distancia_Puntos(e.X_Centro, e.Y_Centro, e.X_Fin, e.Y_Fin);
                 punto(e.X_Centro, e.Y_Centro, QStringLiteral("R=") + Formato_Num(R, 3), capa_esp);
+                // The middle of the arc: towards its PI, or (a half or a whole circle) halfway round.
                 double mx = 0, my = 0;
-                Punto_Prolonga(e.X_Centro, e.Y_Centro, e.X_PI, e.Y_PI, R, mx, my);
+                if (e.Hay_PI) {
+                    Punto_Prolonga(e.X_Centro, e.Y_Centro, e.X_PI, e.Y_PI, R, mx, my);
+                } else {
+                    const double a = std::atan2(e.Y_Ini - e.Y_Centro, e.X_Ini - e.X_Centro) + Alineacion_Giro_Curva(e) / 2;
+                    mx = e.X_Centro + R * std::cos(a), my = e.Y_Centro + R * std::sin(a);
+                }
                 const int32_t cm = punto(mx, my, QStringLiteral("C-M"), capa_esp);
                 if (ini[k] > 0 && fin[k] > 0 && cm > 0) Crea_Circulo_3P_Numero(fin[k], cm, ini[k], int16_t(capa_esp));
             }

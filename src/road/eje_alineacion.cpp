@@ -20,6 +20,8 @@ constexpr double Giro_Grupo = 170 * Pi_al / 200;
 // it has.
 constexpr double Flecha_Espiral = 2e-4;
 constexpr int Arcos_Espiral = 4096;
+// The most arcs the clothoids of one alignment take together: so many, and so many an element.
+constexpr double Arcos_Alineacion = 2048, Arcos_Elemento = 64;
 
 struct V2 {
     double x = 0, y = 0;
@@ -111,6 +113,9 @@ constexpr double Cuerda_Maxima = 1'000'000;
 // How far apart one element's end and the next one's start may lie: far beyond any file's
 // rounding or junction tolerance, far short of where a damaged coordinate throws an element.
 constexpr double Lejania = 1000;
+// How far a spiral's tangent through its PI may turn from the one its chord gives before the PI
+// is taken for no tangent of it: far beyond the rounding of any file's lengths and radii.
+constexpr double Desvio_PI = 0.01;
 
 // A length for a message: metres with three decimals, or in exponent form beyond any survey's
 // reach (a coordinate of 1e308 would otherwise be written with 309 digits).
@@ -283,6 +288,26 @@ std::vector<QString> danos(const LandXML_Alineacion& al) {
     return r;
 }
 
+// The whole turns an arc of radius R makes before the `ang` radians its ends show (a helical
+// ramp's): those its length tells, where it tells them to a hundredth of a radian, up to 64; none
+// where the file gives no length.
+constexpr double Vueltas_Arco = 64;
+int vueltas(const LandXML_Elemento& e, double R, double ang) {
+    if (!(e.Longitud > 0 && e.Longitud <= Cuerda_Maxima && R > 0)) return 0;
+    const double k = std::round((e.Longitud / R - ang) / (2 * Pi_al));
+    if (!(k >= 1 && k <= Vueltas_Arco)) return 0;
+    return std::fabs(e.Longitud / R - ang - 2 * Pi_al * k) <= 0.01 ? int(k) : 0;
+}
+
+// The turn of a curve about its centre, counter-clockwise positive: from its start to its end in
+// its sense, and the whole turns its length tells besides.
+double giro_curva(const LandXML_Elemento& e) {
+    const V2 a{e.X_Ini, e.Y_Ini}, b{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
+    const int s = e.Horario ? -1 : 1;
+    const double ang = barrido(c, a, b, s);
+    return ang + s * 2 * Pi_al * vueltas(e, modulo(a - c), std::fabs(ang));
+}
+
 std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
     std::vector<Tramo> v;
     const std::vector<QString> mal = danos(al);
@@ -305,10 +330,7 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
             const V2 ra = t.a - t.c, rb = t.b - t.c;
             t.R = modulo(ra);
             if (!(t.R > 1e-9) || !(modulo(rb) > 1e-9)) continue;
-            double ang = giro(ra, rb);
-            if (t.s > 0 && ang < 0) ang += 2 * Pi_al;
-            if (t.s < 0 && ang > 0) ang -= 2 * Pi_al;
-            t.L = t.R * std::fabs(ang);
+            t.L = t.R * std::fabs(giro_curva(e));
             if (!(t.L > 1e-9)) continue;
             t.da = unidad(izquierda(ra)) * t.s;
             t.db = unidad(izquierda(rb)) * t.s;
@@ -320,13 +342,17 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
             t.k0 = e.Radio_Ini > 0 ? t.s / e.Radio_Ini : 0;
             t.k1 = e.Radio_Fin > 0 ? t.s / e.Radio_Fin : 0;
             const Espiral sp = t.espiral();
+            // The start direction that takes the spiral's own chord onto the file's; the file's
+            // own tangent through its PI where it agrees. A spiral that turns more than half a
+            // turn may have its PI behind its start (its two tangents meet there), and one that
+            // turns about half a turn has none worth the name.
+            const V2 f = sp.tramo(0, t.L);
+            t.da = gira(unidad(t.b - t.a), -std::atan2(f.y, f.x));
             const V2 pi{e.X_PI, e.Y_PI};
             if (e.Hay_PI && modulo(pi - t.a) > 1e-9) {
-                t.da = unidad(pi - t.a);
-            } else {
-                // The start direction that takes the spiral's own chord onto the file's.
-                const V2 f = sp.tramo(0, t.L);
-                t.da = gira(unidad(t.b - t.a), -std::atan2(f.y, f.x));
+                V2 u = unidad(pi - t.a);
+                if (escalar(u, t.da) < 0) u = u * -1;
+                if (std::fabs(giro(t.da, u)) <= Desvio_PI) t.da = u;
             }
             t.db = gira(t.da, sp.rumbo(t.L));
         }
@@ -337,20 +363,21 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
 
 int signo(double k) { return k > 0 ? 1 : k < 0 ? -1 : 0; }
 
-// The clothoid–arc–clothoid group (or clothoid–clothoid) that starts at t[i]: both clothoids
-// from and to a straight, of one length, on the arc's radius, turning one way and not too far.
+// The clothoid–arc–clothoid group that starts at t[i]: both clothoids from and to a straight, of
+// one length, on the arc's radius, turning one way and not too far. The axis holds no group whose
+// arc is shorter than a few centimetres (it takes the clothoids' ends for overlapping there), nor
+// two clothoids that meet with no arc.
+constexpr double Arco_Grupo = 0.05;
 bool grupo(const std::vector<Tramo>& t, size_t i, size_t& fin, double& R) {
     const Tramo& e = t[i];
     if (e.Tipo != 'S' || e.k0 != 0 || e.k1 == 0) return false;
     R = 1 / std::fabs(e.k1);
     const int s = signo(e.k1);
-    double giro_total = e.L / R;
     size_t j = i + 1;
-    if (j < t.size() && t[j].Tipo == 'C' && t[j].s == s && casi(t[j].R_Fichero, R)) {
-        R = t[j].R_Fichero;
-        giro_total = e.L / R + t[j].L / R;
-        ++j;
-    }
+    if (!(j < t.size() && t[j].Tipo == 'C' && t[j].s == s && casi(t[j].R_Fichero, R) && t[j].L >= Arco_Grupo)) return false;
+    R = t[j].R_Fichero;
+    const double giro_total = e.L / R + t[j].L / R;
+    ++j;
     if (j >= t.size()) return false;
     const Tramo& x = t[j];
     if (x.Tipo != 'S' || x.k1 != 0 || x.k0 == 0 || signo(x.k0) != s || !casi(1 / std::fabs(x.k0), R) || !casi(x.L, e.L))
@@ -689,14 +716,37 @@ constexpr double Holgura_Esquina = 1e-5;
 // points; a clothoid turned and scaled onto them; a straight between them). A file that rounds its
 // directions (kinks of tenths of a milliradian at each junction) is then followed to the fraction
 // of a millimetre its junctions are apart, the kink itself held as a corner of the axis, instead
-// of the kinks adding up along the curves.
+// of the kinks adding up along the curves. An arc that comes round near its start (more than half
+// a turn, its ends closer than its radius) would be laid through two points so close that its
+// centre moved R / c times what they do: it keeps the file's centre and radius instead, and its
+// junctions move onto its circle.
 std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
+    std::vector<bool> junta(t.size(), false);      // element i meets i - 1
     for (size_t i = 1; i < t.size(); ++i) {
         if (modulo(t[i].a - t[i - 1].b) > Junta_Tolerancia) continue;
         t[i].Quiebro = giro(t[i - 1].db, t[i].da);
         t[i].a = t[i - 1].b = (t[i].a + t[i - 1].b) * 0.5;
+        junta[i] = true;
     }
-    for (Tramo& e : t) {
+    const auto cerrado = [](const Tramo& e) {
+        return e.Tipo == 'C' && std::fmod(e.L / e.R, 2 * Pi_al) > Pi_al && modulo(e.b - e.a) < e.R_Fichero;
+    };
+    std::vector<bool> propio(t.size(), false);
+    for (size_t i = 0; i < t.size(); ++i) {
+        Tramo& e = t[i];
+        if (!cerrado(e)) continue;
+        const double R = e.R_Fichero, giro_arco = e.L / e.R, turno = barrido(e.c, e.a, e.b, e.s);
+        e.a = e.c + unidad(e.a - e.c) * R, e.b = e.c + unidad(e.b - e.c) * R;
+        if (junta[i]) t[i - 1].b = e.a;
+        if (i + 1 < t.size() && junta[i + 1]) t[i + 1].a = e.b;
+        e.da = unidad(izquierda(e.a - e.c)) * e.s, e.db = unidad(izquierda(e.b - e.c)) * e.s;
+        e.R = R;
+        e.L = R * (std::fabs(turno) + 2 * Pi_al * std::max(0.0, std::round((giro_arco - std::fabs(turno)) / (2 * Pi_al))));
+        propio[i] = true;
+    }
+    for (size_t i = 0; i < t.size(); ++i) {
+        Tramo& e = t[i];
+        if (propio[i]) continue;
         const V2 cuerda = e.b - e.a;
         const double c = modulo(cuerda);
         if (!(c > 1e-9)) continue;
@@ -707,8 +757,9 @@ std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
             // The arc of the file's radius whose tangents from the two junctions end a hair
             // before them (so that the axis's own rounding never finds them past the corner): it
             // turns 2φ with R sin φ + h cos φ = c / 2. An arc of more than half a turn meets them.
-            const double R = e.R_Fichero;
-            const bool mayor = e.L / e.R > Pi_al;
+            // (Past a whole turn, the arc keeps its whole turns.)
+            const double R = e.R_Fichero, giro_arco = e.L / e.R;
+            const bool mayor = std::fmod(giro_arco, 2 * Pi_al) > Pi_al;
             const double h = mayor ? 0 : Holgura_Esquina, rh = std::hypot(R, h);
             if (!(c / 2 <= rh)) continue;
             const double phi = mayor ? Pi_al - std::asin(c / (2 * R)) : std::asin(c / (2 * rh)) - std::atan2(h, R);
@@ -717,7 +768,7 @@ std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
             e.db = gira(u, e.s * phi);
             e.c = e.a + e.da * h + izquierda(e.da) * (e.s * R);
             e.R = R;
-            e.L = R * 2 * phi;
+            e.L = R * (2 * phi + 2 * Pi_al * std::max(0.0, std::round((giro_arco - 2 * phi) / (2 * Pi_al))));
         } else {
             const Espiral sp = e.espiral();
             const V2 f = sp.tramo(0, e.L);
@@ -730,11 +781,44 @@ std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
     return t;
 }
 
+// The arcs of a clothoid held as a chain of them: as many pieces as keep the chain within
+// Flecha_Espiral of it (the gap of an arc over a piece of length l is about dk·l²/48, dk the change
+// of curvature along the piece), up to Arcos_Espiral.
+int piezas_flecha(const Tramo& g) {
+    const double dk = std::fabs(g.k1 - g.k0);
+    const double m = std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)));
+    return std::isfinite(m) ? int(std::clamp(m, 1.0, double(Arcos_Espiral))) : 1;
+}
+
+// Where the arcs of a clothoid held as a chain of them meet, from 0 to its length: `m` pieces of
+// one length, each cut again where it would turn more than one vertex of the axis takes (the
+// curvature changes along it, so that equal pieces turn unequally), up to `tope` arcs in all.
+std::vector<double> cortes_espiral(const Tramo& g, int m, int tope = Arcos_Espiral) {
+    std::vector<double> cortes{0};
+    for (int k = 1; k <= m && cortes.size() <= size_t(tope); ++k) {
+        const double s0 = g.L * (k - 1) / m, s1 = g.L * k / m;
+        const double giro_pieza = std::max(std::fabs(g.k0 + (g.k1 - g.k0) * s0 / g.L), std::fabs(g.k0 + (g.k1 - g.k0) * s1 / g.L)) * (s1 - s0);
+        const double n = std::clamp(std::ceil(giro_pieza / Giro_Arco), 1.0, double(tope));
+        for (int j = 1; j <= int(n) && cortes.size() <= size_t(tope); ++j) cortes.push_back(s0 + (s1 - s0) * j / n);
+    }
+    cortes.back() = g.L;
+    return cortes;
+}
+
 // The vertices for the elements; with `esquinas`, the elements laid from junction to junction
 // (above) and a corner at each junction where the two sides turn.
 Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
     Alineacion_Vertices r;
     if (t.empty()) return r;
+    // The arcs that clothoids held as chains may take, all together: beyond Arcos_Alineacion and
+    // Arcos_Elemento an element, each takes its share of what it asks, coarser.
+    double parte = 1;
+    {
+        double pedidas = 0;
+        for (const Tramo& e : t)
+            if (e.Tipo == 'S') pedidas += double(cortes_espiral(e, piezas_flecha(e)).size() - 1);
+        parte = std::min(1.0, (Arcos_Alineacion + Arcos_Elemento * double(t.size())) / std::max(pedidas, 1.0));
+    }
     auto& v = r.Vertices;
     std::vector<Ajuste> aj(1);
     bool tras_recta = true;                // no curve since the last straight or corner
@@ -851,23 +935,12 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
             ++i;
             continue;
         }
-        // A clothoid the axis cannot hold: a chain of arcs through points along it, as many as
-        // keep the chain within Flecha_Espiral of it (the gap of an arc over a piece of length l
-        // is about dk·l²/48, dk the change of curvature along the piece).
-        // Each piece is cut again where it would turn more than one vertex of the axis takes
-        // (the curvature changes along it, so that equal pieces turn unequally), up to
-        // Arcos_Espiral arcs in all.
+        // A clothoid the axis cannot hold: a chain of arcs through points along it.
         const Espiral sp = g.espiral();
-        const double dk = std::fabs(g.k1 - g.k0);
-        const int m = std::clamp(int(std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)))), 1, 64);
-        std::vector<double> cortes{0};
-        for (int k = 1; k <= m; ++k) {
-            const double s0 = g.L * (k - 1) / m, s1 = g.L * k / m;
-            const double giro_pieza = std::max(std::fabs(g.k0 + (g.k1 - g.k0) * s0 / g.L), std::fabs(g.k0 + (g.k1 - g.k0) * s1 / g.L)) * (s1 - s0);
-            const double n = std::clamp(std::ceil(giro_pieza / Giro_Arco), 1.0, double(Arcos_Espiral));
-            for (int j = 1; j <= int(n) && cortes.size() <= size_t(Arcos_Espiral); ++j) cortes.push_back(s0 + (s1 - s0) * j / n);
-        }
-        cortes.back() = g.L;
+        const int m = piezas_flecha(g);
+        const std::vector<double> cortes =
+            parte < 1 ? cortes_espiral(g, std::max(1, int(m * parte)), std::max(1, int(double(cortes_espiral(g, m).size() - 1) * parte)))
+                      : cortes_espiral(g, m);
         V2 p0 = g.a, d0 = g.da, local;
         for (size_t k = 1; k < cortes.size(); ++k) {
             local = local + sp.tramo(cortes[k - 1], cortes[k]);
@@ -947,7 +1020,15 @@ struct Curva_Medida {
 
     void recta(int32_t dueno, V2 a, V2 b) { Piezas.push_back(Traza_Recta(a.x, a.y, b.x, b.y, dueno)), ++Elementos; }
     // From a about c through `ang` radians (counter-clockwise positive).
-    void arco(int32_t dueno, V2 c, V2 a, double ang) { Piezas.push_back(Traza_Arco(c.x, c.y, a.x, a.y, ang, dueno)), ++Elementos; }
+    // (One that turns more than half a turn in pieces that turn no more.)
+    void arco(int32_t dueno, V2 c, V2 a, double ang) {
+        const int n = std::isfinite(ang) ? std::max(1, int(std::ceil(std::fabs(ang) / Pi_al - 1e-12))) : 1;
+        for (int k = 0; k < n; ++k) {
+            Piezas.push_back(Traza_Arco(c.x, c.y, a.x, a.y, ang / n, dueno));
+            a = {Piezas.back().X1, Piezas.back().Y1};
+        }
+        ++Elementos;
+    }
     void espiral(int32_t dueno, V2 a, V2 da, const Espiral& sp) {
         Espirales.push_back({Piezas.size(), dueno, a, da, sp, piezas_espiral(sp)});
         ++Elementos;
@@ -1150,6 +1231,7 @@ std::vector<Alineacion_Danado> Alineacion_Danados(const LandXML_Alineacion& a) {
 }
 
 QString Alineacion_Metros(double v) { return eje_al::metros(v); }
+double Alineacion_Giro_Curva(const LandXML_Elemento& e) { return eje_al::giro_curva(e); }
 
 std::vector<double> Alineacion_PK(const LandXML_Alineacion& a) {
     const std::vector<QString> mal = eje_al::danos(a);

@@ -4,12 +4,14 @@
 // those vertices.
 //
 // What the axis holds exactly: straights, arcs (one vertex each, or a few when an arc turns more
-// than the axis takes at one vertex), clothoid–arc–clothoid groups whose clothoids start and end
-// on a straight, and any of these meeting with no straight between them. A clothoid the axis
-// cannot hold (between two finite radii, or one of a group whose two clothoids differ) becomes a
-// chain of short arcs that follow it within a fraction of a millimetre. Where the file's elements
-// turn a little where they meet (a file that rounds its directions), each is laid between its
-// junctions with its own radius and the kink becomes a corner of the axis.
+// than the axis takes at one vertex, through as many whole turns as its length tells),
+// clothoid–arc–clothoid groups whose clothoids start and end on a straight, and any of these
+// meeting with no straight between them. A clothoid the axis cannot hold (between two finite
+// radii, one of a group whose two clothoids differ, or two that meet with no arc) becomes a chain
+// of short arcs that follow it within a fraction of a millimetre, whatever it turns, up to so many
+// arcs for the whole alignment. Where the file's elements turn a little where they meet (a file
+// that rounds its directions), each is laid between its junctions with its own radius and the
+// kink becomes a corner of the axis.
 //
 // Kernel: no state, no widgets.
 #pragma once
@@ -56,6 +58,11 @@ std::vector<Alineacion_Danado> Alineacion_Danados(const LandXML_Alineacion& a);
 std::vector<double> Alineacion_PK(const LandXML_Alineacion& a);
 
 Alineacion_Vertices Alineacion_a_Vertices(const LandXML_Alineacion& a);
+
+// The turn of a curve element about its centre in radians, counter-clockwise positive: from its
+// start to its end in its sense, and the whole turns its length tells besides (a whole circle's,
+// or a helical ramp's).
+double Alineacion_Giro_Curva(const LandXML_Elemento& e);
 
 // A length in metres for a message: three decimals, or exponent form ("1.414E+308") for a
 // magnitude no survey reaches.
