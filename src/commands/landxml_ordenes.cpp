@@ -175,7 +175,7 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
 
         // How far the axis the program computes lies from the file's elements.
         const Eje_Resultado r = Eje_Calcula(entrada);
-        const Alineacion_Medida m = Alineacion_Mide(eje, r);
+        const Alineacion_Medida m = Alineacion_Mide(eje, r, &av);
         const double d = m.Maxima;
         // An axis longer than its stations allow stops where they run out: where, and that the
         // deviation is measured up to there.

@@ -990,8 +990,9 @@ Eje_Entrada entrada(const Alineacion_Vertices& v, double PK_Inicio) {
 // A clothoid in the measure is a chain of arcs, each through three of its points: over a piece of
 // length l the arc strays about k'·l³/125 from it (k' the change of curvature along a metre), kept
 // below Flecha_Medida; and no piece turns more than a quarter of a radian (over which a few
-// Gauss–Legendre steps find its points exactly).
-constexpr double Flecha_Medida = 2e-7;
+// Gauss–Legendre steps find its points exactly). The distances are then found to Exacto_Medida:
+// together, to the hundredth of a millimetre the import's message needs.
+constexpr double Flecha_Medida = 2e-6, Exacto_Medida = 5e-6;
 // The most arcs one clothoid takes, and all the clothoids of one curve together beyond so many an
 // element: past them each takes its share, coarser.
 constexpr int Piezas_Espiral = 20000;
@@ -1130,6 +1131,20 @@ std::vector<Traza_Pieza> piezas_fichero(const LandXML_Alineacion& al, const Eje_
     return v;
 }
 
+// The stations lie on the axis's elements, measured apart; they are looked at for an axis whose
+// table strays from its elements, at most a few hundred per element and 20,000 in all (and none
+// past where an axis was cut).
+void mide_estaciones(const Traza_Indice& fichero, const Eje_Resultado& eje, Alineacion_Medida& m) {
+    if (fichero.Piezas().empty()) return;
+    const Tabla_Elementos_Datos& el = eje.Elementos;
+    const int32_t paso = std::max({1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N), eje.Estaciones.N / 20000});
+    for (int32_t i = 1; i <= eje.Estaciones.N; i += paso) {
+        const Estacion_Eje& e = eje.Estaciones.Fila[i];
+        if (eje.Cortado && e.PK > eje.PK_Corte) break;
+        m.Maxima = std::max(m.Maxima, fichero.Distancia(e.X, e.Y));
+    }
+}
+
 // `estaciones`: the axis's stations are measured too.
 Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, bool estaciones = true) {
     Alineacion_Medida m;
@@ -1145,19 +1160,19 @@ Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, b
         if (dueno >= 0 && size_t(dueno) < m.Por_Elemento.size()) m.Por_Elemento[size_t(dueno)] = std::max(m.Por_Elemento[size_t(dueno)], d);
     };
     const int32_t n = int32_t(al.Elementos.size());
-    const std::vector<double> del_fichero = Traza_Distancias_Maximas(fichero.Piezas(), calculado, n);
+    const std::vector<double> del_fichero = Traza_Distancias_Maximas(fichero.Piezas(), calculado, n, 64, Exacto_Medida);
     for (int32_t k = 0; k < n; ++k) apunta(k, del_fichero[size_t(k)]);
-    apunta(-1, Traza_Distancias_Maximas(calculado.Piezas(), fichero, 0).back());
-    // The stations lie on the axis's elements, already measured above; they are looked at for an
-    // axis whose table strays from its elements, at most a few hundred per element and 20,000 in
-    // all (and none past where an axis was cut).
-    const Tabla_Elementos_Datos& el = eje.Elementos;
-    const int32_t paso = std::max({1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N), eje.Estaciones.N / 20000});
-    for (int32_t i = 1; estaciones && i <= eje.Estaciones.N; i += paso) {
-        const Estacion_Eje& e = eje.Estaciones.Fila[i];
-        if (eje.Cortado && e.PK > eje.PK_Corte) break;
-        apunta(-1, fichero.Distancia(e.X, e.Y));
-    }
+    apunta(-1, Traza_Distancias_Maximas(calculado.Piezas(), fichero, 0, 64, Exacto_Medida).back());
+    if (estaciones) mide_estaciones(fichero, eje, m);
+    return m;
+}
+
+// The measure of an axis whose elements were measured as the vertices were weighed: that one,
+// and its stations.
+Alineacion_Medida mide_de_nuevo(const LandXML_Alineacion& al, const Eje_Resultado& eje, const Alineacion_Vertices& v) {
+    Alineacion_Medida m = v.Medida;
+    int32_t corte = -1;
+    mide_estaciones(Traza_Indice(piezas_fichero(al, eje, corte)), eje, m);
     return m;
 }
 
@@ -1173,6 +1188,8 @@ double quiebro_maximo(const std::vector<Tramo>& t) {
 struct Calidad {
     double desviacion = 0;
     int fallos = 0;                        // curves of the file's radius changed or left out
+    Alineacion_Medida medida;              // of the axis's elements, and those elements (none for
+    Tabla_Elementos_Datos elementos;       // an axis cut by the station limit)
 };
 
 // A curve of the file's radius held with another.
@@ -1185,10 +1202,20 @@ bool radio_cambiado(const Alineacion_Vertices& r) { return std::any_of(r.Vertice
 Calidad calidad(const LandXML_Alineacion& al, const Alineacion_Vertices& r) {
     Eje_Entrada e = entrada(r, al.PK_Inicio);
     e.Ajustes.Intervalo = 1000;
-    const Eje_Resultado eje = Eje_Calcula(e);
-    Calidad c{mide(al, eje, false).Maxima, int(eje.Avisos.size())};
-    c.fallos += int(std::count_if(r.Vertices.begin(), r.Vertices.end(), cambiado));
+    Eje_Resultado eje = Eje_Calcula(e);
+    Calidad c;
+    c.medida = mide(al, eje, false);
+    c.desviacion = c.medida.Maxima;
+    c.fallos = int(eje.Avisos.size()) + int(std::count_if(r.Vertices.begin(), r.Vertices.end(), cambiado));
+    if (!eje.Cortado) c.elementos = std::move(eje.Elementos);
     return c;
+}
+
+// The vertices, with the measure of their axis where one was taken.
+Alineacion_Vertices medidas(Alineacion_Vertices v, Calidad& c) {
+    v.Medida = std::move(c.medida);
+    v.Medida_Elementos = std::move(c.elementos);
+    return v;
 }
 
 // The vertices of an alignment. Its curves meet on shared tangents where the file's directions
@@ -1200,13 +1227,13 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
     const std::vector<Tramo> t = tramos_de(al);
     Alineacion_Vertices r = vertices_de(t, false);
     if (quiebro_maximo(t) <= Quiebro_Redondeo && !radio_cambiado(r)) return r;
-    const Calidad c = calidad(al, r);
-    if (c.fallos == 0 && c.desviacion <= 2.5e-4) return r;
+    Calidad c = calidad(al, r);
+    if (c.fallos == 0 && c.desviacion <= 2.5e-4) return medidas(std::move(r), c);
     Alineacion_Vertices q = vertices_de(de_junta_a_junta(t), true);
-    const Calidad cq = calidad(al, q);
+    Calidad cq = calidad(al, q);
     if (cq.fallos < c.fallos ? cq.desviacion <= std::max(c.desviacion, 0.001) : cq.fallos == c.fallos && cq.desviacion < c.desviacion)
-        return q;
-    return r;
+        return medidas(std::move(q), cq);
+    return medidas(std::move(r), c);
 }
 
 } // namespace qlm::eje_al
@@ -1266,7 +1293,10 @@ std::vector<double> Alineacion_PK(const LandXML_Alineacion& a) {
     return pk;
 }
 
-Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje) { return eje_al::mide(a, eje); }
+Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje, const Alineacion_Vertices* v) {
+    if (v && v->Medida_Elementos.N > 0 && !eje.Cortado && v->Medida_Elementos == eje.Elementos) return eje_al::mide_de_nuevo(a, eje, *v);
+    return eje_al::mide(a, eje);
+}
 double Alineacion_Desviacion(const LandXML_Alineacion& a, const Eje_Resultado& eje) { return eje_al::mide(a, eje).Maxima; }
 
 } // namespace qlm

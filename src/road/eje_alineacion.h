@@ -34,11 +34,22 @@ struct Alineacion_Vertice {
     double R_Fichero = 0;                  // the file's radius of a curve (0 for an arc standing for a clothoid)
 };
 
+struct Alineacion_Medida {
+    double Maxima = 0;                     // the largest distance both ways (infinite without an axis)
+    std::vector<double> Por_Elemento;      // by file element: the largest distance between it and the axis
+    int32_t Corte = -1;                    // for an axis cut by the station limit, the file element
+                                           // where it ends: the file is measured up to there
+};
+
 struct Alineacion_Vertices {
     std::vector<Alineacion_Vertice> Vertices;   // the start first, the end last; empty without elements
     int32_t Clotoides_Aproximadas = 0;          // clothoids held as chains of arcs
     int32_t Quiebros = 0;                       // corners where the file's elements turn as they meet, by
                                                 // more than the rounding of its directions
+    // Where weighing the vertices measured their axis against the file: that measure of its
+    // elements (not of its stations), and the elements it was taken on (none: not measured).
+    Alineacion_Medida Medida;
+    Tabla_Elementos_Datos Medida_Elementos;
 };
 
 // The elements a damaged coordinate shows: those whose own numbers contradict one another far
@@ -81,20 +92,15 @@ Eje_Entrada Alineacion_Entrada(const Alineacion_Vertices& v, double PK_Inicio);
 // junction: it costs what the elements number, however long they are.
 int32_t Alineacion_Estaciones(const LandXML_Alineacion& a);
 
-struct Alineacion_Medida {
-    double Maxima = 0;                     // the largest distance both ways (infinite without an axis)
-    std::vector<double> Por_Elemento;      // by file element: the largest distance between it and the axis
-    int32_t Corte = -1;                    // for an axis cut by the station limit, the file element
-                                           // where it ends: the file is measured up to there
-};
-
-// The distances, in metres, between the file's elements and the computed axis, both ways, exact
-// to a tenth of a micrometre (a clothoid taken as a chain of arcs within a fifth of a micrometre of
-// it), and from the axis's stations to the file; an element's own is the largest distance from its
-// points to the axis. An axis cut by the station limit is measured against the file up to the point
-// nearest its end. The cost grows with the elements (and, for clothoids, with the cube root of how
-// fast their curvature changes), not with how far they reach.
-Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje);
+// The distances, in metres, between the file's elements and the computed axis, both ways, to a
+// hundredth of a millimetre (from above; a clothoid taken as a chain of arcs within two
+// micrometres of it), and from the axis's stations to the file; an element's own is the largest
+// distance from its points to the axis. An axis cut by the station limit is measured against the
+// file up to the point nearest its end. The cost grows with the elements (and, for clothoids, with
+// the cube root of how fast their curvature changes), not with how far they reach. Given the
+// vertices the axis was computed from, the measure of its elements taken as they were weighed
+// serves again: each axis is measured once.
+Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje, const Alineacion_Vertices* v = nullptr);
 
 // The largest distance, in metres, between the file's elements and the computed axis (above).
 double Alineacion_Desviacion(const LandXML_Alineacion& a, const Eje_Resultado& eje);
