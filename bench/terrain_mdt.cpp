@@ -1,7 +1,8 @@
 // The terrain model of a million-point work, as the user runs it: the close-point filter before the
 // fast method (aim: 0.2 s on every layout), the whole fast method "Calcular MDT" (aim: 2 s), and
 // the classic method with 100,000 breakline segments (aim: under 3 s) beside CGAL's constrained
-// triangulation of the same points and segments, with the ratio. Fresh and warm, each beside its
+// triangulation of the same points and segments, with the ratio, and the classic method on a survey
+// with a tenth of its places measured twice. Fresh and warm, each beside its
 // peer: "Calcular MDT" (its redraw held back) beside CGAL's Delaunay triangulation from the work's
 // point arrays to its triangle arrays, and the classic method with the breaklines beside CGAL's
 // constrained triangulation of the same points and segments.
@@ -204,6 +205,25 @@ void BM_Clasico_Con_Roturas_Frente_A_CGAL(benchmark::State& st) {
     st.counters["segmentos"] = double(segmentos);
 }
 BENCHMARK(BM_Clasico_Con_Roturas_Frente_A_CGAL)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The classic method on a survey where 100,000 places of the uniform million were measured twice
+// (the second point 2.5 m lower, as the foot under a wall's top), with the 100,000 breakline
+// segments: the model takes one point of each place and every point stays in the work.
+void BM_Clasico_Con_Repetidos(benchmark::State& st) {
+    auto p = nubes::Genera(nubes::Disposicion::Uniforme, 1000000);
+    for (size_t k = 0; k < 100000; ++k) p.push_back({p[k * 10].x, p[k * 10].y, p[k * 10].z - 2.5});
+    std::vector<double> t;
+    for (auto _ : st) {
+        obra(p, 100000);
+        const auto t0 = std::chrono::steady_clock::now();
+        qlm::MDT_Calcular(0, 0);
+        t.push_back(segundos(t0));
+    }
+    st.counters["quiloma_s"] = mediana(t);
+    st.counters["puntos"] = qlm::W.NPuntos;
+    st.counters["triangulos"] = qlm::W.NTri + 1;
+}
+BENCHMARK(BM_Clasico_Con_Repetidos)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The fresh and warm cases: the uniform million points, read into the work before each run.
 std::vector<nubes::Punto> puntos_fresco;

@@ -1,5 +1,5 @@
-// LandXML files, read by command 1424: a file either reads (finite coordinates, faces that name
-// points read) or is refused whole with a reason, and what it writes back reads again. Every
+// LandXML files, read by command 1424: a file either reads (coordinates within a survey's reach,
+// faces that name points read) or is refused whole with a reason, and what it writes back reads again. Every
 // alignment read turns into axis vertices of finite coordinates and radii.
 #include "objetivo.h"
 
@@ -17,7 +17,8 @@ QLM_OBJETIVO(landxml, 64) {
         QLM_EXIGE(l.Puntos.empty());
         return;
     }
-    for (const auto& p : l.Puntos) QLM_EXIGE(std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z));
+    for (const auto& p : l.Puntos)
+        QLM_EXIGE(std::fabs(p.X) <= Lx_Alcance && std::fabs(p.Y) <= Lx_Alcance && std::fabs(p.Z) <= Lx_Alcance);
     for (const auto& c : l.Caras)
         for (int32_t v : c) QLM_EXIGE(v >= 0 && v < int32_t(l.Puntos.size()));
     for (const auto& a : l.Alineaciones) {

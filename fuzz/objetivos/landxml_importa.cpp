@@ -2,8 +2,9 @@
 // axis computed and measured against the file's elements, the message and the redraw. Whatever
 // the file holds, the import ends (a damaged coordinate costs no more than another element, and
 // the measure of the axis what the elements number, however far they reach) and
-// names in its message each element whose own numbers contradict one another, and each alignment
-// left out past the stations allowed for the file's axes.
+// names in its message (of at most a screenful) each element holding a value no survey holds or
+// whose own numbers contradict one another, and each alignment left out for its start chainage or
+// past the stations allowed for the file's axes.
 #include "objetivo.h"
 #include "semillas_obras.h"
 #include "../../tests/formatos/ejes_largos_landxml.h"
@@ -26,13 +27,24 @@ QLM_OBJETIVO(landxml_importa, 256) {
     const LandXML_Lectura l = LandXML_Lee(datos);
     if (!l.Error.isEmpty()) return;
     const QString t = g.Textos().join(u'\n');
+    // A message stays within a screenful; one cut short says how many lines are left, and the
+    // check below looks only at whole ones.
+    for (const QString& m : g.Textos()) QLM_EXIGE(m.count(QStringLiteral("\r\n")) < 16);
+    const bool entero = !t.contains(QStringLiteral(" avisos más"));
     const qsizetype donde = t.indexOf(QStringLiteral(" sin leer, pasado el límite de estaciones de la lectura: "));
     const QString fuera = donde < 0 ? QString() : t.mid(donde, t.indexOf(u'\n', donde) - donde);
-    for (size_t k = 0; k < l.Alineaciones.size(); ++k) {
+    for (size_t k = 0; k < l.Alineaciones.size() && entero; ++k) {
         const LandXML_Alineacion& a = l.Alineaciones[k];
+        // An alignment refused for its start chainage is named with it, and nothing of it is read.
+        if (!a.Rechazo.isEmpty()) {
+            QLM_EXIGE(t.contains(a.Rechazo));
+            continue;
+        }
         if (a.Elementos.empty()) continue;
-        // An alignment left out is named, and nothing of it is read.
-        const QString nombre = a.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(k + 1) : a.Nombre;
+        // An alignment left out is named (on one line), and nothing of it is read.
+        QString nombre = a.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(k + 1) : a.Nombre;
+        for (QChar& c : nombre)
+            if (c.unicode() < 0x20) c = u' ';
         if (fuera.contains(u'"' + nombre + u'"')) continue;
         for (const Alineacion_Danado& d : Alineacion_Danados(a))
             QLM_EXIGE(t.contains(QStringLiteral("elemento ") + QString::number(d.Elemento + 1) + QStringLiteral(" (")) &&

@@ -9,6 +9,7 @@
 #include "core/estado.h"
 #include "work/guardas.h"
 #include "model/arbol_trabajo.h"
+#include "platform/dialogos.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_compensa.h"
 #include "road/cajeo_modificado.h"
@@ -52,6 +53,12 @@ void Filas_Cajeo(Tabla_Filas& t) {
         int16_t cancela = 0;
         Iniciar(L("POL"), L("Obra Lineal_T"), L("Pol"), cancela, 0, L("P1"), QString());
         if (Es_Planta(L("Obra Lineal")) == 0) Orden_Termina(0);
+        // The pick waits with its prompt beside the cursor, which is still on the menu: the user
+        // is told why the boxing does not start and what the pick is for.
+        if (Inter.Orden_Actual == L("Obra Lineal_T"))
+            MsgBox(L("No hay Obra Lineal que cajear: señala la polilínea de su eje para crearla («Crear o recalcular "
+                     "obra lineal») y cajéala después con «Cajear obra lineal»."),
+                   msg::Informacion, L("Cubicar Obra Lineal"));
         Vista_Refresca_Doble();
     });
     // The platform variant of the linear work on a picked polyline.

@@ -11,6 +11,7 @@
 #include "model/vista_servicios.h"
 #include "core/estado.h"
 #include "terrain/mdt_triangulo.h"
+#include "terrain/puntos_fuera.h"
 #include "work/en3d_estado.h"
 #include "view/transformaciones.h"
 #include "core/codigos_orden.h"
@@ -53,7 +54,7 @@ void Pasos_Terreno(Pasos_Tablas& p) {
     p.Cadena.Pon({QStringLiteral("CrearTrian")}, [](Paso_Clic& c) {
         QString lista;
         const int32_t k = Pto_Cercano(c.X, c.Y, lista, 0);
-        if (k > 0) Triangulo_Crea_3P(k);
+        if (k > 0) Triangulo_Crea_3P(Vertice_En_Su_Lugar(k));
     });
     // Each click inserts the point under it, or a new point there, into the model.
     p.Cadena.Pon({QStringLiteral("Mdt_Inserta_Punto")}, [](Paso_Clic& c) {

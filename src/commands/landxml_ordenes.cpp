@@ -28,7 +28,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
 
 namespace qlm {
 
@@ -40,6 +44,70 @@ const QString kTitulo_lo = QStringLiteral("Importar XML");
 QString desviacion_lo(double d) {
     if (!std::isfinite(d)) return QStringLiteral("sin eje");
     return d < 1 ? Formato_Num(d * 1000, 1) + QStringLiteral(" mm") : Alineacion_Metros(d) + QStringLiteral(" m");
+}
+
+// A number of the message as `t` writes it or, past 15 significant digits (where no survey
+// reaches), in the general form that keeps 15 ("1E+13").
+QString quince_lo(const QString& t, double v) {
+    return std::count_if(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }) <= 15 ? t : Texto_General(v);
+}
+QString pk_lo(double pk) {
+    const QString t = PK_Texto(pk);
+    return quince_lo(t, pk) == t ? t : QStringLiteral("PK ") + Texto_General(pk);
+}
+// A radius as the axis codes write it.
+QString radio_lo(double R) { return quince_lo(Alineacion_Codigo(R, 0).mid(2), R); }
+
+// A name of the file in the message, on one line.
+QString una_linea_lo(QString t) {
+    for (QChar& c : t)
+        if (c.unicode() < 0x20) c = u' ';
+    return t;
+}
+QString nombre_lo(const LandXML_Alineacion& eje, size_t n) {
+    return una_linea_lo(eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(n + 1) : eje.Nombre);
+}
+
+// An element by its number in the file, its kind and its chainage.
+QString elemento_lo(const LandXML_Alineacion& eje, const std::vector<double>& pk, int32_t k) {
+    const char t = eje.Elementos[size_t(k)].Tipo;
+    return QStringLiteral("elemento ") + QString::number(k + 1) + QStringLiteral(" (") +
+           (t == 'L' ? QStringLiteral("recta") : t == 'C' ? QStringLiteral("curva") : QStringLiteral("clotoide")) +
+           QStringLiteral(", ") + pk_lo(pk[size_t(k)]) + u')';
+}
+
+// The elements of an alignment left out of its axis, each with why.
+QStringList danados_lo(const LandXML_Alineacion& eje, const QString& nombre, const std::vector<Alineacion_Danado>& danados) {
+    QStringList r;
+    if (danados.empty()) return r;
+    const std::vector<double> pk = Alineacion_PK(eje);
+    for (const Alineacion_Danado& x : danados)
+        r << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento_lo(eje, pk, x.Elemento) + QStringLiteral(" dañado (") +
+                 x.Motivo + QStringLiteral("), fuera del eje");
+    return r;
+}
+
+// What the reader refused before any alignment: an alignment whose start chainage no survey holds.
+QString sin_leer_lo(const QString& nombre, const LandXML_Alineacion& eje) {
+    return QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin leer (") + eje.Rechazo + u')';
+}
+
+// The points refused for their coordinates: how many, and the first.
+QString puntos_rechazados_lo(const LandXML_Lectura& l) {
+    return QString::number(l.Puntos_Rechazados) +
+           (l.Puntos_Rechazados == 1 ? QStringLiteral(" punto sin leer: ") : QStringLiteral(" puntos sin leer; el primero, ")) +
+           l.Primer_Punto_Rechazado;
+}
+
+// A message of at most a screenful: past it, the lines left are counted.
+constexpr qsizetype Lineas_Aviso_lo = 16;
+QString aviso_lo(QStringList a) {
+    if (a.size() > Lineas_Aviso_lo) {
+        const qsizetype resto = a.size() - (Lineas_Aviso_lo - 1);
+        a.resize(Lineas_Aviso_lo - 1);
+        a << QStringLiteral("… y ") + QString::number(resto) + QStringLiteral(" avisos más");
+    }
+    return a.join(QStringLiteral("\r\n"));
 }
 
 // The alignments, each on its own: its elements as survey points with their codes and
@@ -73,7 +141,11 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
     QStringList fuera;
     for (size_t n = 0; n < ejes.size(); ++n) {
         const LandXML_Alineacion& eje = ejes[n];
-        const QString nombre = eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(n + 1) : eje.Nombre;
+        const QString nombre = nombre_lo(eje, n);
+        if (!eje.Rechazo.isEmpty()) {
+            avisos << sin_leer_lo(nombre, eje);
+            continue;
+        }
         // Whether its axis fits is known before its vertices are weighed against the file, and
         // again once they are.
         if (Alineacion_Estaciones(eje) > estaciones) {
@@ -92,6 +164,7 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
         std::vector<int32_t> ini(eje.Elementos.size(), 0), fin(eje.Elementos.size(), 0);
         for (size_t k = 0; k < eje.Elementos.size(); ++k) {
             const LandXML_Elemento& e = eje.Elementos[k];
+            if (!e.Rechazo.isEmpty()) continue;   // a value no survey holds: no point of it
             if (e.Tipo == 'L') {
                 ini[k] = punto(e.X_Ini, e.Y_Ini, QStringLiteral("L-I"), capa_esp);
                 fin[k] = punto(e.X_Fin, e.Y_Fin, QStringLiteral("L-F"), capa_esp);
@@ -125,17 +198,8 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
                           QStringLiteral(" no leídos");
         }
         const std::vector<double> pk = Alineacion_PK(eje);
-        // An element by its number in the file, its kind and its chainage.
-        const auto elemento = [&](int32_t k) {
-            const char t = eje.Elementos[size_t(k)].Tipo;
-            return QStringLiteral("elemento ") + QString::number(k + 1) + QStringLiteral(" (") +
-                   (t == 'L' ? QStringLiteral("recta") : t == 'C' ? QStringLiteral("curva") : QStringLiteral("clotoide")) +
-                   QStringLiteral(", ") + PK_Texto(pk[size_t(k)]) + u')';
-        };
-        QStringList danados;
-        for (const Alineacion_Danado& x : Alineacion_Danados(eje))
-            danados << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(x.Elemento) + QStringLiteral(" dañado (") +
-                           x.Motivo + QStringLiteral("), fuera del eje");
+        const auto elemento = [&](int32_t k) { return elemento_lo(eje, pk, k); };
+        const QStringList danados = danados_lo(eje, nombre, Alineacion_Danados(eje));
         if (av.Vertices.size() < 2) {
             avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer") << danados;
             continue;
@@ -180,7 +244,7 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
         // An axis longer than its stations allow stops where they run out: where, and that the
         // deviation is measured up to there.
         if (r.Cortado)
-            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": cortado en el ") + PK_Texto(r.PK_Corte) +
+            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": cortado en el ") + pk_lo(r.PK_Corte) +
                           (m.Corte >= 0 ? QStringLiteral(", en el ") + elemento(m.Corte) : QString()) +
                           QStringLiteral(", al llegar al límite de ") + QString::number(Eje_Max_Estaciones) +
                           QStringLiteral(" estaciones de un eje; desviación medida hasta allí");
@@ -200,7 +264,13 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
                           QStringLiteral(" vértices sin curva donde los elementos del fichero se quiebran al encontrarse");
         avisos << danados;
         // Each curve of the file the axis holds with another radius, or cannot hold: where it is
-        // and how far the axis then lies from it.
+        // and how far the axis then lies from it, once for each element of the file (with how
+        // many of its vertices or arcs).
+        struct Sin_Sitio {
+            int32_t sin_curva = 0, arcos = 0, cambiados = 0;
+            double R_Fichero = 0, r_min = std::numeric_limits<double>::infinity(), r_max = 0, d = 0;
+        };
+        std::map<int32_t, Sin_Sitio> sin_sitio;
         for (size_t k = 1; k + 1 < nv; ++k) {
             const Alineacion_Vertice& v = av.Vertices[k];
             if (!(v.R > 0) || v.Desde < 0) continue;
@@ -208,17 +278,38 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
             for (int32_t e = v.Desde; e <= v.Hasta && size_t(e) < m.Por_Elemento.size(); ++e) dv = std::max(dv, m.Por_Elemento[size_t(e)]);
             const bool sin_curva = std::any_of(r.Avisos.begin(), r.Avisos.end(),
                                                [&](const Eje_Vertice& a) { return std::hypot(a.X - v.X, a.Y - v.Y) <= 1e-6; });
-            const QString donde = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(v.Desde);
+            const bool cambiado = v.R_Fichero > 0 && Alineacion_Codigo(v.R, 0) != Alineacion_Codigo(v.R_Fichero, 0);
+            if (!sin_curva && !cambiado) continue;
+            Sin_Sitio& s = sin_sitio[v.Desde];
+            s.d = std::max(s.d, dv);
+            s.R_Fichero = v.R_Fichero;
             if (sin_curva && v.R_Fichero > 0) {
-                avisos << donde + QStringLiteral(": la curva de radio ") + Alineacion_Codigo(v.R_Fichero, 0).mid(2) +
-                              QStringLiteral(" no cabe en el eje, que deja un vértice sin curva (desviación ") + desviacion_lo(dv) + u')';
+                ++s.sin_curva;
             } else if (sin_curva) {
-                avisos << donde + QStringLiteral(": un arco de la clotoide no cabe en el eje (desviación ") + desviacion_lo(dv) + u')';
-            } else if (v.R_Fichero > 0 && Alineacion_Codigo(v.R, 0) != Alineacion_Codigo(v.R_Fichero, 0)) {
-                avisos << donde + QStringLiteral(": radio ") + Formato_Num(v.R, 3) + QStringLiteral(" en lugar de ") +
-                              Alineacion_Codigo(v.R_Fichero, 0).mid(2) + QStringLiteral(" para que quepa en el eje (desviación ") +
-                              desviacion_lo(dv) + u')';
+                ++s.arcos;
+            } else {
+                ++s.cambiados;
+                s.r_min = std::min(s.r_min, v.R), s.r_max = std::max(s.r_max, v.R);
             }
+        }
+        for (const auto& [e, s] : sin_sitio) {
+            QStringList partes;
+            if (s.sin_curva > 0)
+                partes << QStringLiteral("la curva de radio ") + radio_lo(s.R_Fichero) + QStringLiteral(" no cabe en el eje, que deja ") +
+                              (s.sin_curva == 1 ? QStringLiteral("un vértice") : QString::number(s.sin_curva) + QStringLiteral(" vértices")) +
+                              QStringLiteral(" sin curva");
+            if (s.arcos > 0)
+                partes << (s.arcos == 1 ? QStringLiteral("un arco de la clotoide no cabe en el eje")
+                                        : QString::number(s.arcos) + QStringLiteral(" arcos de la clotoide no caben en el eje"));
+            if (s.cambiados > 0) {
+                const QString r_min = quince_lo(Formato_Num(s.r_min, 3), s.r_min), r_max = quince_lo(Formato_Num(s.r_max, 3), s.r_max);
+                partes << (r_min == r_max ? QStringLiteral("radio ") + r_min + QStringLiteral(" en lugar de ") + radio_lo(s.R_Fichero) +
+                                                QStringLiteral(" para que quepa en el eje")
+                                          : QStringLiteral("radios de ") + r_min + QStringLiteral(" a ") + r_max + QStringLiteral(" en lugar de ") +
+                                                radio_lo(s.R_Fichero) + QStringLiteral(" para que quepan en el eje"));
+            }
+            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(e) + QStringLiteral(": ") +
+                          partes.join(QStringLiteral("; ")) + QStringLiteral(" (desviación ") + desviacion_lo(s.d) + u')';
         }
     }
     w.Capa_Datos[capa_esp].Activa = 0;
@@ -304,9 +395,20 @@ void Leer_XML() {
             MsgBox(QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + l.Error, msg::Exclamacion, kTitulo_lo);
             return;
         }
-        const bool hay_ejes = std::any_of(l.Alineaciones.begin(), l.Alineaciones.end(), [](const auto& a) { return !a.Elementos.empty(); });
-        if (l.Puntos.empty() && !hay_ejes) {
-            MsgBox(QStringLiteral("No encuentro puntos"), msg::Exclamacion, kTitulo_lo);
+        // Where nothing is left to read (no point, and no alignment with an element sound), the
+        // work stays as it was; the message names what was refused.
+        const auto sana = [](const LandXML_Alineacion& a) {
+            return a.Rechazo.isEmpty() && Alineacion_Danados(a).size() < a.Elementos.size();
+        };
+        if (l.Puntos.empty() && std::none_of(l.Alineaciones.begin(), l.Alineaciones.end(), sana)) {
+            QStringList rechazos{QStringLiteral("No encuentro puntos")};
+            for (size_t n = 0; n < l.Alineaciones.size(); ++n) {
+                const LandXML_Alineacion& a = l.Alineaciones[n];
+                if (!a.Rechazo.isEmpty()) rechazos << sin_leer_lo(nombre_lo(a, n), a);
+                else rechazos << danados_lo(a, nombre_lo(a, n), Alineacion_Danados(a));
+            }
+            if (l.Puntos_Rechazados > 0) rechazos << puntos_rechazados_lo(l);
+            MsgBox(aviso_lo(rechazos), msg::Exclamacion, kTitulo_lo);
             return;
         }
         Trabajo& w = W;
@@ -320,6 +422,7 @@ void Leer_XML() {
         Capa_Propiedad_Pon(QStringLiteral("Puntos"), RGB(0, 255, 0), 0, -1, 0);
         superficie_lo(l.Puntos, l.Caras);
         QStringList avisos = alineaciones_lo(l.Alineaciones, LandXML_Estaciones(bytes_fichero));
+        if (l.Puntos_Rechazados > 0) avisos << puntos_rechazados_lo(l);
         vista_lo();
         // Every further surface in a plan drawing of its own, named after it; the file's first
         // drawing stays the active one.
@@ -329,7 +432,7 @@ void Leer_XML() {
             LandXML_Superficie& s = l.Otras_Superficies[k];
             const QString n = s.Nombre.isEmpty() ? nombre + QStringLiteral(" ") + QString::number(k + 2) : s.Nombre;
             if (s.Puntos.empty()) {
-                avisos << QStringLiteral("Superficie \"") + n + QStringLiteral("\": sin puntos, no se lee");
+                avisos << QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": sin puntos, no se lee");
                 continue;
             }
             M_Anade_planta(n, 0);
@@ -339,7 +442,8 @@ void Leer_XML() {
             vista_lo();
             Zoom_Todo();
             otras = true;
-            avisos << QStringLiteral("Superficie \"") + n + QStringLiteral("\": en el dibujo \"") + n + QStringLiteral("\"");
+            avisos << QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": en el dibujo \"") + una_linea_lo(n) +
+                          QStringLiteral("\"");
         }
         if (otras) {
             Quiloma_Haz1();
@@ -347,7 +451,7 @@ void Leer_XML() {
             Arbol_de_Trabajo();
         }
         Zoom_Todo();
-        if (!avisos.isEmpty()) MsgBox(avisos.join(QStringLiteral("\r\n")), msg::Informacion, kTitulo_lo);
+        if (!avisos.isEmpty()) MsgBox(aviso_lo(avisos), msg::Informacion, kTitulo_lo);
     });
 }
 

@@ -3,6 +3,8 @@
 #include "view/foto_estado.h"
 
 #include "commands/iniciar.h"
+#include "model/capas_ordenes.h"
+#include "view/capas_estado.h"
 #include "view/poli_tipo_hay.h"
 #include "core/error_vb.h"
 #include "view/bloques_cuenta.h"
@@ -101,7 +103,10 @@ void Lat_Pon_Valores() { valores_de(Lateral.Valores); }
 bool Lateral_Al_Dia() {
     std::array<int32_t, 36> v{};
     valores_de(v);
-    return std::equal(v.begin() + 1, v.begin() + 34, Lateral.Previos.begin() + 1);
+    // The vertex total of the status panel follows the work as well: after a switch of drawings
+    // with a light redraw it was the drawing left.
+    return std::equal(v.begin() + 1, v.begin() + 34, Lateral.Previos.begin() + 1) &&
+           Capas_Estado.Vertices_Total == Vertices_Total_Cuenta();
 }
 
 void Ejecuta_Lat(const QString& c) {

@@ -23,8 +23,8 @@ inline const Reinicio_Registrado Lateral_reinicio{[] { Lateral = Lateral_Datos{}
 // Fills slots 1..33 of Lateral.Valores from the active drawing and the display globals.
 void Lat_Pon_Valores();
 
-// True when the panel was last laid out with the values the work has now: its counts and
-// switches need no refresh.
+// True when the panel was last laid out with the values the work has now and the status panel's
+// vertex total is the work's: its counts and switches need no refresh.
 bool Lateral_Al_Dia();
 
 // Applies one panel code to the switches and leaves the follow-up in Lateral.Modo.

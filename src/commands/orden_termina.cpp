@@ -7,6 +7,7 @@
 #include "commands/seleccion_ops.h"
 #include "view/sel_estado.h"
 #include "commands/ordenes_servicios.h"
+#include "model/poli_barra.h"
 #include "core/estado.h"
 #include "work/limpieza.h"
 #include "view/mover_estado.h"
@@ -78,7 +79,11 @@ void Orden_Termina(int16_t limpia) {
         return;
     }
 
-    // Step 10: full reset.
+    // Step 10: full reset. A polyline of clicks left with its first point alone leaves nothing.
+    try {
+        Polilinea_Inacabada_Quita();
+    } catch (...) {
+    }
     Puntero.Modo_Mano = 0;
     I.Desplaza_Arrastre = 0;
     Captura.Marcador.Visible = false;

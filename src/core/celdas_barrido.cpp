@@ -54,12 +54,16 @@ void Celdas_Barrido::Columna::vacia() {
     usadas.clear();
 }
 
-bool Celdas_Barrido::Cerca(size_t j) const {
-    return Alguno(j, [&](size_t h) {
+int64_t Celdas_Barrido::Cercano(size_t j) const {
+    int64_t cerca = -1;
+    Alguno(j, [&](size_t h) {
         if (X_[h] + d_ < X_[j]) return false;
         const double dy = Y_[h] - Y_[j], dx = X_[h] - X_[j];
-        return std::sqrt(dy * dy + dx * dx) <= d_;
+        if (std::sqrt(dy * dy + dx * dx) > d_) return false;
+        cerca = int64_t(h);
+        return true;
     });
+    return cerca;
 }
 
 void Celdas_Barrido::Guarda(size_t j) {

@@ -34,7 +34,9 @@ public:
 
     // The filter's test: a point kept earlier lies within d of point j, its X plus d not below
     // j's X and the plan distance √(dy² + dx²) not above d.
-    bool Cerca(size_t j) const;
+    bool Cerca(size_t j) const { return Cercano(j) >= 0; }
+    // The position of the first such point found, or -1 when none is.
+    int64_t Cercano(size_t j) const;
 
     // Keeps point j (positions in ascending order).
     void Guarda(size_t j);

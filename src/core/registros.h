@@ -6,6 +6,7 @@
 
 #include "core/arreglo.h"
 
+#include <QPointF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -175,6 +176,12 @@ struct Conjunto_Puntos {
     Arreglo<int16_t> PtoCapa;
     bool operator==(const Conjunto_Puntos&) const = default;
 };
+
+// The base point of a drawing placed as a block: point slot 0, or (0, 0) while the arrays hold
+// none.
+inline QPointF Punto_Base(const Conjunto_Puntos& p) {
+    return {p.PtoX.Limite_Superior() >= 0 ? p.PtoX[0] : 0, p.PtoY.Limite_Superior() >= 0 ? p.PtoY[0] : 0};
+}
 
 // The triangle set: NTri is the highest used index.
 struct Conjunto_Triangulos {

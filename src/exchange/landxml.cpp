@@ -32,12 +32,11 @@ private:
     qsizetype i_ = 0;
 };
 
-// A number token (a decimal comma read as a point); false when it does not read whole. `libre`:
-// one that is no finite number reads too ("NaN", "INF", or beyond the range of a double: an
-// infinity, or 0 when too small).
-bool numero_lx(QStringView t, double& v, bool libre = false) {
-    if (t.isEmpty() || t.size() > 60) return false;
-    char b[64];
+// A number token (a decimal comma read as a point); false when it does not read whole as a finite
+// number.
+bool numero_lx(QStringView t, double& v) {
+    if (t.isEmpty() || t.size() > 400) return false;
+    char b[404];
     qsizetype n = 0, i = t[0] == u'+' ? 1 : 0;
     for (; i < t.size(); ++i) {
         const char16_t c = t[i].unicode();
@@ -45,19 +44,7 @@ bool numero_lx(QStringView t, double& v, bool libre = false) {
         b[n++] = c == u',' ? '.' : char(c);
     }
     const auto r = std::from_chars(b, b + n, v);
-    if (r.ptr != b + n) return false;
-    if (libre && r.ec == std::errc::result_out_of_range) v = QString::fromLatin1(b, n).toDouble();
-    return libre ? r.ec == std::errc() || r.ec == std::errc::result_out_of_range : r.ec == std::errc() && std::isfinite(v);
-}
-
-// The first `n` numbers of an element's text; false when fewer read. `libres`: numbers that are
-// no finite numbers read too.
-bool numeros_lx(QStringView t, double* v, int n, bool libres = false) {
-    Tokens_lx k(t);
-    QStringView p;
-    for (int i = 0; i < n; ++i)
-        if (!k.siguiente(p) || !numero_lx(p, v[i], libres)) return false;
-    return true;
+    return r.ptr == b + n && r.ec == std::errc() && std::isfinite(v);
 }
 
 // A whole-number id, for the fast map of ids.
@@ -81,11 +68,75 @@ double factor_unidad_lx(QStringView u) {
     return 1;
 }
 
-// The number of an attribute; "INF" and what does not read give 0.
-double atributo_lx(const QXmlStreamAttributes& a, const char* n) {
-    bool ok = false;
-    const double v = a.value(QLatin1String(n)).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+// A value as the file writes it, for a message: quoted, its blanks run together, each number cut
+// after 15 digits (its exponent kept), the whole after 40 characters.
+QString citado_lx(QStringView t) {
+    QString s;
+    int digitos = 0;
+    bool cortado = false;
+    for (const QChar c : t.left(200).toString().simplified()) {
+        if (c == u' ' || c == u'e' || c == u'E') digitos = 0, cortado = false;
+        if (c.isDigit() && ++digitos > 15) {
+            if (!cortado) s += u'…';
+            cortado = true;
+            continue;
+        }
+        s += c;
+    }
+    if (s.size() > 40) s = s.left(39) + u'…';
+    return u'"' + s + u'"';
+}
+
+const QString Lejos_lx = QStringLiteral(" pasa de ") + Formato_Num(Lx_Alcance / 1000, 0) + QStringLiteral(" km");
+const QString No_Numero_lx = QStringLiteral(" no es un número finito");
+
+// The step a number is written to: ten to the minus its decimals, its exponent counted.
+double paso_lx(QStringView t) {
+    qsizetype punto = -1, e = t.size();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == u'.' || t[i] == u',') punto = i;
+        else if (t[i] == u'e' || t[i] == u'E') e = i;
+    }
+    const int decimales = punto >= 0 && punto < e ? int(e - punto - 1) : 0;
+    const int exponente = e + 1 < t.size() ? t.sliced(e + 1).toInt() : 0;
+    return std::pow(10.0, std::clamp(exponente - decimales, -300, 300));
+}
+
+// The first `n` numbers of a coordinate text, `minimo` of them at least (those missing stay as
+// they are): "" when they read as finite numbers within Lx_Alcance metres (at `factor` metres a
+// unit), else why not. `paso` takes the finest step they are written to.
+QString coordenadas_lx(QStringView t, double* v, int minimo, int n, double factor, double* paso = nullptr) {
+    Tokens_lx k(t);
+    QStringView p;
+    bool lejos = false;
+    for (int i = 0; i < n; ++i) {
+        if (!k.siguiente(p)) {
+            if (i >= minimo) break;
+            return QStringLiteral(" no tiene ") + QString::number(minimo) + QStringLiteral(" coordenadas");
+        }
+        if (!numero_lx(p, v[i])) return No_Numero_lx;
+        lejos = lejos || !(std::fabs(v[i] * factor) <= Lx_Alcance);
+        if (paso) *paso = std::min(*paso, paso_lx(p));
+    }
+    return lejos ? Lejos_lx : QString();
+}
+
+// A length or radius attribute, in file units; 0 when the file leaves it out or, for a radius,
+// writes "INF" (a radius without end). A value no survey holds (no finite number, a radius not
+// above 0, a negative length) gives 0 and is named in `mal` with the attribute and its text.
+double medida_lx(const QXmlStreamAttributes& a, const char* n, bool radio, QString& mal) {
+    const QStringView t = a.value(QLatin1String(n)).trimmed();
+    if (t.isEmpty() || (radio && (t.compare(u"INF", Qt::CaseInsensitive) == 0 || t.compare(u"+INF", Qt::CaseInsensitive) == 0)))
+        return 0;
+    double v = 0;
+    QString motivo;
+    if (!numero_lx(t, v)) motivo = No_Numero_lx;
+    else if (radio && !(v > 0)) motivo = QStringLiteral(" no es mayor que 0");
+    else if (!radio && v < 0) motivo = QStringLiteral(" es negativa");
+    if (motivo.isEmpty()) return v;
+    if (!mal.isEmpty()) mal += QStringLiteral("; ");
+    mal += QLatin1String(n) + u' ' + citado_lx(t) + motivo;
+    return 0;
 }
 
 // The centre of a curve from its ends, radius and turn (the shorter arc), when the file leaves it
@@ -98,7 +149,7 @@ void completa_curva_lx(LandXML_Elemento& e) {
         const double s = e.Horario ? -1 : 1;   // the centre lies left of the chord for a left turn
         e.X_Centro = (e.X_Ini + e.X_Fin) / 2 - s * h * dy / c;
         e.Y_Centro = (e.Y_Ini + e.Y_Fin) / 2 + s * h * dx / c;
-        e.Hay_Centro = true;
+        e.Hay_Centro = e.Centro_Calculado = true;
     }
     if (!e.Hay_PI && e.Hay_Centro && c > 0) {
         // On the bisector, at R / cos(delta / 2) from the centre.
@@ -203,6 +254,22 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
         ids_n.clear();
     };
     int profundidad_superficie = 0, profundidad = 0, profundidad_geom = 0;
+    // What the file's plan coordinates span (metres), for the lengths that go past it; the lengths
+    // read, to be weighed against it once every coordinate is known.
+    double x_min = INFINITY, x_max = -INFINITY, y_min = INFINITY, y_max = -INFINITY;
+    const auto abarca = [&](double px, double py) {
+        x_min = std::min(x_min, px * r.Factor), x_max = std::max(x_max, px * r.Factor);
+        y_min = std::min(y_min, py * r.Factor), y_max = std::max(y_max, py * r.Factor);
+    };
+    struct Largo_Leido {
+        size_t alineacion, elemento;
+        QString texto;
+    };
+    std::vector<Largo_Leido> largos;
+    // A point refused for its coordinates: counted, and the first named.
+    const auto punto_rechazado = [&](const QString& quien, QStringView texto, const QString& motivo) {
+        if (r.Puntos_Rechazados++ == 0) r.Primer_Punto_Rechazado = quien + QStringLiteral(": ") + citado_lx(texto) + motivo;
+    };
     // One more element of the current alignment left out; the next one read follows a hole.
     bool tras_omitido = false;
     const auto omitido = [&](QStringView n) {
@@ -229,7 +296,13 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
             if (n == u"Alignment") {
                 LandXML_Alineacion al;
                 al.Nombre = a.value(QLatin1String("name")).toString();
-                al.PK_Inicio = atributo_lx(a, "staStart");
+                if (const QStringView t = a.value(QLatin1String("staStart")).trimmed(); !t.isEmpty()) {
+                    double v = 0;
+                    const QString motivo = !numero_lx(t, v) ? No_Numero_lx : !(std::fabs(v * r.Factor) <= Lx_Alcance) ? Lejos_lx : QString();
+                    if (motivo.isEmpty()) al.PK_Inicio = v;
+                    else al.Rechazo = QStringLiteral("staStart ") + citado_lx(t) + motivo;
+                }
+                al.Paso = INFINITY;
                 r.Alineaciones.push_back(std::move(al));
                 en_eje = true;
                 tras_omitido = false;
@@ -247,10 +320,18 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 e.Tipo = n == u"Line" ? 'L' : n == u"Curve" ? 'C' : 'S';
                 const QStringView rot = a.value(QLatin1String("rot"));
                 e.Horario = rot == u"cw";
-                e.Longitud = atributo_lx(a, "length");
-                e.Radio_Ini = atributo_lx(a, "radiusStart");
-                e.Radio_Fin = atributo_lx(a, "radiusEnd");
-                e.Radio = n == u"Curve" ? atributo_lx(a, "radius") : std::max(e.Radio_Ini, e.Radio_Fin);
+                e.Longitud = medida_lx(a, "length", false, e.Rechazo);
+                if (e.Longitud > 0)
+                    largos.push_back({r.Alineaciones.size() - 1, r.Alineaciones.back().Elementos.size(),
+                                      a.value(QLatin1String("length")).toString()});
+                if (e.Tipo == 'C') {
+                    e.Radio = medida_lx(a, "radius", true, e.Rechazo);
+                } else if (e.Tipo == 'S') {
+                    e.Radio_Ini = medida_lx(a, "radiusStart", true, e.Rechazo);
+                    e.Radio_Fin = medida_lx(a, "radiusEnd", true, e.Rechazo);
+                    e.Radio = std::max(e.Radio_Ini, e.Radio_Fin);
+                }
+                double& paso = r.Alineaciones.back().Paso;
                 bool ini = false, fin = false;
                 int nivel = 1;
                 while (nivel > 0 && !x.atEnd()) {
@@ -268,25 +349,31 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                         for (const auto& p : r.Puntos)
                             if (p.Nombre == ref) texto = QString::number(p.Y, 'g', 17) + u' ' + QString::number(p.X, 'g', 17);
                     }
-                    if (!numeros_lx(texto, v, 2, true)) continue;
+                    if (texto.isEmpty() || (h != u"Start" && h != u"End" && h != u"PI" && h != u"Center")) continue;
+                    // A coordinate no survey holds is no number to the rest, and named.
+                    if (const QString motivo = coordenadas_lx(texto, v, 2, 2, r.Factor, &paso); !motivo.isEmpty()) {
+                        if (!e.Rechazo.isEmpty()) e.Rechazo += QStringLiteral("; ");
+                        e.Rechazo += h + u' ' + citado_lx(texto) + motivo;
+                        v[0] = v[1] = std::numeric_limits<double>::quiet_NaN();
+                    } else {
+                        abarca(v[1], v[0]);
+                    }
                     if (h == u"Start") e.X_Ini = v[1], e.Y_Ini = v[0], ini = true;
                     else if (h == u"End") e.X_Fin = v[1], e.Y_Fin = v[0], fin = true;
                     else if (h == u"PI") e.X_PI = v[1], e.Y_PI = v[0], e.Hay_PI = true;
-                    else if (h == u"Center") e.X_Centro = v[1], e.Y_Centro = v[0], e.Hay_Centro = true;
+                    else e.X_Centro = v[1], e.Y_Centro = v[0], e.Hay_Centro = true;
                 }
                 --profundidad;
                 if (!ini || !fin) {
+                    if (e.Longitud > 0) largos.pop_back();
                     omitido(elemento);
                     continue;
                 }
                 if (e.Tipo == 'L') e.X_PI = e.X_Fin, e.Y_PI = e.Y_Fin, e.Hay_PI = true;
                 e.Tras_Omitido = tras_omitido;
                 tras_omitido = false;
-                // A coordinate that is no finite number: kept as read, for the import to name it.
-                bool finitas = true;
-                for (double c : {e.X_Ini, e.Y_Ini, e.X_Fin, e.Y_Fin, e.X_PI, e.Y_PI, e.X_Centro, e.Y_Centro})
-                    finitas = finitas && std::isfinite(c);
-                if (e.Tipo == 'C' && finitas) {
+                // An element with a value refused is kept as read, for the import to name it.
+                if (e.Tipo == 'C' && e.Rechazo.isEmpty()) {
                     if (e.Radio <= 0 && e.Hay_Centro) e.Radio = std::hypot(e.X_Fin - e.X_Centro, e.Y_Fin - e.Y_Centro);
                     // Without rot, the turn of the shorter arc about the centre.
                     if (rot.isEmpty() && e.Hay_Centro)
@@ -294,6 +381,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     completa_curva_lx(e);
                     // (A half or a whole circle has no PI.)
                     if (!e.Hay_Centro) {
+                        if (e.Longitud > 0) largos.pop_back();
                         omitido(elemento);
                         continue;
                     }
@@ -309,8 +397,11 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 double v[3] = {0, 0, 0};
                 const QString texto = x.readElementText(QXmlStreamReader::SkipChildElements);
                 --profundidad;
-                if (numeros_lx(texto, v, 3) || numeros_lx(texto, v, 2)) {
+                if (const QString motivo = coordenadas_lx(texto, v, 2, 3, r.Factor); !motivo.isEmpty()) {
+                    if (!texto.trimmed().isEmpty()) punto_rechazado(QStringLiteral("CgPoint ") + citado_lx(p.Nombre), texto, motivo);
+                } else {
                     p.Y = v[0], p.X = v[1], p.Z = v[2];
+                    abarca(p.X, p.Y);
                     r.Puntos.push_back(p);
                 }
             } else if (n == u"Surface" && !en_superficie) {
@@ -334,7 +425,14 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 double v[3] = {0, 0, 0};
                 const QString texto = x.readElementText(QXmlStreamReader::SkipChildElements);
                 --profundidad;
-                if (numeros_lx(texto, v, 3)) {
+                const QString motivo = coordenadas_lx(texto, v, 3, 3, r.Factor);
+                if (!motivo.isEmpty()) {
+                    const QString superficie = superficies == 1 ? r.Superficie : r.Otras_Superficies.back().Nombre;
+                    punto_rechazado(QStringLiteral("P ") + citado_lx(id) +
+                                        (superficie.isEmpty() ? QString() : QStringLiteral(" de la superficie ") + citado_lx(superficie)),
+                                    texto, motivo);
+                } else {
+                    abarca(v[1], v[0]);
                     int64_t k = 0;
                     if (entero_lx(id, k)) ids_n[k] = int32_t(puntos->size());
                     else ids.insert(id, int32_t(puntos->size()));
@@ -397,6 +495,17 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     *v *= f;
             }
         }
+    }
+    // The step each alignment's coordinates are written to, and the lengths past what the file spans.
+    for (auto& al : r.Alineaciones) al.Paso = std::isfinite(al.Paso) ? al.Paso * r.Factor : 0;
+    const double abarcado = x_min <= x_max ? std::hypot(x_max - x_min, y_max - y_min) : 0;
+    for (const Largo_Leido& l : largos) {
+        LandXML_Elemento& e = r.Alineaciones[l.alineacion].Elementos[l.elemento];
+        if (e.Longitud <= Lx_Largo_Veces * abarcado + 1000) continue;
+        if (!e.Rechazo.isEmpty()) e.Rechazo += QStringLiteral("; ");
+        e.Rechazo += QStringLiteral("length ") + citado_lx(l.texto) + QStringLiteral(" pasa de ") + Formato_Num(Lx_Largo_Veces, 0) +
+                     QStringLiteral(" veces lo que abarca el fichero (") + Formato_Num(abarcado, 3) + QStringLiteral(" m)");
+        e.Longitud = 0;
     }
     return r;
 }

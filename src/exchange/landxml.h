@@ -24,8 +24,11 @@ struct LandXML_Punto {
 
 // One element of a horizontal alignment: 'L' line, 'C' circular curve, 'S' clothoid spiral; the
 // points as X, Y (the file gives them northing first). A curve without its centre or its point
-// of intersection gets them worked out from its ends, radius and turn. A coordinate that is no
-// finite number ("NaN", "INF", 1e999) is kept as read, for the import to name the element.
+// of intersection gets them worked out from its ends, radius and turn. An element holding a value
+// no survey holds (a coordinate that is no finite number or lies beyond Lx_Alcance, a radius not
+// above 0, a negative length or one past Lx_Largo_Veces what the file spans) is kept with that
+// value named in `Rechazo`, for the import to leave it out and name it; the coordinate is then no
+// number (NaN) and the length or radius 0.
 struct LandXML_Elemento {
     char Tipo = 'L';
     double X_Ini = 0, Y_Ini = 0, X_Fin = 0, Y_Fin = 0;
@@ -36,6 +39,9 @@ struct LandXML_Elemento {
     double Radio_Ini = 0, Radio_Fin = 0;   // a spiral's radius at its start and at its end, 0 for "INF"
     bool Horario = false;                  // rot="cw"
     bool Tras_Omitido = false;             // an element the reader left out lies between it and the previous one
+    bool Centro_Calculado = false;         // a curve's centre worked out from its radius, not written
+    QString Rechazo;                       // its values refused, each with its attribute and text as
+                                           // written ("radius \"-5\" no es mayor que 0"); "" for none
 };
 
 struct LandXML_Alineacion {
@@ -45,6 +51,10 @@ struct LandXML_Alineacion {
     // The geometry left out, by element name: kinds the axis has no place for (an irregular
     // line, a chain) and elements without the points they need.
     std::vector<std::pair<QString, int32_t>> Omitidos;
+    QString Rechazo;                       // a start chainage refused ("staStart \"1e308\" pasa de
+                                           // 100000 km"): the alignment is not read
+    double Paso = 0;                       // the finest step its coordinates are written to, metres
+                                           // (0.001 for three decimals); 0 when unknown
 };
 
 // A further TIN surface of the file, with its own points and faces (indices into its `Puntos`).
@@ -63,6 +73,10 @@ struct LandXML_Lectura {
     std::vector<LandXML_Superficie> Otras_Superficies; // the file's second and further surfaces
     std::vector<LandXML_Alineacion> Alineaciones;
     double Factor = 1;                     // metres per file unit
+    // Points refused for a coordinate no survey holds: how many, and the first one named with its
+    // text as written ("P \"7\" de la superficie \"Terreno\": \"nan 2 3\" no es un número finito").
+    int32_t Puntos_Rechazados = 0;
+    QString Primer_Punto_Rechazado;
     QString Error;                         // why the file was refused ("" when it read)
     bool Abortada = false;                 // the progress callback stopped the read: nothing kept
 };
@@ -75,6 +89,12 @@ using LandXML_Avance = std::function<bool(int fase, int32_t hecho, int32_t total
 // each): room for two axes of the most stations, and one more station per byte of the file. A few
 // bytes describe an alignment of any length, so that the axes past it are left out and named
 // rather than computed and drawn in memory no file size explains.
+// No survey's coordinate or station reaches this far from the origin, in metres.
+inline constexpr double Lx_Alcance = 1e8;
+// A length more than so many times what the file's coordinates span, and a kilometre, is past the
+// file: a clothoid that winds to a small radius is a few dozen times the ground it covers.
+inline constexpr double Lx_Largo_Veces = 100;
+
 inline constexpr int64_t LandXML_Estaciones_Fijas = 2 * int64_t(Eje_Max_Estaciones);
 inline int64_t LandXML_Estaciones(int64_t bytes) { return LandXML_Estaciones_Fijas + bytes; }
 

@@ -23,4 +23,12 @@ std::vector<double> Guitarra_Desplazamientos(const std::vector<double>& X, doubl
     return dx;
 }
 
+Pareja_Movida Pareja_Aparte(double a, double ancho_a, double b, double eje, double hueco) {
+    Pareja_Movida m;
+    if (!(a + ancho_a + hueco > b)) return m;
+    m.a = std::min(0.0, eje - hueco / 2 - (a + ancho_a));
+    m.b = std::max(0.0, eje + hueco / 2 - b);
+    return m;
+}
+
 } // namespace qlm

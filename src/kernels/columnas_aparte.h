@@ -1,6 +1,7 @@
-// The rule that keeps texts turned across a row of columns apart (the values of a band table, the
-// station labels of a longitudinal profile): each stands at its own place or moves right just
-// clear of the text before it.
+// The rules that keep texts apart: texts turned across a row of columns (the values of a band
+// table, the station labels of a longitudinal profile) each stand at its own place or move right
+// just clear of the text before it; two texts along one line with a mark between them (a cross
+// section's crossfall labels either side of its axis) part each to its own side of the mark.
 #pragma once
 
 #include <vector>
@@ -17,5 +18,14 @@ std::vector<double> Columnas_Separadas(std::vector<double> sitios, double paso);
 // (equal stations in their order), each column stays where it is or moves right just clear of
 // the one before.
 std::vector<double> Guitarra_Desplazamientos(const std::vector<double>& X, double H);
+
+// Two texts along one line, the first from `a` to `a + ancho_a`, the second from `b` on, a mark at
+// `eje` between their starts: where they come closer than `hueco`, each moves away from the mark
+// as far as it must to stand `hueco` / 2 clear of it (the first ending there, the second starting
+// there); apart, both stay. Their moves along the line.
+struct Pareja_Movida {
+    double a = 0, b = 0;
+};
+Pareja_Movida Pareja_Aparte(double a, double ancho_a, double b, double eje, double hueco);
 
 } // namespace qlm

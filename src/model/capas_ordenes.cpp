@@ -198,15 +198,19 @@ void GrosorLinea() {
     else Dibuja(0, 0);
 }
 
-void Vertices_Total_Muestra() {
-    auto& e = Capas_Estado;
-    e.Vertices_Total = 0;
-    if (En3D_Estado.Activa == -1) return;
+int32_t Vertices_Total_Cuenta() {
+    if (En3D_Estado.Activa == -1) return 0;
     const auto& w = W;
     int64_t suma = 0;
     for (int32_t p = 1, n = std::min(w.NPol, w.Poli_Datos.Limite_Superior()); p <= n; ++p)
         suma += w.Poli_Datos[p].NVertices;
-    e.Vertices_Total = int32_t(std::min<int64_t>(suma, INT32_MAX));
+    return int32_t(std::min<int64_t>(suma, INT32_MAX));
+}
+
+void Vertices_Total_Muestra() {
+    auto& e = Capas_Estado;
+    e.Vertices_Total = Vertices_Total_Cuenta();
+    if (En3D_Estado.Activa == -1) return;
     Ventana().Control_Texto(QStringLiteral("LabPol"),
                             e.Vertices_Total < 1 ? QString() : Texto_Millares(double(e.Vertices_Total)) + u'v');
 }

@@ -31,6 +31,8 @@ void GrosorLinea();
 // The sum of the vertex counts of all polylines, shown in the status panel "LabPol" ("" below 1,
 // else grouped by "." and followed by "v"); 0 and nothing shown in the 3D view.
 void Vertices_Total_Muestra();
+// The total Vertices_Total_Muestra takes for the work as it is now (0 in the 3D view).
+int32_t Vertices_Total_Cuenta();
 
 // Entity context menu: the layer of the polyline under the cursor (or of the closed polyline that
 // colours the triangle under it) switched off; the polyline moved to the current layer; that

@@ -5,6 +5,7 @@
 #include "view/interaccion.h"
 #include "view/sel_estado.h"
 #include "work/constructores.h"
+#include "work/deshacer.h"
 #include "core/error_vb.h"
 #include "core/geometria.h"
 #include "work/guardas.h"
@@ -66,6 +67,23 @@ void BPol_Pon(IBarra_Poli_Ventana* v) { bpol_instalada() = v; }
 
 void Barra_Poli_Termina() {
     Barra_Poli.Vertice_Secuencial = 0;
+}
+
+void Polilinea_Inacabada_Quita() {
+    const auto& I = Inter;
+    const int32_t p = pol_en_curso();
+    if (p < 1 || I.Modo_Entrada_Puntos != -1 || I.Punto_Crea_Modo != -1) return;
+    const Trabajo& w = W;
+    if (p <= w.NPol && p <= w.Poli_Datos.Limite_Superior() && w.Poli_Datos[p].NVertices >= 2) return;
+    if (p == w.NPol && p <= w.Poli_Datos.Limite_Superior()) {
+        W.NPol = p - 1;
+        W.Poli_Datos.Redim_Preserve(W.NPol);
+    }
+    // The point its first click made is the last one, with its mark (a click on a point made
+    // none). It goes within the step of the clicks that made it, though the record of a command
+    // begun since (which ends this one) closed it: undoing that command does not bring it back.
+    if (I.Pto1_Indice != W.NPuntos || !barra_marcado(W.NPuntos)) return;
+    Deshacer_Paso_Retoma([] { Puntos_Quita_Ultimo(); });
 }
 
 void Puntos_Crear(double x, double y, int16_t) {

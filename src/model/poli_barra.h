@@ -67,4 +67,9 @@ void Puntos_Teclea(int16_t modo);
 // What the end of a command forgets of the polyline being drawn.
 void Barra_Poli_Termina();
 
+// A polyline drawn by clicks that the end of the command leaves without its second vertex is no
+// polyline: the point its first click made goes (as the bar's "Deshacer" takes it), and a record
+// of one vertex or none. One of two vertices or more stays as drawn.
+void Polilinea_Inacabada_Quita();
+
 } // namespace qlm

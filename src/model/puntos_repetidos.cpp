@@ -180,6 +180,11 @@ void Puntos_Repetidos_Dialogo(int32_t& puntos, int16_t& cancela) {
     });
 }
 
+void Repetidos_Ajustes_3D() {
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("3D"), true);
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("Pre"), 0.0001);
+}
+
 int16_t Limpiar_3D(int16_t en3d, int16_t silencio, int16_t fijo_2d) {
     if (W.NPuntos < 3) return en3d;
     Guarda_Procedimiento(QStringLiteral("Limpiar 3D"), [&] {
@@ -190,8 +195,7 @@ int16_t Limpiar_3D(int16_t en3d, int16_t silencio, int16_t fijo_2d) {
             Puntos_Repetidos_Dialogo(n, cancela);
             if (cancela == -1) return;
         } else if (fijo_2d == 0) {
-            Ajuste_Guarda(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("3D"), true);
-            Ajuste_Guarda(Grupo_Quiloma, Sub_Repetidos, QStringLiteral("Pre"), 0.0001);
+            Repetidos_Ajustes_3D();
         }
         if (fijo_2d != 0) {
             en3d = 0;

@@ -26,6 +26,10 @@ void Puntos_sin_Repetir_3(double& precision, int16_t& en3d, int32_t& cuenta);
 // The options dialog: precision and 2D/3D, stored in the settings. `cancela` -1 when cancelled.
 void Puntos_Repetidos_Dialogo(int32_t& puntos, int16_t& cancela);
 
+// The settings of the repeated points become a search in space at 0.0001, as a silent merge in
+// space leaves them.
+void Repetidos_Ajustes_3D();
+
 // Runs passes of the merge until one removes nothing (at most 11). Silent 0: the dialog first and
 // a closing message; silent without fixed 2D: the settings become 3D at 0.0001; fixed 2D: plan
 // search at 0.001, settings untouched. Returns the mode used (-1 in space, 0 in plan); `en3d` is

@@ -14,23 +14,27 @@
 namespace qlm {
 
 // The drawings a sheet lays out, in work order: the cross-section profiles of the current axis
-// with more than 1 point ("PERFIL"), or the typical sections with more than 3 ("SECCION"). Each
-// gets its base point (point slot 0) at the left (or, with `centro`, the middle) of the lower
-// edge of its extents and is stored again; the largest width and height among them come back
-// (`Alto` may grow by room for labels; `Alto_Dibujo` stays the height drawn). The active drawing
-// is left as the last one laid out.
+// with more than 1 point ("PERFIL"), or the typical sections with more than 3 ("SECCION"), each
+// measured as it would be shown, and the largest width and height among them (`Alto` may grow by
+// room for labels; `Alto_Dibujo` stays the height drawn). Nothing of them changes: each is placed
+// through the base point it has, and `Desvios` holds, per drawing, that base point less the
+// anchor of its extents the cell is laid out by, the left (or, with `centro`, the middle) of its
+// lower edge. The active drawing is left as the last one measured.
 struct Planos_Seleccion {
     std::vector<int32_t> Dibujos;
+    std::vector<QPointF> Desvios;
     double Ancho = 0, Alto = 0, Alto_Dibujo = 0;
 };
 Planos_Seleccion Planos_Selecciona(const QString& tipo, bool centro);
 
-// The selection of a sheet command, blocks off while it runs: unless `silencio` is -1 the drawing
-// active before is loaded again and the largest height grows by 1.4 (room for the labels). With
+// The selection of a sheet command, blocks off while it is measured. Unless `silencio` is -1 the
+// drawing active before is loaded again and the largest height grows by 1.4 (room for the
+// labels); silently the last drawing measured stays active, loaded as it stands in the work. With
 // none selected the command's message is shown.
 Planos_Seleccion Planos_Selecciona_Orden(int16_t silencio, int16_t tipicas, bool centro);
 
-// The drawings of a selection as block references "P1", "P2" ... at their places, on a layer.
+// The drawings of a selection as block references "P1", "P2" ... on a layer, each anchor at its
+// place.
 void Planos_Dibujos_Coloca(const Planos_Seleccion& s, const std::vector<QPointF>& lugares, int32_t capa);
 // The end of a sheet command: blocks shown and stored with the sheet drawing, the view fitted,
 // the work tree rebuilt.

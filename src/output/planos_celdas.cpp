@@ -24,17 +24,15 @@ Planos_Seleccion Planos_Selecciona(const QString& tipo, bool centro) {
         if (tipo == tipos::Perfil ? (d.Perfil_Bloque.Eje != Sesion.Eje_Actual || d.Puntos.NPuntos <= 1)
                                   : d.Puntos.NPuntos <= 3)
             continue;
+        const QPointF base = Punto_Base(d.Puntos);
         Dibujo_Carga_Datos(d, 0);
         MaximosyMinimos(0);
         Doc.Dibujo_Actual = k;
         const auto& v = W.Vista_Estado;
         s.Ancho = std::max(s.Ancho, v.XMax - v.XMin);
         s.Alto = s.Alto_Dibujo = std::max(s.Alto, v.YMax - v.YMin);
-        if (W.PtoX.Limite_Superior() < 0) Puntos_Redim_Preserve(W.NPuntos);
-        W.PtoX[0] = centro ? (v.XMin + v.XMax) / 2 : v.XMin;
-        W.PtoY[0] = v.YMin;
-        Quiloma_Haz1();
         s.Dibujos.push_back(k);
+        s.Desvios.push_back(base - QPointF(centro ? (v.XMin + v.XMax) / 2 : v.XMin, v.YMin));
     }
     return s;
 }
@@ -42,15 +40,16 @@ Planos_Seleccion Planos_Selecciona(const QString& tipo, bool centro) {
 Planos_Seleccion Planos_Selecciona_Orden(int16_t silencio, int16_t tipicas, bool centro) {
     const int32_t recordado = Doc.Dibujo_Actual;
     Quiloma_Haz1();
+    const int32_t bloques = W.Ver_Bloques;
     W.Ver_Bloques = 0;
     Planos_Seleccion s = Planos_Selecciona(tipicas == -1 ? tipos::Seccion : tipos::Perfil, centro);
-    W.Ver_Bloques = 1;
-    if (silencio != -1) {
-        Doc.Dibujo_Actual = recordado;
-        int16_t q = 0;
-        Quiloma_Lee1(q);
-        s.Alto *= 1.4;
-    }
+    // The drawings measured are not stored again: the one active before (silently, the last one
+    // measured) is loaded again as it stands in the work.
+    W.Ver_Bloques = bloques;
+    if (silencio != -1 || s.Dibujos.empty()) Doc.Dibujo_Actual = recordado;
+    int16_t q = silencio == -1 ? -1 : 0;
+    Quiloma_Lee1(q);
+    if (silencio != -1) s.Alto *= 1.4;
     if (s.Dibujos.empty()) {
         if (tipicas == -1)
             MsgBox(QStringLiteral("No hay Secciones Tipo"), msg::Exclamacion, QStringLiteral("Crear Planos de Secciones Tipo"));
@@ -62,9 +61,11 @@ Planos_Seleccion Planos_Selecciona_Orden(int16_t silencio, int16_t tipicas, bool
 }
 
 void Planos_Dibujos_Coloca(const Planos_Seleccion& s, const std::vector<QPointF>& lugares, int32_t capa) {
-    for (size_t i = 0; i < s.Dibujos.size() && i < lugares.size(); ++i)
-        Ptos_crea_uno_NXYZC(QStringLiteral("P") + QString::number(i + 1), lugares[i].x(), lugares[i].y(), 0,
+    for (size_t i = 0; i < s.Dibujos.size() && i < lugares.size(); ++i) {
+        const QPointF p = lugares[i] + s.Desvios[i];
+        Ptos_crea_uno_NXYZC(QStringLiteral("P") + QString::number(i + 1), p.x(), p.y(), 0,
                             QStringLiteral("**") + Doc.Dibujos[s.Dibujos[i]].Nombre, capa);
+    }
 }
 
 void Planos_Termina(int16_t silencio) {

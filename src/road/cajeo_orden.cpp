@@ -164,10 +164,16 @@ void Clo_Obra_Lineal_Cubica() {
         const Obra_Ventana v = f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica"));
         Terreno_Modificado_Pendiente = v.A_Modifica == 1 ? -1 : 0;
         if (v.A_Cubica != -1) return;
-        // The typical section chosen in the window, or one the work holds; neither: nothing to do.
+        // The typical section chosen in the window, or one the work holds; neither: nothing can be
+        // boxed, and the user is told where to get one.
         auto& s = Secciones_Tipo_Estado;
         s.Sec_Tipo_Nombre = QFileInfo(s.Sec_Tipo_Ruta).fileName();
-        if (!(!s.Sec_Tipo_Ruta.isEmpty() && QFileInfo(s.Sec_Tipo_Ruta).isFile()) && Clo_Secc_Hay() <= 0) return;
+        if (!(!s.Sec_Tipo_Ruta.isEmpty() && QFileInfo(s.Sec_Tipo_Ruta).isFile()) && Clo_Secc_Hay() <= 0) {
+            MsgBox(QStringLiteral("No hay Sección Tipo que encajar: elige una de la biblioteca en la ventana de la Obra "
+                                  "Lineal o añádela con «Añadir sección tipo»."),
+                   msg::Informacion, QStringLiteral("Cubicar Obra Lineal"));
+            return;
+        }
         Clo_Cubica();
     });
 }

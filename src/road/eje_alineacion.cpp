@@ -103,6 +103,7 @@ struct Tramo {
     int s = 1;                             // +1 turning left
     double escala = 1;                     // of a clothoid laid between two given points
     double Quiebro = 0;                    // the file's turn where it meets the previous element
+    double Duda_a = 0, Duda_b = 0;         // how far the rounding of its coordinates may turn da and db
     Espiral espiral() const { return Espiral{L, k0, k1}; }
     // A point of the element's own frame (along da, to its left) in the plane.
     V2 plano(V2 local) const { return a + (da * local.x + izquierda(da) * local.y) * escala; }
@@ -125,6 +126,7 @@ QString metros(double v) { return std::fabs(v) < 1e12 ? Formato_Num(v, 3) : QStr
 // where its length or radius puts it); "" for a sound one. Only a contradiction beyond a metre and
 // a tenth of the element counts: a file's rounding never comes near it.
 QString dano(const LandXML_Elemento& e) {
+    if (!e.Rechazo.isEmpty()) return e.Rechazo;
     const V2 a{e.X_Ini, e.Y_Ini}, b{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
     struct Punto_Nombrado {
         double x, y;
@@ -311,6 +313,9 @@ double giro_curva(const LandXML_Elemento& e) {
 std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
     std::vector<Tramo> v;
     const std::vector<QString> mal = danos(al);
+    // A direction taken between two points written to the file's step is off by up to √2 step over
+    // their distance.
+    const auto duda = [&](double brazo) { return brazo > 0 ? std::sqrt(2.0) * al.Paso / brazo : 0.0; };
     for (size_t i = 0; i < al.Elementos.size(); ++i) {
         const LandXML_Elemento& e = al.Elementos[i];
         // A damaged element stays out of the axis and of the measure (the import names it).
@@ -325,6 +330,7 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
             t.L = modulo(t.b - t.a);
             if (!(t.L > 1e-9)) continue;
             t.da = t.db = unidad(t.b - t.a);
+            t.Duda_a = t.Duda_b = duda(t.L);
         } else if (e.Tipo == 'C') {
             t.c = {e.X_Centro, e.Y_Centro};
             const V2 ra = t.a - t.c, rb = t.b - t.c;
@@ -336,6 +342,8 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
             t.db = unidad(izquierda(rb)) * t.s;
             t.k0 = t.k1 = t.s / t.R;
             t.R_Fichero = e.Radio > 0 ? e.Radio : t.R;
+            // From the centre, or, where the file leaves it out, from the chord it is worked out from.
+            t.Duda_a = t.Duda_b = duda(e.Centro_Calculado ? modulo(t.b - t.a) : t.R);
         } else {
             t.L = e.Longitud;
             if (!(t.L > 1e-9) || !(modulo(t.b - t.a) > 1e-9)) continue;
@@ -348,13 +356,15 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
             // turns about half a turn has none worth the name.
             const V2 f = sp.tramo(0, t.L);
             t.da = gira(unidad(t.b - t.a), -std::atan2(f.y, f.x));
+            t.Duda_a = duda(modulo(t.b - t.a));
             const V2 pi{e.X_PI, e.Y_PI};
             if (e.Hay_PI && modulo(pi - t.a) > 1e-9) {
                 V2 u = unidad(pi - t.a);
                 if (escalar(u, t.da) < 0) u = u * -1;
-                if (std::fabs(giro(t.da, u)) <= Desvio_PI) t.da = u;
+                if (std::fabs(giro(t.da, u)) <= Desvio_PI) t.da = u, t.Duda_a = duda(modulo(pi - t.a));
             }
             t.db = gira(t.da, sp.rumbo(t.L));
+            t.Duda_b = t.Duda_a;
         }
         v.push_back(t);
     }
@@ -891,8 +901,9 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
             aj.emplace_back();
             tras_recta = true;
             // Only a kink of the file itself counts; one within the rounding of its directions
-            // is a corner no one sees.
-            if (std::fabs(g.Quiebro) > Quiebro_Redondeo) ++r.Quiebros;
+            // (or what the decimals of its coordinates allow the two elements' directions) is a
+            // corner no one sees.
+            if (std::fabs(g.Quiebro) > std::max(Quiebro_Redondeo, t[i - 1].Duda_b + g.Duda_a)) ++r.Quiebros;
         }
         d_previa = g.db;
         if (g.Tipo == 'L') {

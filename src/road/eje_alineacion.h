@@ -45,18 +45,20 @@ struct Alineacion_Vertices {
     std::vector<Alineacion_Vertice> Vertices;   // the start first, the end last; empty without elements
     int32_t Clotoides_Aproximadas = 0;          // clothoids held as chains of arcs
     int32_t Quiebros = 0;                       // corners where the file's elements turn as they meet, by
-                                                // more than the rounding of its directions
+                                                // more than the rounding of its directions and of the
+                                                // decimals of its coordinates (LandXML_Alineacion::Paso)
     // Where weighing the vertices measured their axis against the file: that measure of its
     // elements (not of its stations), and the elements it was taken on (none: not measured).
     Alineacion_Medida Medida;
     Tabla_Elementos_Datos Medida_Elementos;
 };
 
-// The elements a damaged coordinate shows: those whose own numbers contradict one another far
-// beyond any rounding (a coordinate that is no number, a chord longer than the element, an arc's
-// ends away from its radius), and those that lie far from the elements before and after them
-// (more than a kilometre beyond what lies between). They stay out of the vertices and of the
-// measure below; the reason is said in Spanish ("su principio y su fin distan ...").
+// The elements a damaged coordinate shows: those holding a value the reader refused (named as it
+// gives it), those whose own numbers contradict one another far beyond any rounding (a chord
+// longer than the element, an arc's ends away from its radius), and those that lie far from the
+// elements before and after them (more than a kilometre beyond what lies between). They stay out
+// of the vertices and of the measure below; the reason is said in Spanish ("su principio y su fin
+// distan ...").
 struct Alineacion_Danado {
     int32_t Elemento = 0;
     QString Motivo;

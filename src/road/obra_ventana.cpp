@@ -556,9 +556,19 @@ Obra_Ventana f_Obra_A_Carga(int16_t& salir, int32_t& poli, const QString& obra) 
             f.Perfiles_Titulo = QStringLiteral("2 - Perfiles Transversales") + cuenta;
             f.Botones_Ver[3] = true, f.Botones_Ver[7] = false;
         } else if (obra == QLatin1String("Cubica")) {
-            if (Obra_Mira_Perfiles() == 2) {
+            const int32_t hay = Obra_Mira_Perfiles();
+            if (hay == 2) {
                 MsgBox(QStringLiteral("No existe el Perfil Longitudinal del Eje ") + QString::number(Sesion.Eje_Actual) +
                            QStringLiteral(", recalcula la Obra Lineal."),
+                       msg::Informacion, QStringLiteral("Cubicar Obra Lineal"));
+                return;
+            }
+            // An axis whose linear work was never made (no grade-line drawing, no typical section):
+            // "Cubicar" would box nothing, so the window says what comes first instead of opening.
+            if (hay == 0) {
+                MsgBox(QStringLiteral("No existe la Obra Lineal del Eje ") + QString::number(Sesion.Eje_Actual) +
+                           QStringLiteral(" (su perfil longitudinal y sus perfiles transversales): créala con "
+                                          "«Crear o recalcular obra lineal» antes de cajearla."),
                        msg::Informacion, QStringLiteral("Cubicar Obra Lineal"));
                 return;
             }

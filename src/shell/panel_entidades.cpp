@@ -15,6 +15,7 @@
 #include "shell/iconos_herramientas.h"
 #include "shell/iconos_panel.h"
 #include "shell/idioma.h"
+#include "model/capas_ordenes.h"
 #include "model/shell_estado.h"
 #include "view/terreno_vista.h"
 #include "view/rotulos.h"
@@ -218,12 +219,15 @@ void Panel_Entidades::Lateral_Actualiza() {
         auto& v = Lateral.Valores;
         bool igual = true;
         for (int i = 1; i <= 33; ++i) igual = igual && v[i] == Lateral.Previos[i];
-        if (igual) return;
         if (Shell.Lateral_Visible == 0 || Vista.Redibujo_Contador == 1) return;
 
+        // The counts are the active drawing's on every call, whatever changed since the last: a
+        // drawing entered with the same watched values, or a count that no watched value follows
+        // (the contours drawn, the vertex total), would keep the figures of the one left.
         const auto& f = w.Ver_Flags;
         const auto& e = f.Entidades;
         const auto& t = f.Terreno;
+        Vertices_Total_Muestra();
         labN[2]->setText(Numero_Con_Miles(w.NPuntos));
         const int32_t dibujados = Pintores.Ptos_Visibles;
         labN[1]->setText(dibujados > 0 && dibujados < w.NPuntos ? Numero_Con_Miles(dibujados) : QString());
@@ -237,6 +241,7 @@ void Panel_Entidades::Lateral_Actualiza() {
         labN[6]->setText(Numero_Con_Miles(w.NTex));
         labN[7]->setText(Numero_Con_Miles(Bloques_Cuenta.Bloques_Numero));
         labN[8]->setText(QString::number(f.Cuadricula.Cuadricula_Ver() == 1 ? 1 : 0));
+        if (igual) return;
         {
             const QSignalBlocker s(Slider1);
             Slider1->setValue(e[2]);

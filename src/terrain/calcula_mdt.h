@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qlm {
 
@@ -21,16 +22,29 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos);
 // whatever the dialog answers.
 void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conserva_ceros);
 
+// How the classic triangulation takes the points repeated in the drawing: of the points within
+// `precision` of each other (in plan, or in space with `en3d`) one takes part for all
+// (Puntos_En_Su_Lugar). With a precision of 0 every point goes to the engine, which takes one
+// point of each millimetre.
+struct MDT_Repetidos {
+    double precision = 0;
+    bool en3d = false;
+};
+
 // The classic triangulation of the qualifying points with the polyline sides forced; `resultado`
-// -1 when fewer than 3 points qualify.
-void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado);
+// -1 when fewer than 3 points qualify. The drawing's points stay as they are: those left out for
+// another at their place go to MDT_Estado.Puntos_Fuera, and `lugar`, when given, receives for
+// each point the point that stands for it in the model (0: none).
+void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_Repetidos repetidos = {},
+         std::vector<int32_t>* lugar = nullptr);
 
 // Drops the triangles with a corner 0 and compacts the list.
 void MDT_Limpia_Lista();
 
 // Applies the closed perimeter (kind -200, the first only) and islands (kind -100) polylines on
-// switched-on layers to the model.
-void MDT_Islas_Y_Perimetro();
+// switched-on layers to the model. With `lugar` (the points that stand for each point in the
+// model) a polyline whose first and last vertices stand for one point is closed.
+void MDT_Islas_Y_Perimetro(const std::vector<int32_t>* lugar = nullptr);
 
 // Ends a driver's run: no computation in progress, the long-process bracket closed.
 void MDT_Cierra();

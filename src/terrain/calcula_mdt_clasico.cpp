@@ -16,6 +16,7 @@
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
 #include "terrain/motor_triangulacion.h"
+#include "terrain/puntos_fuera.h"
 #include "terrain/sanea_rotura.h"
 #include "terrain/triangulacion_rapida.h"
 #include "view/mdt_ordena.h"
@@ -37,12 +38,14 @@ bool capa_encendida(const Trabajo& w, int32_t capa) {
 
 } // namespace
 
-void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
+void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_Repetidos repetidos,
+         std::vector<int32_t>* lugar) {
     bool abierto = false;
     MDT_Estado.Roturas_Cruzadas.clear();
     MDT_Estado.Roturas_Largas.clear();
     MDT_Estado.Triangulos_Largos = 0;
     MDT_Estado.Puntos_Triangulados = 0;
+    MDT_Estado.Puntos_Fuera.clear();
     try {
         Trabajo& w = W;
         const int32_t np = w.NPuntos;
@@ -62,17 +65,30 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
                 }
             }
         }
+        const auto toma = [&](int32_t k) {
+            return (extremo[size_t(k)] || capa_encendida(w, w.PtoCapa[k])) && (w.PtoZ[k] != 0 || excluir_cota_cero <= 0) &&
+                   w.PtoCod[k] != QStringLiteral("BIM");
+        };
+        // The points repeated at one place all stay in the drawing; one of them takes part for
+        // the others, and the ends of breaklines at that place go to it.
+        std::vector<int32_t> en_lugar = Puntos_En_Su_Lugar(w, repetidos.precision, repetidos.en3d, toma);
         std::vector<int32_t> compacto(size_t(std::max(np, 0)) + 1, 0), punto_de;
         for (int32_t k = 1; k <= np; ++k) {
-            const bool entra = (extremo[size_t(k)] || capa_encendida(w, w.PtoCapa[k])) &&
-                               (w.PtoZ[k] != 0 || excluir_cota_cero <= 0) && w.PtoCod[k] != QStringLiteral("BIM");
-            if (!entra) continue;
+            const int32_t q = en_lugar[size_t(k)];
+            if (q != k) {
+                if (q != 0) MDT_Estado.Puntos_Fuera.push_back({k, q});
+                continue;
+            }
             punto_de.push_back(k);
             compacto[size_t(k)] = int32_t(punto_de.size());
         }
         const int32_t n = int32_t(punto_de.size());
         MDT_Estado.Puntos_Triangulados = n;
+        const auto entrega = [&] {
+            if (lugar) *lugar = std::move(en_lugar);
+        };
         if (n < 3) {
+            entrega();
             resultado = -1;
             return;
         }
@@ -99,7 +115,8 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
         desde.Redim(int32_t(lados.size()));
         hasta.Redim(int32_t(lados.size()));
         auto extremo_de = [&](int32_t p) {
-            return p >= 1 && p <= np && compacto[size_t(p)] ? compacto_a_ordenado[size_t(compacto[size_t(p)])] : 0;
+            const int32_t q = p >= 1 && p <= np ? en_lugar[size_t(p)] : 0;
+            return q != 0 ? compacto_a_ordenado[size_t(compacto[size_t(q)])] : 0;
         };
         for (size_t k = 0; k < lados.size(); ++k) {
             desde[int32_t(k + 1)] = extremo_de(lados[k].first);
@@ -113,6 +130,8 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado) {
         for (const int32_t k : motor.Cruzados()) MDT_Estado.Roturas_Cruzadas.push_back(lados[size_t(k - 1)]);
         auto punto = [&](int32_t s) { return s >= 1 && s <= n ? ordenado_a_punto[size_t(s)] : 0; };
         for (const auto& [a, b] : motor.Largos()) MDT_Estado.Roturas_Largas.push_back({punto(a), punto(b)});
+        for (const auto& [a, b] : motor.Repetidos()) MDT_Estado.Puntos_Fuera.push_back({punto(a), punto(b)});
+        entrega();
         MDT_Estado.Triangulos_Largos = motor.Triangulos_Largos();
         int32_t cuenta = 0;
         Arreglo<int32_t> v1, v2, v3;
@@ -185,13 +204,19 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         if (avisos == -1 && habia) Dibuja_1(0);
         paso = 200;
         if (o.Distancia_Filtro <= 0.001) o.Distancia_Filtro = 0.001;
-        if (conserva_ceros == -1) Limpiar_3D(-1, -1, 0);
-        else Limpiar_3D(0, -1, -1);
+        // Repeated points stay in the drawing: the model takes one point of each place, in space
+        // for the road files (whose choice the repeated-points settings take, as their merge would).
+        MDT_Repetidos repetidos{0.001, false};
+        if (conserva_ceros == -1) {
+            Repetidos_Ajustes_3D();
+            repetidos = {0.0001, true};
+        }
         const double inicio = Hora_Del_Dia();
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Triángulos "));
         for (int k = 1; k <= 3; ++k) Ventana().Etiqueta_XYZ_Pon(k, QString());
         int16_t res = 0;
-        MDT(o.Excluir_Cota_Cero, o.Distancia_Max * (factor == 0 ? 1.0 : factor), res);
+        std::vector<int32_t> lugar;
+        MDT(o.Excluir_Cota_Cero, o.Distancia_Max * (factor == 0 ? 1.0 : factor), res, repetidos, &lugar);
         if (res == -1) {
             MsgBox(QStringLiteral("No hay puntos para triangular"), msg::Ok | msg::Exclamacion, QStringLiteral("MDT:"));
             return MDT_Cierra();
@@ -213,7 +238,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         Borra_Curvado();
         if (w.Ver_Flags.Polilineas_Ver == 1) {
             Pol_Sanea();
-            MDT_Islas_Y_Perimetro();
+            MDT_Islas_Y_Perimetro(&lugar);
         }
         MDT_Termina_Y_Pinta(avisos == -1, dialogo == -1);
         if (dialogo != -1) return;
@@ -225,8 +250,10 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         QString nota;
         if (o.Distancia_Filtro > 0.001) nota = QStringLiteral(" Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
         QString texto = QStringLiteral("Tiempo = ") + t + QStringLiteral("\r\n\r\nTriangulados ");
-        // The classic method keeps no filtered count: the count of points in the model stands there.
-        if (o.Distancia_Filtro > 0.001) {
+        // The classic method keeps no filtered count: the count of points in the model stands there,
+        // and so it does when points were left out of it.
+        const std::vector<std::pair<int32_t, int32_t>>& fuera = MDT_Estado.Puntos_Fuera;
+        if (o.Distancia_Filtro > 0.001 || !fuera.empty()) {
             std::vector<char> usado(size_t(w.NPuntos) + 1, 0);
             int32_t c = 0;
             for (int32_t i = 0; i <= w.NTri; ++i)
@@ -237,6 +264,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         texto += Texto_Millares(w.NPuntos) + QStringLiteral(" puntos a ") + Formato_Num(o.Distancia_Max, 2) +
                  QStringLiteral(" metros \r\n\r\n") + Hora_Texto(inicio) + QStringLiteral(" --> ") + Hora_Texto(ahora);
         if (nota.size() > 10) texto += QStringLiteral("\r\n\r\nNota:") + nota;
+        if (!fuera.empty()) texto += QStringLiteral("\r\n\r\n") + Nota_Puntos_Fuera(fuera, 0);
         const QString notas = Notas_Roturas_Omitidas();
         texto += notas;
         MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), titulo);

@@ -11,6 +11,7 @@
 #include "work/ventana.h"
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
+#include "terrain/puntos_fuera.h"
 #include "terrain/puntos_preparacion.h"
 #include "terrain/rotura.h"
 #include "terrain/sanea_rotura.h"
@@ -21,6 +22,9 @@
 #include "view/redibujo_ligero.h"
 
 #include <QTime>
+
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -139,14 +143,16 @@ void MDT_Limpia_Lista() {
     if (j < 0) w.Tri1[0] = w.Tri2[0] = w.Tri3[0] = 0;
 }
 
-void MDT_Islas_Y_Perimetro() {
+void MDT_Islas_Y_Perimetro(const std::vector<int32_t>* lugar) {
     Trabajo& w = W;
     bool perimetro = false;
+    const auto en_lugar = [&](int32_t v) { return lugar && v >= 1 && size_t(v) < lugar->size() ? (*lugar)[size_t(v)] : v; };
     for (int32_t p = 1; p <= w.NPol; ++p) {
         const qlm::Poli_Datos& pd = w.Poli_Datos[p];
         if (pd.Capa < 0 || pd.Capa > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[pd.Capa].Activa != -1) continue;
         if (pd.Vertices.Limite_Superior() < 1 || pd.NVertices < 1 || pd.NVertices > pd.Vertices.Limite_Superior()) continue;
-        const bool cerrada = pd.Vertices[1] == pd.Vertices[pd.NVertices];
+        const int32_t primero = pd.Vertices[1], ultimo = pd.Vertices[pd.NVertices];
+        const bool cerrada = primero == ultimo || (en_lugar(primero) != 0 && en_lugar(primero) == en_lugar(ultimo));
         if (!cerrada) continue;
         const int32_t tipo = pd.Vertices[0];
         // Deleting inside islands and outside the perimeter gives one model in either order, so
@@ -201,7 +207,9 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         paso = 200;
         if (o.Distancia_Filtro <= 0) o.Distancia_Filtro = 0.001;
         int32_t conservados = 0;
-        Puntos_sin_Repetir_Activados(usados, o.Distancia_Filtro, conservados);
+        // The points the filter leaves out stay in the drawing; the report names them.
+        MDT_Estado.Puntos_Fuera.clear();
+        Puntos_sin_Repetir_Activados(usados, o.Distancia_Filtro, conservados, &MDT_Estado.Puntos_Fuera);
         const QString titulo = QStringLiteral("MDT - Método Rápido");
         // A run that makes no model says so and why, where a made one would be reported.
         const auto sin_modelo = [&](Sin_Modelo motivo, int32_t puntos) {
@@ -270,11 +278,13 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         const QString t = Tiempo_Texto(ahora, MDT_Estado.MDT_Hora_Inicio, s);
         Ventana().Etiqueta_XYZ_Pon(2, QStringLiteral("MDT=") + t);
         QString texto = QStringLiteral("Tiempo = ") + t + QStringLiteral("\r\n\r\nTriangulados ");
-        if (o.Distancia_Filtro > 0.001) texto += u' ' + QString::number(conservados) + QStringLiteral(" de ");
+        const std::vector<std::pair<int32_t, int32_t>>& fuera = MDT_Estado.Puntos_Fuera;
+        if (o.Distancia_Filtro > 0.001 || !fuera.empty()) texto += u' ' + QString::number(conservados) + QStringLiteral(" de ");
         texto += Texto_Millares(w.NPuntos) + QStringLiteral(" puntos a ") + Formato_Num(o.Distancia_Max, 2) +
                  QStringLiteral(" metros \r\n\r\n") + Hora_Texto(MDT_Estado.MDT_Hora_Inicio) + QStringLiteral(" --> ") + Hora_Texto(ahora);
         if (o.Distancia_Filtro > 0.001)
             texto += QStringLiteral("\r\n\r\nNota: Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
+        if (!fuera.empty()) texto += QStringLiteral("\r\n\r\n") + Nota_Puntos_Fuera(fuera, o.Distancia_Filtro);
         const QString notas = Notas_Roturas_Omitidas();
         texto += notas;
         MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), titulo);

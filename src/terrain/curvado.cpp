@@ -411,6 +411,9 @@ void Curvado_Repone() {
 }
 
 void Curvado_Al_Cargar(int32_t ncurvas_registro) {
+    // What the painters counted belongs to the drawing shown before: a drawing whose contours are
+    // not drawn (a model shown without them) would keep another work's count on the panel.
+    Curvado_Nada_Mostrado();
     if (ncurvas_registro > 0 || W.Curvado_Datos.NCurvas > 0) Calcula_Curvado(0);
 }
 

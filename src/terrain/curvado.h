@@ -19,7 +19,7 @@ void Curvado_Calcula_y_Dibuja(int32_t argumento);
 // The engine's parameter dialog for the current height range (nothing comes back).
 void Mdt_Parametros_Curvado();
 
-// Unpacking: recomputes the set when the drawing held one.
+// Unpacking: nothing of the drawing drawn yet, and the set recomputed when the drawing held one.
 void Curvado_Al_Cargar(int32_t ncurvas_registro);
 
 // After an undo or redo back to a drawing that held contour lines (its snapshot keeps none): the

@@ -181,6 +181,7 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     triangulos_largos_ = 0;
     cruzados_.clear();
     largos_.clear();
+    repetidos_.clear();
     v1_.Erase();
     v2_.Erase();
     v3_.Erase();
@@ -200,6 +201,8 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     const double x0 = mm(X_[1]), y0 = mm(Y_[1]);
     for (int32_t i = 1; i <= n; ++i) puntos.emplace_back(mm(X_[i]) - x0, mm(Y_[i]) - y0);
     const std::vector<CDT::Vertex_handle> vh = inserta_puntos(cdt, puntos, 1);
+    for (int32_t i = 1; i <= n; ++i)
+        if (vh[size_t(i)]->info().i != i) repetidos_.push_back({i, vh[size_t(i)]->info().i});
     const int32_t m = std::min(desde_.Limite_Superior(), hasta_.Limite_Superior());
     // Only the inside of an outline comes back: the hole of a breakline (all segments but the
     // last, the breakline) or a closed polyline.

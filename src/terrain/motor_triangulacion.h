@@ -38,6 +38,9 @@ public:
     // The triangles the last run left out because a side of theirs is longer than the longest
     // side allowed.
     int32_t Triangulos_Largos() const { return triangulos_largos_; }
+    // The points the last run left out because an earlier one takes their millimetre: pairs of
+    // positions (the point left out, the point in its place), ascending.
+    const std::vector<std::pair<int32_t, int32_t>>& Repetidos() const { return repetidos_; }
     // The triangles at 0..n, corners as point positions 1..n, clockwise; n is -1 (or less) when
     // there are none.
     void Resultado(int32_t& n, Arreglo<int32_t>& V1, Arreglo<int32_t>& V2, Arreglo<int32_t>& V3) const;
@@ -50,6 +53,7 @@ private:
     int32_t triangulos_largos_ = 0;
     std::vector<int32_t> cruzados_;
     std::vector<std::pair<int32_t, int32_t>> largos_;
+    std::vector<std::pair<int32_t, int32_t>> repetidos_;
 };
 
 // The triangles that fill the pockets between a triangulated region and the convex hull of its

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -61,7 +62,9 @@ Puntos_En_X activos_en_x() {
 
 // Drops, in X order, every point within d of a point kept before it (fuera marks points that
 // neither stay nor drop others); the kept points move to the front of e.p, `kept` counts them.
-void filtra(Puntos_En_X& e, std::vector<char>& fuera, double d, int32_t& kept) {
+// `cerca`, when given, receives each point dropped with the kept point it lies near.
+void filtra(Puntos_En_X& e, std::vector<char>& fuera, double d, int32_t& kept,
+            std::vector<std::pair<int32_t, int32_t>>* cerca = nullptr) {
     const int32_t n = int32_t(e.p.size()) - 1;
     Inicia(QStringLiteral("Filtrando Puntos a ") + Formato_Num(d, 3) + QStringLiteral(" metros..."), 0);
     int16_t partes = 100;
@@ -76,8 +79,13 @@ void filtra(Puntos_En_X& e, std::vector<char>& fuera, double d, int32_t& kept) {
             Cede();
         }
         if (fuera[size_t(h)]) continue;
-        if (filtro.Cerca(size_t(h))) fuera[size_t(h)] = 1;
-        else filtro.Guarda(size_t(h));
+        const int64_t c = filtro.Cercano(size_t(h));
+        if (c < 0) {
+            filtro.Guarda(size_t(h));
+            continue;
+        }
+        fuera[size_t(h)] = 1;
+        if (cerca) cerca->push_back({e.p[size_t(h)], e.p[size_t(c)]});
     }
     kept = 0;
     for (int32_t k = 1; k <= n; ++k)
@@ -114,7 +122,8 @@ void Remdups(int32_t& kept, Arreglo<int32_t>& indice, double d) {
     });
 }
 
-int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t& kept) {
+int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t& kept,
+                                     std::vector<std::pair<int32_t, int32_t>>* fuera) {
     int32_t cuenta = 0;
     usados.Redim(std::max(W.NPuntos, 0));
     Guarda_Procedimiento(QStringLiteral("Puntos_sin_Repetir_Activados"), [&] {
@@ -123,8 +132,8 @@ int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t
         Puntos_En_X e;
         Guarda_Procedimiento(QStringLiteral("Ordena_Index_en_X"), [&] { e = activos_en_x(); });
         Guarda_Procedimiento(QStringLiteral("Remdups"), [&] {
-            std::vector<char> fuera(e.p.size(), 0);
-            filtra(e, fuera, d, kept);
+            std::vector<char> dejados(e.p.size(), 0);
+            filtra(e, dejados, d, kept, fuera);
         });
         // Every kept point is active: each is flagged once.
         auto u = usados.Datos_Escritura();

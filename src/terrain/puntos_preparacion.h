@@ -5,6 +5,8 @@
 #include "core/arreglo.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -17,8 +19,10 @@ void Ordena_Index_en_X(Arreglo<int32_t>& indice);
 void Remdups(int32_t& kept, Arreglo<int32_t>& indice, double d);
 
 // The two above as the fast method's use flags: usados(0..NPuntos), -1 for each kept active point.
-// Returns their number (also in `kept`).
-int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t& kept);
+// Returns their number (also in `kept`). `fuera`, when given, receives each active point dropped
+// with the kept point it lies within d of.
+int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t& kept,
+                                     std::vector<std::pair<int32_t, int32_t>>* fuera = nullptr);
 
 } // namespace qlm
 

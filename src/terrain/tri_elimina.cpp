@@ -9,6 +9,7 @@
 #include "core/numeros_texto.h"
 #include "platform/dialogos.h"
 #include "terrain/perimetro_mdt.h"
+#include "terrain/puntos_fuera.h"
 #include "kernels/predicados_reales.h"
 #include "view/redibujo.h"
 
@@ -110,7 +111,8 @@ void Tri_Elimina_por_ver(double x, double y) {
         QString lista;
         const int32_t p = Pto_Cercano(x, y, lista, 0);
         if (p < 0) return;
-        Tri_elimina_por_vertice(p);
+        // A point the model left out for another at its place stands for that one.
+        Tri_elimina_por_vertice(Vertice_En_Su_Lugar(p));
         tri_contornos();
         Dibuja(0, 0);
     });

@@ -9,10 +9,12 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPixmap>
+#include <QTransform>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -113,6 +115,13 @@ struct Pdf_Aparte::Datos {
 
     void escribe();
     void para(bool abandonar);
+    // The whole sheet of the page being painted, in the device's pixels, with a hair's allowance:
+    // a figure that just touches the sheet's edge is written.
+    QRectF pagina;
+    void pagina_mide() {
+        const QPageLayout h = medida->pageLayout();
+        pagina = QRectF(h.fullRectPixels(resolucion).translated(-h.paintRectPixels(resolucion).topLeft())).adjusted(-1, -1, 1, 1);
+    }
 };
 
 // Records the calls of the painter on the device.
@@ -143,6 +152,8 @@ public:
         // The font goes with each text (the writer takes none from the state).
         const DirtyFlags f = s.state() & ~DirtyFont;
         if (!f) return;
+        if (f & DirtyTransform) transformada_ = s.transform();
+        if (f & DirtyPen) pluma_ = s.pen();
         struct Estado {
             DirtyFlags f;
             QTransform transformada;
@@ -193,22 +204,34 @@ public:
     }
 
     void drawRects(const QRectF* r, int n) override {
-        Anade([v = std::vector<QRectF>(r, r + n)](QPainter& q, QPdfWriter&) { q.drawRects(v.data(), int(v.size())); });
+        std::vector<QRectF> v;
+        for (int k = 0; k < n; ++k)
+            if (en_pagina(r[k], true)) v.push_back(r[k]);
+        if (v.empty()) return;
+        Anade([v = std::move(v)](QPainter& q, QPdfWriter&) { q.drawRects(v.data(), int(v.size())); });
     }
     void drawLines(const QLineF* l, int n) override {
-        Anade([v = std::vector<QLineF>(l, l + n)](QPainter& q, QPdfWriter&) { q.drawLines(v.data(), int(v.size())); });
+        std::vector<QLineF> v;
+        for (int k = 0; k < n; ++k)
+            if (en_pagina(QRectF(l[k].p1(), l[k].p2()).normalized(), true)) v.push_back(l[k]);
+        if (v.empty()) return;
+        Anade([v = std::move(v)](QPainter& q, QPdfWriter&) { q.drawLines(v.data(), int(v.size())); });
     }
     void drawEllipse(const QRectF& r) override {
+        if (!en_pagina(r, true)) return;
         Anade([r](QPainter& q, QPdfWriter&) { q.drawEllipse(r); });
     }
     void drawPath(const QPainterPath& p) override {
+        if (!en_pagina(p.controlPointRect(), true)) return;
         Anade([c = camino_propio(p)](QPainter& q, QPdfWriter&) { q.drawPath(c); });
     }
     void drawPoints(const QPointF* p, int n) override {
-        puntos_.insert(puntos_.end(), p, p + n);
+        for (int k = 0; k < n; ++k)
+            if (en_pagina(QRectF(p[k], QSizeF(0, 0)), true)) puntos_.push_back(p[k]);
         if (puntos_.size() >= Puntos_Figura) puntos_cierra();
     }
     void drawPolygon(const QPointF* p, int n, PolygonDrawMode modo) override {
+        if (n < 1 || !en_pagina(caja_de(p, n), true)) return;
         Anade([v = std::vector<QPointF>(p, p + n), modo](QPainter& q, QPdfWriter&) {
             const int k = int(v.size());
             switch (modo) {
@@ -222,6 +245,7 @@ public:
     // An image takes long to write (it is deflated when drawn): the writing thread starts on it
     // straight away.
     void drawImage(const QRectF& r, const QImage& img, const QRectF& sr, Qt::ImageConversionFlags flags) override {
+        if (!en_pagina(r, false)) return;
         // Whoever drew it may write on its pixels straight after (a painter is done with an image
         // by then): the writing thread takes a copy of its own.
         Anade([r, img = img.copy(), sr, flags](QPainter& q, QPdfWriter&) { q.drawImage(r, img, sr, flags); });
@@ -229,10 +253,12 @@ public:
     }
     // Pixmaps belong to the window's thread: their image goes instead.
     void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override {
+        if (!en_pagina(r, false)) return;
         Anade([r, img = pm.toImage(), sr](QPainter& q, QPdfWriter&) { q.drawImage(r, img, sr); });
         Entrega();
     }
     void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& desde) override {
+        if (!en_pagina(r, false)) return;
         Anade([r, img = pm.toImage(), desde](QPainter& q, QPdfWriter&) {
             const QPointF origen = q.brushOrigin();
             q.setBrushOrigin(r.topLeft() - desde);
@@ -243,6 +269,10 @@ public:
     void drawTextItem(const QPointF& p, const QTextItem& ti) override {
         const QString texto = ti.text();
         if (texto.isEmpty()) return;
+        // The text's cell from its base line (its advance along, its ascent above, its descent
+        // below), and a little round it for letters that reach past their cell.
+        const qreal a = ti.ascent(), b = ti.descent(), m = 0.1 * (a + b);
+        if (!en_pagina(QRectF(p.x() - m, p.y() - a - m, ti.width() + 2 * m, a + b + 2 * m), false)) return;
         Anade([p, texto, f = fuente(ti.font())](QPainter& q, QPdfWriter&) {
             q.setFont(f);
             q.drawText(p, texto);
@@ -253,6 +283,35 @@ private:
     Datos& d_;
     std::vector<Orden> parte_;
     std::vector<QPointF> puntos_;
+    // The state the painter is in now, as far as it places what it draws.
+    QTransform transformada_;
+    QPen pluma_;
+
+    static QRectF caja_de(const QPointF* p, int n) {
+        qreal x0 = p[0].x(), x1 = x0, y0 = p[0].y(), y1 = y0;
+        for (int k = 1; k < n; ++k) {
+            x0 = std::min(x0, p[k].x()), x1 = std::max(x1, p[k].x());
+            y0 = std::min(y0, p[k].y()), y1 = std::max(y1, p[k].y());
+        }
+        return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    }
+
+    // Whether what covers `caja` (the painter's coordinates; with the pen's stroke round it when
+    // `trazo`) reaches onto the page: what lies wholly off it is not written. Anything the box
+    // cannot tell (numbers out of range) is written as it came.
+    bool en_pagina(const QRectF& caja, bool trazo) const {
+        // Half the pen's width each side, a miter's point beyond it: in the painter's units, or
+        // in the page's for a cosmetic pen.
+        const bool pluma = trazo && pluma_.style() != Qt::NoPen;
+        const qreal m = pluma ? std::max<qreal>(pluma_.widthF(), 1) * std::max<qreal>(pluma_.miterLimit(), 1) : 0;
+        const qreal antes = pluma_.isCosmetic() ? 0 : m, despues = pluma_.isCosmetic() ? m : 0;
+        const QRectF d = transformada_.mapRect(caja.adjusted(-antes, -antes, antes, antes)).adjusted(-despues, -despues, despues, despues);
+        if (!std::isfinite(d.left()) || !std::isfinite(d.top()) || !std::isfinite(d.right()) || !std::isfinite(d.bottom()))
+            return true;
+        const QRectF& pagina = d_.pagina;
+        return d.right() >= pagina.left() && d.left() <= pagina.right() && d.bottom() >= pagina.top() &&
+               d.top() <= pagina.bottom();
+    }
     // The last fonts seen and their copies for the writing thread.
     std::deque<std::pair<QFont, QFont>> fuentes_;
 
@@ -376,6 +435,7 @@ Pdf_Aparte::Pdf_Aparte(const QString& ruta, int resolucion, const QPageLayout& h
     d.medida = std::make_unique<QPdfWriter>(&d.nada);
     d.medida->setResolution(resolucion);
     d.medida->setPageLayout(hoja);
+    d.pagina_mide();
     // The painter takes the same ways with the record as with the writer.
     QPaintEngine::PaintEngineFeatures rasgos;
     if (const QPaintEngine* e = static_cast<const QPaintDevice&>(*d.medida).paintEngine())
@@ -405,7 +465,10 @@ void Pdf_Aparte::Nueva_Pagina(const QPageLayout& hoja) {
     if (!Abierto() || d_->terminado_) return;
     Datos& d = *d_;
     const bool cambia = !d.medida->pageLayout().isEquivalentTo(hoja);
-    if (cambia) d.medida->setPageLayout(hoja);
+    if (cambia) {
+        d.medida->setPageLayout(hoja);
+        d.pagina_mide();
+    }
     d.lienzo->Motor_().Anade([hoja, cambia](QPainter&, QPdfWriter& w) {
         if (cambia) w.setPageLayout(hoja);
         w.newPage();

@@ -5,7 +5,9 @@
 // device measures as the writer does and the writer's painter gets the same calls in the same
 // state (texts are laid out again there, in the same font at the same resolution).
 //
-// Points drawn one after another in the same opaque pen go to the writer as one figure.
+// Points drawn one after another in the same opaque pen go to the writer as one figure. What lies
+// wholly off the page (a figure with its pen's stroke, a text's cell) is not written: the page
+// holds what shows on it, however much more of the drawing the painters go over.
 #pragma once
 
 #include <QPageLayout>

@@ -18,6 +18,7 @@
 #include "view/en3d_sombra.h"
 #include "view/perfil_rasante.h"
 #include "view/pintores.h"
+#include "view/rotulos_bombeo.h"
 #include "work/pintores_estado.h"
 #include "work/vista.h"
 #include "view/marcas.h"
@@ -284,6 +285,16 @@ void Bloq_pinta(Picture& Imagen, double X0, double Y0, int32_t Color, int Marco)
                 py[n + 1 + k] = esquinas[k][1];
             }
             aux.Puntos.NPuntos = n + 12;
+        }
+        // A cross section placed on a sheet printed at its scale parts its crossfall labels as it
+        // does alone, in its own units before it is scaled and turned.
+        if (aux.Tipo == tipos::Perfil && Pintores.Pdf_Modo == QLatin1String("C")) {
+            auto& tx = aux.Textos;
+            for (const auto& [i, m] :
+                 Pendiente_Rotulos_Aparte(tx.Texto_Datos.Datos(), tx.NTex, aux.Capas.Capa_Datos.Datos(), Bloques_Estado.Bloque_Escala)) {
+                tx.Texto_Datos[i].X += m.x();
+                tx.Texto_Datos[i].Y += m.y();
+            }
         }
         if (Bloques_Estado.Bloque_Escala != 1) {
             Bloque_Escalar(X0, Y0);

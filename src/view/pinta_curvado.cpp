@@ -415,8 +415,8 @@ void Curvado_Numero_Vertices() {
     // With neither a model nor a stored set no painter draws terrain, so none writes its count:
     // a count left from another work or model would stay on the panel.
     if (!Hay_Triangulos(w) && w.Curvado_Datos.NCurvas == 0) {
+        if (Terreno_Vista.NVertices_Mostrados != 0) Curvado_Nada_Mostrado();
         Terreno_Vista.NCurvas_Mostradas = 0;
-        if (Terreno_Vista.NVertices_Mostrados != 0) cuenta_muestra(0, false);
         return;
     }
     if (t.Curvas_Ver == 0 && t.MDT_Coloreado == 0 && t.Curvas_Metodo == 0) return;
@@ -435,6 +435,11 @@ void Curvado_Numero_Vertices() {
         Terreno_Vista.Cuenta_De_Vista = false;
         Ventana().Control_Texto(QStringLiteral("labN5"), QString::number(cd.NCurvas));
     });
+}
+
+void Curvado_Nada_Mostrado() {
+    Terreno_Vista.NCurvas_Mostradas = 0;
+    cuenta_muestra(0, false);
 }
 
 void Dibuja_1_Curva(Picture& pic, int32_t indice) {

@@ -34,6 +34,9 @@ void Curvado_Cuenta_Lineas(const Arreglo<Curva_Nivel>& curvas, int32_t n);
 // coloured by height and no range is given.
 bool Curvado_Dibuja_Lineas_De(Picture& pic, std::span<const int32_t> lineas, const Curvado_Rango* rango = nullptr);
 void Curvado_Numero_Vertices();
+// Nothing of the terrain drawn yet (a drawing just loaded): the counts of what its painters drew
+// go to 0, on the entities panel as well, until they draw it.
+void Curvado_Nada_Mostrado();
 // Draws line `indice` with the XOR pen (twice: a hollow double line) and remembers it; drawing it
 // again removes it.
 void Dibuja_1_Curva(Picture& pic, int32_t indice);

@@ -10,6 +10,7 @@
 #include "view/pinta_polilineas_pasos.h"
 #include "view/perfil_rasante.h"
 #include "view/pinta_textos.h"
+#include "view/rotulos_bombeo.h"
 #include "kernels/columnas_aparte.h"
 #include "view/papel.h"
 #include "view/pintores.h"
@@ -20,6 +21,7 @@
 #include "work/ventana.h"
 #include "work/vista.h"
 
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -47,6 +49,8 @@ bool Es_Longitudinal() {
 struct Estaciones_Pasada {
     std::vector<int16_t> capas;
     std::unordered_map<int32_t, double> dx;   // the move of each label moved, by its index
+    // On a page, the crossfall labels of a cross section moved apart, by index.
+    std::unordered_map<int32_t, QPointF> bombeos;
     bool de_estacion(const Texto_Datos& t) const {
         return t.Capa >= 1 && t.Orientacion == -100 && t.Estilo == QLatin1String("1") &&
                std::find(capas.begin(), capas.end(), t.Capa) != capas.end();
@@ -71,6 +75,8 @@ bool Es_Seccion() {
 
 Estaciones_Pasada estaciones_de_pasada() {
     Estaciones_Pasada e;
+    if (Es_Seccion())
+        for (const auto& [i, m] : Pendiente_Rotulos_Aparte(W.Texto_Datos.Datos(), W.NTex, W.Capa_Datos.Datos())) e.bombeos[i] = m;
     e.capas = capas_de_estaciones();
     if (e.capas.empty()) return e;
     const auto tx = W.Texto_Datos.Datos();
@@ -422,9 +428,10 @@ void Dibuja_Texto_Suelto(Picture& Imagen, Texto_Datos t, int Modo) { pinta_texto
 namespace {
 
 // One text of the main pass: what its painting leaves in `t` is for the caller to keep or not. A
-// station label of a longitudinal is painted `dx` to the right of its place, the record keeping
-// its own.
-void pinta_de_pasada(Picture& Imagen, Texto_Datos& t, const Estaciones_Pasada& estaciones, double dx = 0) {
+// station label of a longitudinal is painted `dx` to the right of its place, and on a page a
+// section's crossfall label `bombeo` from its place, the record keeping its own.
+void pinta_de_pasada(Picture& Imagen, Texto_Datos& t, const Estaciones_Pasada& estaciones, double dx = 0,
+                     QPointF bombeo = {}) {
     const Trabajo& w = W;
     if (t.Capa > w.NCapas) t.Capa = int16_t(w.NCapas);
     const auto capas = w.Capa_Datos.Datos();
@@ -448,6 +455,8 @@ void pinta_de_pasada(Picture& Imagen, Texto_Datos& t, const Estaciones_Pasada& e
                 copia.Altura = Pendiente_Rotulo_Altura(t);
             copia.X += dx;
             copia.X2 += dx;
+            copia.X += bombeo.x();
+            copia.Y += bombeo.y();
             pinta_texto(Imagen, copia, true, -8);
         }
     } catch (const std::exception&) {
@@ -499,7 +508,9 @@ void Dibuja_Textos(Picture& Imagen) {
         if (t.Altura == 0 || t.Texto.isEmpty() || t.Capa < 1 || t.Capa > w.NCapas)
             Sesion.Limpieza_Pendiente[2] = QLatin1Char('1');
         const auto movida = estaciones.dx.find(i);
-        pinta_de_pasada(Imagen, t, estaciones, movida == estaciones.dx.end() ? 0 : movida->second);
+        const auto bombeo = estaciones.bombeos.find(i);
+        pinta_de_pasada(Imagen, t, estaciones, movida == estaciones.dx.end() ? 0 : movida->second,
+                        bombeo == estaciones.bombeos.end() ? QPointF() : bombeo->second);
         escribe(i, std::move(t));
     }
 }

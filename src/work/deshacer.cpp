@@ -416,6 +416,15 @@ void Deshacer_Paso_Junta_Termina(std::shared_ptr<const Paso_Puntos> paso) {
     repasa();
 }
 
+void Deshacer_Paso_Retoma(const std::function<void()>& f) {
+    auto& e = Deshacer_Estado;
+    const bool abierto = e.Abierto;
+    // Deshacer_Paso_Junta_Empieza checks the rest: the slot after the step still holds the work.
+    if (e.Pos >= 2 && e.Pos <= N && e.Paso[size_t(e.Pos - 1)]) e.Abierto = true;
+    f();
+    if (!abierto) e.Abierto = false;
+}
+
 void Deshacer_Toma_Vista() {
     auto& e = Deshacer_Estado;
     const auto p = size_t(e.Pos);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace qlm {
@@ -93,5 +94,10 @@ void Deshacer_Paso_Termina(bool empezado, std::shared_ptr<const Paso_Puntos> pas
 // open one takes in, and the snapshot takes the work as it is now.
 bool Deshacer_Paso_Junta_Empieza();
 void Deshacer_Paso_Junta_Termina(std::shared_ptr<const Paso_Puntos> paso);
+
+// Runs `f`, an edit that joins the step the ring stands after (see Deshacer_Paso_Junta_Empieza),
+// even when a record closed that step since: the record of the next command, taken while the work
+// was still as the step left it. The step is closed again afterwards when it was closed.
+void Deshacer_Paso_Retoma(const std::function<void()>& f);
 
 } // namespace qlm

@@ -41,6 +41,9 @@ struct MDT_Estado_Tipo {
     int32_t Triangulos_Largos = 0;
     // The points the last classic triangulation had: those its report of no model counts.
     int32_t Puntos_Triangulados = 0;
+    // The points the last model left out because another takes their place (pairs: the point
+    // left out, the point the model took there), which its report names. They stay in the drawing.
+    std::vector<std::pair<int32_t, int32_t>> Puntos_Fuera;
 };
 inline MDT_Estado_Tipo MDT_Estado;
 inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};

@@ -5,6 +5,8 @@
 // clothoids integrated by Simpson's rule. And a file shaped like a real road's.
 #pragma once
 
+#include "ejes_largos_landxml.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -117,11 +119,7 @@ inline QByteArray LandXML_Alineaciones(const QStringList& alineaciones) {
 // to the centimetre, and turns of up to 15 microradians where some elements meet. Eleven of them
 // hold about 330 elements, 120 of them clothoids.
 inline QByteArray LandXML_Como_Real(int ejes) {
-    uint32_t semilla = 20260612;
-    const auto azar = [&](double a, double b) {
-        semilla = semilla * 1664525u + 1013904223u;
-        return a + (b - a) * double(semilla >> 8) / double(1u << 24);
-    };
+    Azar_lx azar{20260612};
     QStringList al;
     for (int k = 0; k < ejes; ++k) {
         Escritor_LandXML e;

@@ -7,6 +7,7 @@
 #include "exchange/landxml.h"
 #include "formatos/ejes_largos_landxml.h"
 #include "formatos/formatos_prueba.h"
+#include "formatos/landxml_prueba.h"
 #include "formatos/traza_prueba.h"
 #include "platform/dialogos.h"
 #include "model/capas_crea.h"
@@ -43,63 +44,6 @@ QString reales_lx(QStringList& miradas) {
         if (QFileInfo(ruta).isDir()) return ruta + u'/';
     } while (!d.isRoot() && d.cdUp() && !d.isRoot());
     return QString();
-}
-
-struct Eje_Importado {
-    QString Nombre;
-    double PK_Inicio = 0;
-    Eje_Resultado Calculo;
-    std::vector<QString> Codigos;          // of the vertices after the first
-};
-
-// The axes of the active drawing (kind -3200) as the program computes them, by name.
-std::map<QString, Eje_Importado> ejes_del_dibujo() {
-    std::map<QString, Eje_Importado> r;
-    for (int32_t i = 1; i <= W.NPol; ++i) {
-        const Poli_Datos& p = W.Poli_Datos[i];
-        if (p.Vertices[0] != -3200) continue;
-        Eje_Entrada e;
-        EXPECT_TRUE(Eje_Entrada_Poli(i, -1, Eje_Contexto_Vigente(), e));
-        Eje_Importado x;
-        x.Nombre = W.PtoNum[p.Vertices[1]];
-        x.PK_Inicio = e.Ajustes.PK_Origen;
-        x.Calculo = Eje_Calcula(e);
-        for (size_t k = 1; k < e.Vertices.size(); ++k) x.Codigos.push_back(e.Vertices[k].Codigo);
-        r[x.Nombre] = std::move(x);
-    }
-    return r;
-}
-
-QStringList importa(const QString& ruta) {
-    if (Doc.NDibujos == 0) Dibujo_Puntos({});
-    Guion().ficheros.push_back(ruta);
-    const qsizetype antes = Guion().Textos().size();
-    Ejecuta_Orden(QStringLiteral("1424"));
-    return Guion().Textos().mid(antes);
-}
-
-// Every alignment of the file is an axis of the drawing, named and started as in the file, that
-// lies within `tolerancia` of the file's elements; returns the largest deviation.
-double comprueba_ejes(const QString& ruta, double tolerancia = 0.001) {
-    const LandXML_Lectura l = LandXML_Lee(Lee_Fichero(ruta));
-    EXPECT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
-    const auto ejes = ejes_del_dibujo();
-    EXPECT_EQ(ejes.size(), l.Alineaciones.size()) << ruta.toStdString();
-    double peor = 0;
-    for (const LandXML_Alineacion& a : l.Alineaciones) {
-        const auto it = ejes.find(a.Nombre);
-        if (it == ejes.end()) {
-            ADD_FAILURE() << "no axis for " << a.Nombre.toStdString();
-            continue;
-        }
-        EXPECT_NEAR(it->second.PK_Inicio, a.PK_Inicio, 1e-6) << a.Nombre.toStdString();
-        EXPECT_NEAR(it->second.Calculo.Estaciones.Fila[1].PK, a.PK_Inicio, 1e-6) << a.Nombre.toStdString();
-        EXPECT_TRUE(it->second.Calculo.Avisos.empty()) << a.Nombre.toStdString();
-        const double d = Alineacion_Desviacion(a, it->second.Calculo);
-        EXPECT_LE(d, tolerancia) << a.Nombre.toStdString();
-        peor = std::max(peor, d);
-    }
-    return peor;
 }
 
 } // namespace
@@ -206,18 +150,17 @@ TEST(LandXML_Ejes, DamagedAndChangedElementsAreNamed) {
                 "más de 1000 km), fuera del eje",
                 "elemento 3 (recta, PK 0+100) dañado (su principio y su fin distan 4561470.796 m, más de 1000 km)"},
                ""},
-          // A coordinate that is no number is named with its element and station; an alignment
-          // whose every element is damaged names them all; a coordinate of 1e308 is written in
-          // exponent form.
+          // A coordinate that is no number, or one no survey reaches, is named with its element,
+          // station, tag and text as written; an alignment whose every element is damaged names
+          // them all.
           Caso{"/fuzz/landxml_importa/coordenadas_no_validas.xml",
-               {"Eje \"Sin numero\": elemento 2 (recta, PK 0+100) dañado (coordenada no válida en su principio), fuera del eje",
-                "Eje \"Sin numero\": elemento 4 (recta, PK 0+300) dañado (coordenada no válida en su fin), fuera del eje",
-                "Eje \"Muy lejos\": elemento 2 (recta, PK 0+100) dañado (su principio y su fin distan 1.414E+308 m y su longitud es "
-                "100.000), fuera del eje",
+               {"Eje \"Sin numero\": elemento 2 (recta, PK 0+100) dañado (Start \"NaN 452100.0000\" no es un número finito), fuera del eje",
+                "Eje \"Sin numero\": elemento 4 (recta, PK 0+300) dañado (End \"INF -INF\" no es un número finito), fuera del eje",
+                "Eje \"Muy lejos\": elemento 2 (recta, PK 0+100) dañado (End \"1e308 1e308\" pasa de 100000 km), fuera del eje",
                 "Eje \"Todo roto\": sin elementos que leer",
                 "Eje \"Todo roto\": elemento 1 (recta, PK 0+000) dañado (su principio y su fin distan 4559460.821 m y su longitud es "
                 "100.000), fuera del eje",
-                "Eje \"Todo roto\": elemento 2 (recta, PK 0+100) dañado (coordenada no válida en su principio), fuera del eje"},
+                "Eje \"Todo roto\": elemento 2 (recta, PK 0+100) dañado (Start \"nan nan\" no es un número finito), fuera del eje"},
                "no leídos"},
           Caso{"/fuzz/landxml_importa/centro_y_fin_diminutos.xml",
                {"Eje \"Arcos seguidos\": elemento 3 (curva, PK 1+140) dañado (su principio y su fin distan",

@@ -8,6 +8,7 @@
 #include "road/lote_trabajo.h"
 #include "road/rasante_densa.h"
 #include "view/gdi.h"
+#include "kernels/columnas_aparte.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,27 @@ TEST(Guitarra, ColumnasCercanasSeApartan) {
         const std::vector<double> dx = Guitarra_Desplazamientos(c.X, c.H);
         ASSERT_EQ(dx.size(), c.dx.size());
         for (size_t i = 0; i < dx.size(); ++i) EXPECT_NEAR(dx[i], c.dx[i], 1e-9) << c.X[1] << " column " << i;
+    }
+}
+
+// Two texts along a line with a mark between them (a section's crossfall labels either side of its
+// axis): apart they stay; closer than the gap, each goes to its own side of the mark, half the gap
+// clear of it, and no farther than it must.
+TEST(Guitarra, ParejaApartadaDeSuMarca) {
+    struct Caso {
+        double a, ancho, b, eje, hueco, ma, mb;
+    } casos[] = {
+        {-2.8, 1.5, 1.75, 0, 0.5, 0, 0},         // small: apart
+        {-2.8, 4.0, 1.75, 0, 0.5, 0, 0},         // over the axis, still clear of the other
+        {-2.8, 6.5, 1.75, 0, 1, -4.2, 0},        // over the other: the first back, the second where it is
+        {-2.8, 6.5, 0.25, 0, 1, -4.2, 0.25},     // both
+        {-2.8, 2.6, 0.2, 0, 1, -0.3, 0.3},       // within the gap only
+        {7.2, 6.5, 11.75, 10, 1, -4.2, 0},       // the mark elsewhere
+    };
+    for (const Caso& c : casos) {
+        const Pareja_Movida m = Pareja_Aparte(c.a, c.ancho, c.b, c.eje, c.hueco);
+        EXPECT_NEAR(m.a, c.ma, 1e-9) << c.a << " " << c.ancho << " " << c.b;
+        EXPECT_NEAR(m.b, c.mb, 1e-9) << c.a << " " << c.ancho << " " << c.b;
     }
 }
 

@@ -125,7 +125,10 @@ TEST(Planos, PlanosDePerfilesNumeradosYCancelados) {
     EXPECT_EQ(Guion().Textos().back(), QStringLiteral("Se crearan 1 planos, ¿quieres continuar?"));
     EXPECT_EQ(Salida_Dibujos_Propios(), dibujos);
     EXPECT_EQ(dibujos_de(tipos::Planos), 0);
-    // Accepted: one sheet drawing holding the ten profiles and its format, numbered 1 of 1.
+    // Accepted: one sheet drawing holding the ten profiles and its format, numbered 1 of 1. The
+    // first profile's base point lies off its lower-left corner.
+    Doc.Dibujos[2].Puntos.PtoX[0] = 7;
+    Doc.Dibujos[2].Puntos.PtoY[0] = 3;
     Salida_Responde({{1, QStringLiteral("4")}, {2, QStringLiteral("17")}});
     Guion().respuestas.push_back(msg::RespSi);
     Salida_Responde({{1, QStringLiteral("Ronda Norte")}});
@@ -142,9 +145,13 @@ TEST(Planos, PlanosDePerfilesNumeradosYCancelados) {
     EXPECT_EQ(f.Textos.Texto_Datos[26].Texto, QStringLiteral("1"));
     EXPECT_EQ(f.Textos.Texto_Datos[28].Texto, QStringLiteral("1"));
     EXPECT_TRUE(Doc.Dibujos[Doc.Dibujo_Actual].Dibujo_Opciones.startsWith(u'1'));   // blocks shown
-    // The profiles' base points sit at the left of their lower edge.
-    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoX[0], 0);
-    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoY[0], 0);
+    // The profiles keep their base points; each reference puts its profile's lower-left corner
+    // at its cell: the first above the second, one cell of 12.32 m apart.
+    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoX[0], 7);
+    EXPECT_EQ(Doc.Dibujos[2].Puntos.PtoY[0], 3);
+    EXPECT_EQ(Doc.Dibujos[3].Puntos.PtoX[0], 0);
+    EXPECT_NEAR(W.PtoX[1] - 7, W.PtoX[2], 1e-9);
+    EXPECT_NEAR(W.PtoY[1] - 3, W.PtoY[2] + 12.32, 1e-9);
 }
 
 TEST(Planos, RejillaDeSeccionesTipo) {

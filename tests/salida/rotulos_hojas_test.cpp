@@ -1,12 +1,15 @@
 // The texts that the sheets of the example road size themselves (title blocks, a grade line's
 // vertex boxes and grades, a section's crossfall, the key plan): readable on every paper,
 // none over another or across a line of the title block, and no smaller title block on a larger
-// paper; a long project title wrapped in its cell and kept whole in the document's information.
+// paper; a long project title wrapped in its cell and kept whole in the document's information;
+// the crossfall labels of narrow platforms apart at small scales.
 #include "hojas_prueba.h"
+#include "ladera_empinada_prueba.h"
 #include "ladera_prueba.h"
 #include "letras_prueba.h"
 
 #include "commands/despachador.h"
+#include "model/formatos.h"
 #include "view/gdi.h"
 #include "work/empaquetado.h"
 #include "view/zoom.h"
@@ -199,4 +202,56 @@ TEST(Rotulos_Hojas, SeccionesConMayusculasLegibles) {
         EXPECT_GE(bombeos, 2 * Pdf_Paginas(ruta)) << nombre.toStdString();
         sin_fallos(Pdf_Letras_Menores(ruta, Mayusculas_Legibles_mm), ruta);
     }
+}
+
+// At 1/1000 the crossfall labels, at legible capitals, are wider than half the platform they stand
+// over (the example road and the steep hillside on A4 numbered sheets, the hillside's also on A0;
+// the hillside with sections of 75 m each side printed alone on A4, where the folder's PDF takes
+// 1/1000 by itself): each section's two labels print apart, each its own side of the axis, and
+// no word of a page meets another.
+TEST(Rotulos_Hojas, BombeosApartadosAEscalaPequena) {
+    if (!Poppler_Hay()) GTEST_SKIP() << "poppler-utils is not installed";
+    Carpeta_Pdf c;
+    const int a1000 = int(Formato_Escalas().indexOf(QStringLiteral("1/1000"))) + 1;
+    const auto bombeos = [](const QString& ruta) {
+        int n = 0;
+        for (const Pagina_Pdf& p : Pdf_Palabras(ruta))
+            for (const Palabra& w : p.palabras) n += w.texto.endsWith(u'%');
+        return n;
+    };
+    struct Caso {
+        const char* nombre;
+        bool ladera;
+        const char* papel;                 // of A0 .. A4 in the sheets' dialog
+    };
+    for (const Caso& k : {Caso{"carretera_A4", false, "5"}, Caso{"ladera_A4", true, "5"}, Caso{"ladera_A0", true, "1"}}) {
+        if (k.ladera) ladera_empinada();
+        else carretera();
+        int32_t secciones = 0;
+        for (int32_t d = 1; d <= Doc.NDibujos; ++d) secciones += Doc.Dibujos[d].Tipo == tipos::Perfil;
+        Salida_Responde({{1, QString::fromLatin1(k.papel)}, {2, QString::number(a1000)}});
+        Guion().respuestas.push_back(msg::RespSi);
+        Salida_Responde();
+        Ejecuta_Orden(QStringLiteral("5409"));
+        ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo, tipos::Planos) << k.nombre;
+        const QString ruta = c.ruta(QStringLiteral("bombeos_%1_1000.pdf").arg(QString::fromLatin1(k.nombre)));
+        Guion().respuestas.push_back(msg::RespSi);
+        Guion().ficheros.push_back(ruta);
+        Ejecuta_Orden(QStringLiteral("1613"));
+        ASSERT_TRUE(QFileInfo::exists(ruta)) << k.nombre;
+        sin_fallos(encuentros(ruta), ruta);
+        EXPECT_EQ(bombeos(ruta), 2 * secciones) << k.nombre;
+    }
+    Ladera_Obra ancha = Ladera_Empinada;
+    ancha.nombre = "Ladera empinada ancha";
+    ancha.ancho = 75;
+    ladera_con_carretera(ancha);
+    const QString ruta = carpeta(c, "1612", Papeles[0], QStringLiteral("bombeos_ancha_A4.pdf"));
+    ASSERT_FALSE(ruta.isEmpty());
+    ASSERT_TRUE(Pdf_Texto(ruta).contains(QStringLiteral("1/1000")));
+    sin_fallos(encuentros(ruta), ruta);
+    EXPECT_EQ(bombeos(ruta), 2 * Pdf_Paginas(ruta));
+    // The labels at legible capitals still.
+    if (!Letras_Python().isEmpty())
+        sin_fallos(Pdf_Letras_Menores(ruta, Mayusculas_Legibles_mm, [](const Letras_Texto& t) { return !t.texto.endsWith(u'%'); }), ruta);
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -189,4 +190,55 @@ TEST(PdfAparte, AbandonadoSeDetiene) {
     pdf.Abandona();
     EXPECT_FALSE(pdf.Abierto());
     EXPECT_FALSE(pdf.Cierra(nullptr));
+}
+
+// What lies wholly off the page is not written: the page of texts and lines far off its paper is
+// as large as the page without them, while texts that reach onto it, upright or turned, print
+// their part on it.
+TEST(PdfAparte, LoQueQuedaFueraDeLaHojaNoSeEscribe) {
+    QTemporaryDir dir;
+    const auto escribe = [&](const QString& nombre, bool con_fuera) {
+        const QString ruta = dir.filePath(nombre);
+        Pdf_Aparte pdf(ruta, Ppp, hoja(QPageSize::A4, QPageLayout::Landscape), QString(), QString());
+        EXPECT_TRUE(pdf.Abierto());
+        QPainter p(pdf.Dispositivo());
+        QFont f(QStringLiteral("Sans Serif"));
+        f.setPixelSize(150);
+        p.setFont(f);
+        p.setPen(QPen(Qt::black, 6));
+        // Across the left edge, and upright across the bottom edge.
+        p.drawText(QPointF(-400, 1000), QStringLiteral("ORILLA IZQUIERDA"));
+        p.save();
+        p.translate(3000, 5050);
+        p.rotate(-90);
+        p.drawText(QPointF(0, 0), QStringLiteral("ORILLA INFERIOR"));
+        p.restore();
+        if (con_fuera) {
+            for (int i = 0; i < 400; ++i) {
+                const QPointF a(i % 2 ? -8000 + 13 * i : 9000 + 17 * i, i % 3 ? 7000 + 11 * i : -3000 - 7 * i);
+                p.drawText(a, QStringLiteral("PK 0+%1 fuera de la hoja").arg(i));
+                p.drawLine(a, a + QPointF(1500, 300));
+            }
+            // Turned, its box off the page though its point is near it.
+            p.save();
+            p.translate(7100, 2000);
+            p.rotate(-90);
+            p.drawText(QPointF(0, 300), QStringLiteral("VUELTA"));
+            p.restore();
+        }
+        p.end();
+        EXPECT_TRUE(pdf.Cierra(nullptr));
+        return ruta;
+    };
+    const QString con = escribe(QStringLiteral("con.pdf"), true), sin = escribe(QStringLiteral("sin.pdf"), false);
+    const qint64 a = QFileInfo(con).size(), b = QFileInfo(sin).size();
+    EXPECT_LT(a, b + 64) << a << " bytes with the texts off the page, " << b << " without";
+    const QString texto = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (texto.isEmpty()) GTEST_SKIP() << "poppler-utils is not installed";
+    QProcess p;
+    p.start(texto, {con, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString leido = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(leido.contains(QStringLiteral("IZQUIERDA"))) << leido.toStdString();
+    EXPECT_TRUE(leido.contains(QStringLiteral("INFERIOR"))) << leido.toStdString();
 }

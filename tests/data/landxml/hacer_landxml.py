@@ -27,6 +27,8 @@ def corte(p, t, q, u):
     dx, dy = math.cos(t), math.sin(t)
     ex, ey = math.cos(u), math.sin(u)
     d = dx * ey - dy * ex
+    if d == 0:
+        return p
     k = ((q[0] - p[0]) * ey - (q[1] - p[1]) * ex) / d
     return (p[0] + dx * k, p[1] + dy * k)
 
@@ -208,6 +210,32 @@ fichero('arcos_quebrados.xml', [
     alineacion('Nueve quiebros', 0, nueve_elementos, y=Y0 - 3000, quiebros=nueve_quiebros),
 ])
 DEC = 10
+
+# Straights of 1 to 5 m and arcs of 1 to 5 m and radius 5 to 9 m on their tangents, with coordinates
+# to the millimetre as many programs write them: the rounding turns the direction of a straight of
+# a metre by up to 1.4 milliradians, and no junction is a kink of the file. The same alignment with
+# one junction turned by 20 milliradians has one.
+DEC = 3
+cortos = [('L', 20)]
+for i in range(60):
+    cortos.append(('C', (5, 6, 7, 8, 9)[i % 5], 1 + (i * 7) % 9 * 0.5, 1 if i % 3 else -1))
+    cortos.append(('L', 1 + (i * 3) % 5))
+cortos.append(('L', 20))
+un_quiebro = [(0.0, 0.0, 0.0)] * (len(cortos) - 1)
+un_quiebro[60] = (0.02, 0.0, 0.0)
+fichero('tres_decimales.xml', [
+    alineacion('Tres decimales', 0, cortos),
+    alineacion('Un quiebro', 0, cortos, y=Y0 - 300, quiebros=un_quiebro),
+])
+
+# Elements at the edge of what a file can mean: a straight of a nanometre, arcs of radius a
+# micrometre and of a million kilometres, clothoids that wind to a radius of a micrometre.
+DEC = 10
+fichero('degenerados.xml', [
+    alineacion('Degenerados', 0, [('L', 50), ('L', 1e-9), ('C', 1e-6, 1e-6, 1), ('L', 30), ('C', 1e12, 20, -1), ('L', 30),
+                                  ('S', 1, None, 1e-6, 1), ('L', 30), ('S', 10, 1e12, 1e-6, -1), ('C', 1e-6, 2e-6, -1),
+                                  ('S', 1e-9, None, 50, 1), ('L', 40)]),
+])
 
 # A mountain road's hairpin: from a straight into a flat curve, an egg clothoid down to a radius of
 # 30 m that turns 198° by itself, the tight arc and out again to a straight, 300° in all; a loop

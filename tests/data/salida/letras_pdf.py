@@ -3,7 +3,8 @@
 # size, turned alike and each standing along the line of the one before, are one text here.
 # One line per text, tab-separated: page (from 1), the font's size on the page (points, after the
 # text and page matrices), the font's name, the text's first letter on the page (points from the
-# top-left corner), its turn (degrees, anticlockwise) and the text.
+# top-left corner), its turn (degrees, anticlockwise), the end of its last letter along its base
+# line (points from the top-left corner), the page's width and height (points) and the text.
 import math
 import sys
 
@@ -18,19 +19,22 @@ class Textos(PDFTextDevice):
         PDFTextDevice.__init__(self, rsrcmgr)
         self.pagina = 0
         self.alto = 0
+        self.ancho = 0
         self.actual = None
 
     def termina(self):
         if self.actual and self.actual['texto'].strip():
             a = self.actual
-            print('%d\t%.4f\t%s\t%.2f\t%.2f\t%.1f\t%s' % (a['pagina'], a['size'], a['fuente'], a['x'], self.alto - a['y'],
-                                                         a['giro'], a['texto']))
+            print('%d\t%.4f\t%s\t%.2f\t%.2f\t%.1f\t%.2f\t%.2f\t%.2f\t%.2f\t%s' %
+                  (a['pagina'], a['size'], a['fuente'], a['x'], self.alto - a['y'], a['giro'], a['fx'], self.alto - a['fy'],
+                   self.ancho, self.alto, a['texto']))
         self.actual = None
 
     def begin_page(self, page, ctm):
         self.termina()
         self.pagina += 1
         self.alto = page.mediabox[3] - page.mediabox[1]
+        self.ancho = page.mediabox[2] - page.mediabox[0]
 
     def end_page(self, page):
         self.termina()

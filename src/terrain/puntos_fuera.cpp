@@ -1,0 +1,100 @@
+#include "terrain/puntos_fuera.h"
+
+#include "core/numeros_texto.h"
+#include "core/ordenar.h"
+#include "model/puntos_repetidos.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+// How many of the points left out a report names one by one.
+constexpr size_t Fuera_Nombrados = 5;
+
+bool es_bim(const Trabajo& t, int32_t p) { return t.PtoCod[p] == QLatin1String("BIM"); }
+
+// "101 (nº 14)" for point 14 named 101; "14" for point 14 named so; "nº 14" for a point without
+// a name.
+QString nombre(const Trabajo& t, int32_t p) {
+    const QString n = t.PtoNum[p].trimmed(), numero = QString::number(p);
+    if (n == numero) return n;
+    return n.isEmpty() ? QStringLiteral("nº ") + numero : n + QStringLiteral(" (nº ") + numero + u')';
+}
+
+double plano(const Trabajo& t, int32_t p, int32_t q) { return std::hypot(t.PtoX[p] - t.PtoX[q], t.PtoY[p] - t.PtoY[q]); }
+
+} // namespace
+
+std::vector<int32_t> Puntos_En_Su_Lugar(const Trabajo& t, double precision, bool en3d,
+                                        const std::function<bool(int32_t)>& toma) {
+    const int32_t n = std::max(t.NPuntos, 0);
+    std::vector<int32_t> lugar(size_t(n) + 1, 0);
+    if (precision <= 0 || n < 1) {
+        for (int32_t p = 1; p <= n; ++p) lugar[size_t(p)] = toma(p) ? p : 0;
+        return lugar;
+    }
+    Arreglo<int32_t> orden;
+    Ordena_Double_Index(n, t.PtoX, orden);
+    const std::vector<int32_t> de = Repetidos_Busca(t, precision, en3d, orden);
+    const auto sitio = [&](int32_t p) { return de[size_t(p)] != 0 && !es_bim(t, p) ? de[size_t(p)] : p; };
+    // Each place's point, in X order: the first that takes part, passed over for the first one
+    // with a height when it has none.
+    std::vector<int32_t> elegido(lugar.size(), 0);
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t p = orden[i];
+        if (!toma(p)) continue;
+        int32_t& e = elegido[size_t(sitio(p))];
+        if (e == 0 || (t.PtoZ[e] == 0 && t.PtoZ[p] != 0)) e = p;
+    }
+    for (int32_t p = 1; p <= n; ++p) lugar[size_t(p)] = elegido[size_t(sitio(p))];
+    return lugar;
+}
+
+QString Nota_Puntos_Fuera(std::vector<std::pair<int32_t, int32_t>> fuera, double distancia) {
+    if (fuera.empty()) return {};
+    const Trabajo& t = W;
+    const size_t n = fuera.size(), nombrados = std::min(n, Fuera_Nombrados);
+    std::partial_sort(fuera.begin(), fuera.begin() + ptrdiff_t(nombrados), fuera.end());
+    QString texto;
+    if (distancia <= 0.001)
+        texto = n == 1 ? QStringLiteral("Un punto repetido en planta queda fuera del MDT y sigue en el dibujo:")
+                       : QString::number(n) + QStringLiteral(" puntos repetidos en planta quedan fuera del MDT y siguen en el dibujo:");
+    else
+        texto = n == 1 ? QStringLiteral("Un punto a ") + Formato_Num(distancia, 3) +
+                             QStringLiteral(" m o menos de otro queda fuera del MDT y sigue en el dibujo:")
+                       : QString::number(n) + QStringLiteral(" puntos a ") + Formato_Num(distancia, 3) +
+                             QStringLiteral(" m o menos de otros quedan fuera del MDT y siguen en el dibujo:");
+    const auto num = [](double v) { return Formato_Num(v, 3); };
+    for (size_t k = 0; k < nombrados; ++k) {
+        const auto [p, q] = fuera[k];
+        if (p < 1 || q < 1 || p > t.NPuntos || q > t.NPuntos) continue;
+        const double d = plano(t, p, q);
+        texto += QStringLiteral("\r\n   Punto ") + nombre(t, p) + QStringLiteral(" en X=") + num(t.PtoX[p]) + QStringLiteral(" Y=") +
+                 num(t.PtoY[p]) + QStringLiteral(" Z=") + num(t.PtoZ[p]) + QStringLiteral(": el MDT toma el punto ") + nombre(t, q) +
+                 (d >= 0.0005 ? QStringLiteral(" a ") + num(d) + QStringLiteral(" m") : QString()) + QStringLiteral(", Z=") +
+                 num(t.PtoZ[q]);
+    }
+    if (n > nombrados) texto += QStringLiteral("\r\n   y ") + QString::number(n - nombrados) + QStringLiteral(" más.");
+    return texto;
+}
+
+int32_t Vertice_En_Su_Lugar(int32_t p) {
+    const Trabajo& t = W;
+    if (p < 1 || p > t.NPuntos || !Hay_Triangulos(t)) return p;
+    const int32_t nt = std::min({t.NTri, t.Tri1.Limite_Superior(), t.Tri2.Limite_Superior(), t.Tri3.Limite_Superior()});
+    int32_t mejor = p;
+    double cerca = 0.0015;
+    for (int32_t i = 0; i <= nt; ++i)
+        for (const int32_t v : {t.Tri1[i], t.Tri2[i], t.Tri3[i]}) {
+            if (v == p) return p;
+            if (v < 1 || v > t.NPuntos) continue;
+            const double d = plano(t, p, v);
+            if (d <= cerca) cerca = d, mejor = v;
+        }
+    return mejor;
+}
+
+} // namespace qlm

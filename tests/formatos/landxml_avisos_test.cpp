@@ -1,0 +1,162 @@
+// What the LandXML import says of a file: values no survey holds refused by the element that
+// holds them and named as written, junctions within the file's rounding not counted as kinks, and
+// a message that names each element once and stays within a screenful.
+#include "core/estado.h"
+#include "exchange/landxml.h"
+#include "formatos/ejes_largos_landxml.h"
+#include "formatos/formatos_prueba.h"
+#include "formatos/landxml_prueba.h"
+#include "platform/dialogos.h"
+#include "prueba_util.h"
+#include "puntos/dibujo_prueba.h"
+#include "qlm_rutas.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+const QString Datos_av = QStringLiteral(QLM_TEST_DATA "/landxml/");
+
+// The file imported into a work whose active drawing holds a point (so that an import adds a
+// drawing of its own); its message in one text.
+QString importa_av(const QString& ruta) {
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{0, 0, 0}});
+    return importa(ruta).join(u'|');
+}
+
+// No number in the message has more than 15 digits, and every point lies within a survey's reach.
+void legible_y_a_su_alcance(const QString& t) {
+    EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("[0-9]{16}")))) << t.toStdString();
+    for (int32_t i = 1; i <= W.NPuntos; ++i)
+        ASSERT_TRUE(std::fabs(W.PtoX[i]) <= Lx_Alcance && std::fabs(W.PtoY[i]) <= Lx_Alcance) << i << " " << W.PtoX[i];
+}
+
+} // namespace
+
+// Each value no survey holds, alone in a sound file: the element (or alignment, or point) that
+// holds it is left out and named with the attribute and the value as the file writes it (each
+// number cut after 15 digits); the rest of the file comes in.
+TEST(LandXML_Avisos, EachAbsurdValueIsRefusedByItsElement) {
+    struct Caso {
+        const char* fichero;
+        const char* antes;                 // the sound text, first occurrence
+        const char* despues;               // the bad value put in its place
+        const char* aviso;                 // the line naming it
+        size_t ejes;                       // axes that come in
+    };
+    const char* pk = "staStart=\"-153.1\"";
+    const char* fin = "<End>4539001.6010544160 452029.6549916709</End>";
+    for (const Caso& c : {
+             Caso{"radios_pk.xml", pk, "staStart=\"1e308\"", "Eje \"Acceso Norte\": sin leer (staStart \"1e308\" pasa de 100000 km)", 0},
+             Caso{"radios_pk.xml", pk, "staStart=\"NaN\"", "Eje \"Acceso Norte\": sin leer (staStart \"NaN\" no es un número finito)", 0},
+             Caso{"radios_pk.xml", fin, "<End>nan inf</End>",
+                  "Eje \"Acceso Norte\": elemento 1 (curva, PK 0-153.100) dañado (End \"nan inf\" no es un número finito), fuera del eje", 1},
+             Caso{"radios_pk.xml", "<End>4538993.9632067308 452068.9190118769</End>", "<End>4538993.9632067308 1e9</End>",
+                  "elemento 2 (recta, PK 0-123.100) dañado (End \"4538993.96320673… 1e9\" pasa de 100000 km), fuera del eje", 1},
+             Caso{"radios_pk.xml", "<Center>4539559.3346680803 452178.8980992176</Center>",
+                  "<Center>4539559.3346680803 1000000000000000000000000000000</Center>",
+                  "elemento 3 (curva, PK 0-083.100) dañado (Center \"4539559.33466808… 100000000000000…\" pasa de 100000 km)", 1},
+             Caso{"radios_pk.xml", "radius=\"575.969\"", "radius=\"-5\"",
+                  "elemento 3 (curva, PK 0-083.100) dañado (radius \"-5\" no es mayor que 0), fuera del eje", 1},
+             Caso{"radios_pk.xml", "radius=\"575.969\"", "radius=\"0\"", "elemento 3 (curva, PK 0-083.100) dañado (radius \"0\" no es mayor que 0)", 1},
+             Caso{"radios_pk.xml", "length=\"80\"", "length=\"1e30\"",
+                  "elemento 3 (curva, PK 0-083.100) dañado (length \"1e30\" pasa de 100 veces lo que abarca el fichero (", 1},
+             Caso{"radios_pk.xml", "length=\"40\"", "length=\"-40\"", "elemento 2 (recta, PK 0-123.100) dañado (length \"-40\" es negativa)", 1},
+             Caso{"radios_pk.xml", "<P id=\"2\">4539000.0 452010.0 11.0</P>", "<P id=\"2\">nan 2 3</P>",
+                  "1 punto sin leer: P \"2\" de la superficie \"Terreno\": \"nan 2 3\" no es un número finito", 1},
+             Caso{"radios_pk.xml", "<P id=\"8\">4539000.0 452010.0 21.0</P>", "<P id=\"8\">4539000.0 1e9 21.0</P>",
+                  "1 punto sin leer: P \"8\" de la superficie \"Proyecto\": \"4539000.0 1e9 21.0\" pasa de 100000 km", 1},
+             Caso{"grupos_seguidos.xml", "radiusEnd=\"250\"", "radiusEnd=\"-250\"",
+                  "Eje \"Grupos\": elemento 2 (clotoide, PK 0+092.500) dañado (radiusEnd \"-250\" no es mayor que 0), fuera del eje", 1}}) {
+        SCOPED_TRACE(c.despues);
+        QByteArray b = Lee_Fichero(Datos_av + QLatin1String(c.fichero));
+        const qsizetype k = b.indexOf(c.antes);
+        ASSERT_GE(k, 0);
+        b.replace(k, qsizetype(strlen(c.antes)), c.despues);
+        QTemporaryDir dir;
+        const QString t = importa_av(Escribe_Fichero(dir, c.fichero, b));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.aviso))) << t.toStdString();
+        EXPECT_EQ(Doc.NDibujos, 2 + (QLatin1String(c.fichero) == u"radios_pk.xml" ? 1 : 0));
+        EXPECT_EQ(ejes_del_dibujo().size(), c.ejes);
+        legible_y_a_su_alcance(t);
+    }
+}
+
+// A file of nothing but absurd values adds nothing to the work, and says what it refused: the
+// alignment for its start station (its line ending at "nan inf" and its curve of radius -5 and
+// length 1e30 with it) and the surface's only point. Fifty elements refused make a message of a
+// screenful, the rest counted.
+TEST(LandXML_Avisos, NothingUsableAddsNothing) {
+    QTemporaryDir dir;
+    QString cincuenta;
+    for (int k = 0; k < 50; ++k)
+        cincuenta += QStringLiteral("<Line><Start>%1 452000</Start><End>nan nan</End></Line>\n").arg(4539000 + 10 * k);
+    struct Caso {
+        QByteArray fichero;
+        std::vector<const char*> avisos;
+        int lineas;
+    };
+    for (const Caso& c :
+         {Caso{"<?xml version=\"1.0\"?>\n<LandXML><Alignments><Alignment name=\"Absurda\" staStart=\"1e308\"><CoordGeom>\n"
+               "<Line><Start>4539000 452000</Start><End>nan inf</End></Line>\n"
+               "<Curve rot=\"ccw\" radius=\"-5\" length=\"1e30\"><Start>4539000 452100</Start><Center>4539100 452100</Center>"
+               "<End>4539100 452200</End></Curve>\n"
+               "</CoordGeom></Alignment></Alignments>\n"
+               "<Surfaces><Surface name=\"Terreno\"><Definition surfType=\"TIN\"><Pnts><P id=\"1\">nan 2 3</P></Pnts></Definition>"
+               "</Surface></Surfaces></LandXML>\n",
+               {"No encuentro puntos", "Eje \"Absurda\": sin leer (staStart \"1e308\" pasa de 100000 km)",
+                "1 punto sin leer: P \"1\" de la superficie \"Terreno\": \"nan 2 3\" no es un número finito"},
+               3},
+          Caso{LandXML_Una_Alineacion(cincuenta),
+               {"No encuentro puntos", "Eje \"Eje\": elemento 1 (recta, PK 0+000) dañado (End \"nan nan\" no es un número finito), fuera del eje",
+                "… y 36 avisos más"},
+               16}}) {
+        const QString t = importa_av(Escribe_Fichero(dir, "absurdo.xml", c.fichero));
+        for (const char* a : c.avisos) EXPECT_TRUE(t.contains(QString::fromUtf8(a))) << a << "\n" << t.toStdString();
+        EXPECT_EQ(t.count(QStringLiteral("\r\n")) + 1, c.lineas) << t.toStdString();
+        EXPECT_EQ(Doc.NDibujos, 1);
+        EXPECT_EQ(W.NPuntos, 1);
+        EXPECT_EQ(W.NPol, 0);
+        legible_y_a_su_alcance(t);
+    }
+}
+
+// Straights and arcs of 1 to 5 m on their tangents, written to the millimetre: their junctions
+// turn by up to the 1.4 mrad the rounding allows a straight of a metre, and none is a kink of the
+// file; the same alignment with one junction turned by 20 mrad has that one named.
+TEST(LandXML_Avisos, RoundingToTheFilesDecimalsIsNoKink) {
+    const QString ruta = Datos_av + QStringLiteral("tres_decimales.xml");
+    const QString t = importa_av(ruta);
+    EXPECT_FALSE(t.contains(QStringLiteral("Eje \"Tres decimales\""))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Un quiebro\": 1 vértices sin curva donde los elementos del fichero se quiebran"))) << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Eje \"")), 1) << t.toStdString();
+    comprueba_ejes(ruta);
+}
+
+// Elements at the edge of what a file can mean (a straight of a nanometre, arcs of radius a
+// micrometre and of a million kilometres, clothoids winding to a micrometre): each named on one
+// line at most, the arcs that stand for a clothoid counted.
+TEST(LandXML_Avisos, EachElementNamedOnce) {
+    const QString t = importa_av(Datos_av + QStringLiteral("degenerados.xml"));
+    const QStringList lineas = t.split(QStringLiteral("\r\n"));
+    EXPECT_LE(lineas.size(), 16);
+    std::map<QString, int> veces;
+    for (const QString& l : lineas) {
+        const auto m = QRegularExpression(QStringLiteral("^Eje \"Degenerados\": (elemento [0-9]+) ")).match(l);
+        if (m.hasMatch()) ++veces[m.captured(1)];
+    }
+    EXPECT_GE(veces.size(), 4u) << t.toStdString();
+    for (const auto& [e, n] : veces) EXPECT_EQ(n, 1) << e.toStdString() << "\n" << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("arcos de la clotoide no caben en el eje (desviación "))) << t.toStdString();
+    legible_y_a_su_alcance(t);
+}
