@@ -199,7 +199,8 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
         }
         const std::vector<double> pk = Alineacion_PK(eje);
         const auto elemento = [&](int32_t k) { return elemento_lo(eje, pk, k); };
-        const QStringList danados = danados_lo(eje, nombre, Alineacion_Danados(eje));
+        const std::vector<Alineacion_Danado> fuera_eje = Alineacion_Danados(eje);
+        const QStringList danados = danados_lo(eje, nombre, fuera_eje);
         if (av.Vertices.size() < 2) {
             avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer") << danados;
             continue;
@@ -252,7 +253,13 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
             QString t = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": desviación máxima ") + desviacion_lo(d);
             if (!(d <= 0.001) && !m.Por_Elemento.empty()) {
                 const auto peor = std::max_element(m.Por_Elemento.begin(), m.Por_Elemento.end());
-                if (*peor > 0.001) t += QStringLiteral(" en el ") + elemento(int32_t(peor - m.Por_Elemento.begin()));
+                // Farther from the file than any of its elements lies from the axis: where the axis
+                // crosses the hole an element left out leaves.
+                if (!fuera_eje.empty() && d > *peor + 0.001)
+                    t += fuera_eje.size() == 1 ? QStringLiteral(" en el hueco del ") + elemento(fuera_eje.front().Elemento) + QStringLiteral(", fuera del eje")
+                                               : QStringLiteral(" en el hueco de los elementos fuera del eje");
+                else if (*peor > 0.001)
+                    t += QStringLiteral(" en el ") + elemento(int32_t(peor - m.Por_Elemento.begin()));
             }
             if (av.Clotoides_Aproximadas > 0)
                 t += QStringLiteral(" (") + QString::number(av.Clotoides_Aproximadas) +
