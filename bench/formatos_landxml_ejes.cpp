@@ -17,6 +17,7 @@
 #include "work/constructores.h"
 
 #include "../tests/formatos/ejes_largos_landxml.h"
+#include "../tests/formatos/escritor_landxml.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,59 +28,8 @@
 
 namespace {
 
-struct P {
-    double x = 0, y = 0;
-};
-
-struct Escritor {
-    double x = 452000, y = 4539000, t = 0.3;
-    QString texto;
-    int n = 0;
-
-    static QString yx(P p) { return QString::asprintf("%.4f %.4f", p.y, p.x); }
-    P aqui() const { return {x, y}; }
-
-    void recta(double L) {
-        const P a = aqui();
-        x += L * std::cos(t), y += L * std::sin(t);
-        texto += QStringLiteral("<Line length=\"%1\">\n<Start>%2</Start>\n<End>%3</End>\n</Line>\n").arg(L).arg(yx(a), yx(aqui()));
-        ++n;
-    }
-    void arco(double R, double L, int s) {
-        const P a = aqui();
-        const P c{x - s * R * std::sin(t), y + s * R * std::cos(t)};
-        t += s * L / R;
-        x = c.x + s * R * std::sin(t), y = c.y - s * R * std::cos(t);
-        texto += QStringLiteral("<Curve rot=\"%1\" radius=\"%2\" length=\"%3\">\n<Start>%4</Start>\n<Center>%5</Center>\n<End>%6</End>\n</Curve>\n")
-                     .arg(s > 0 ? QStringLiteral("ccw") : QStringLiteral("cw"))
-                     .arg(R)
-                     .arg(L)
-                     .arg(yx(a), yx(c), yx(aqui()));
-        ++n;
-    }
-    // A clothoid from radius R0 to R1 (0: a straight), integrated by Simpson's rule.
-    void espiral(double L, double R0, double R1, int s) {
-        const P a = aqui();
-        const double k0 = R0 > 0 ? s / R0 : 0, k1 = R1 > 0 ? s / R1 : 0, t0 = t;
-        const auto rumbo = [&](double u) { return t0 + k0 * u + (k1 - k0) * u * u / (2 * L); };
-        const int m = 400;
-        const double h = L / m;
-        for (int i = 0; i <= m; ++i) {
-            const double w = (i == 0 || i == m) ? 1 : (i % 2 ? 4 : 2);
-            x += w * h / 3 * std::cos(rumbo(i * h));
-            y += w * h / 3 * std::sin(rumbo(i * h));
-        }
-        t = rumbo(L);
-        const auto r = [](double v) { return v > 0 ? QString::number(v) : QStringLiteral("INF"); };
-        texto += QStringLiteral("<Spiral length=\"%1\" radiusStart=\"%2\" radiusEnd=\"%3\" rot=\"%4\">\n<Start>%5</Start>\n<End>%6</End>\n</Spiral>\n")
-                     .arg(L)
-                     .arg(r(R0), r(R1), s > 0 ? QStringLiteral("ccw") : QStringLiteral("cw"), yx(a), yx(aqui()));
-        ++n;
-    }
-};
-
 QByteArray fichero(int dano) {
-    Escritor e;
+    qlm::prueba::Escritor_LandXML e;
     for (int k = 0; k < 13; ++k) {
         const int s = k % 2 ? 1 : -1;
         e.recta(150);
@@ -199,6 +149,14 @@ void BM_LandXML_Importa_Eje_Largo(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_LandXML_Importa_Eje_Largo)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Eleven alignments shaped like a road project's file written by another program (about 330
+// elements, 120 of them clothoids, in 100 KB): straights, clothoid curves whose two clothoids are
+// of one length or differ, egg clothoids between arcs, reverse curves and arcs that meet, with the
+// rounding and the small turns at their junctions of such files. Most of what an import of a real
+// file costs is the measure of each axis against its file.
+void BM_LandXML_Importa_Como_Real(benchmark::State& st) { importa(qlm::prueba::LandXML_Como_Real(11), st); }
+BENCHMARK(BM_LandXML_Importa_Como_Real)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -176,11 +176,17 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
             } else {
                 ini[k] = punto(e.X_Ini, e.Y_Ini, QStringLiteral("C-I"), capa_esp);
                 fin[k] = punto(e.X_Fin, e.Y_Fin, QStringLiteral("C-F"), capa_esp);
-                punto(e.X_PI, e.Y_PI, QStringLiteral("C-V"), capa_esp);
+                if (e.Hay_PI) punto(e.X_PI, e.Y_PI, QStringLiteral("C-V"), capa_esp);
                 const double R = Distancia_Puntos(e.X_Centro, e.Y_Centro, e.X_Fin, e.Y_Fin);
                 punto(e.X_Centro, e.Y_Centro, QStringLiteral("R=") + Formato_Num(R, 3), capa_esp);
+                // The middle of the arc: towards its PI, or (a half or a whole circle) halfway round.
                 double mx = 0, my = 0;
-                Punto_Prolonga(e.X_Centro, e.Y_Centro, e.X_PI, e.Y_PI, R, mx, my);
+                if (e.Hay_PI) {
+                    Punto_Prolonga(e.X_Centro, e.Y_Centro, e.X_PI, e.Y_PI, R, mx, my);
+                } else {
+                    const double a = std::atan2(e.Y_Ini - e.Y_Centro, e.X_Ini - e.X_Centro) + Alineacion_Giro_Curva(e) / 2;
+                    mx = e.X_Centro + R * std::cos(a), my = e.Y_Centro + R * std::sin(a);
+                }
                 const int32_t cm = punto(mx, my, QStringLiteral("C-M"), capa_esp);
                 if (ini[k] > 0 && fin[k] > 0 && cm > 0) Crea_Circulo_3P_Numero(fin[k], cm, ini[k], int16_t(capa_esp));
             }
@@ -193,7 +199,8 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
         }
         const std::vector<double> pk = Alineacion_PK(eje);
         const auto elemento = [&](int32_t k) { return elemento_lo(eje, pk, k); };
-        const QStringList danados = danados_lo(eje, nombre, Alineacion_Danados(eje));
+        const std::vector<Alineacion_Danado> fuera_eje = Alineacion_Danados(eje);
+        const QStringList danados = danados_lo(eje, nombre, fuera_eje);
         if (av.Vertices.size() < 2) {
             avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer") << danados;
             continue;
@@ -233,7 +240,7 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
 
         // How far the axis the program computes lies from the file's elements.
         const Eje_Resultado r = Eje_Calcula(entrada);
-        const Alineacion_Medida m = Alineacion_Mide(eje, r);
+        const Alineacion_Medida m = Alineacion_Mide(eje, r, &av);
         const double d = m.Maxima;
         // An axis longer than its stations allow stops where they run out: where, and that the
         // deviation is measured up to there.
@@ -246,7 +253,13 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
             QString t = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": desviación máxima ") + desviacion_lo(d);
             if (!(d <= 0.001) && !m.Por_Elemento.empty()) {
                 const auto peor = std::max_element(m.Por_Elemento.begin(), m.Por_Elemento.end());
-                if (*peor > 0.001) t += QStringLiteral(" en el ") + elemento(int32_t(peor - m.Por_Elemento.begin()));
+                // Farther from the file than any of its elements lies from the axis: where the axis
+                // crosses the hole an element left out leaves.
+                if (!fuera_eje.empty() && d > *peor + 0.001)
+                    t += fuera_eje.size() == 1 ? QStringLiteral(" en el hueco del ") + elemento(fuera_eje.front().Elemento) + QStringLiteral(", fuera del eje")
+                                               : QStringLiteral(" en el hueco de los elementos fuera del eje");
+                else if (*peor > 0.001)
+                    t += QStringLiteral(" en el ") + elemento(int32_t(peor - m.Por_Elemento.begin()));
             }
             if (av.Clotoides_Aproximadas > 0)
                 t += QStringLiteral(" (") + QString::number(av.Clotoides_Aproximadas) +

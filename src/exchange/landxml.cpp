@@ -379,7 +379,8 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     if (rot.isEmpty() && e.Hay_Centro)
                         e.Horario = (e.X_Ini - e.X_Centro) * (e.Y_Fin - e.Y_Centro) - (e.Y_Ini - e.Y_Centro) * (e.X_Fin - e.X_Centro) < 0;
                     completa_curva_lx(e);
-                    if (!e.Hay_Centro || !e.Hay_PI) {
+                    // (A half or a whole circle has no PI.)
+                    if (!e.Hay_Centro) {
                         if (e.Longitud > 0) largos.pop_back();
                         omitido(elemento);
                         continue;

@@ -15,8 +15,8 @@ constexpr double Pi_td = std::numbers::pi;
 constexpr double Inf_td = std::numeric_limits<double>::infinity();
 // An arc that strays from its chord by less than this is a straight.
 constexpr double Flecha_Recta_td = 1e-9;
-// How exact the largest distance is, in metres and as a share of itself.
-constexpr double Exacto_td = 1e-7, Relativo_td = 1e-9;
+// How exact the largest distance is as a share of itself, besides the metres asked.
+constexpr double Relativo_td = 1e-9;
 
 struct P2_td {
     double x = 0, y = 0;
@@ -180,6 +180,35 @@ double hasta_pieza_td(const Traza_Pieza& p, double ta, double tb, const Traza_Pi
         mayor = std::max(mayor, mayor_td(p, u, v, q, regimen_td(q, punto_td(p, (u + v) / 2))));
     }
     return mayor;
+}
+
+// The direction in which a piece runs at its start (`fin` false) or its end.
+P2_td rumbo_td(const Traza_Pieza& q, bool fin) {
+    if (!q.Es_Arco()) {
+        const double dx = q.X1 - q.X0, dy = q.Y1 - q.Y0, l = std::hypot(dx, dy);
+        return l > 0 ? P2_td{dx / l, dy / l} : P2_td{};
+    }
+    const double a = q.Angulo + (fin ? q.Giro : 0), s = q.Giro > 0 ? 1 : -1;
+    return {-s * std::sin(a), s * std::cos(a)};
+}
+
+// Where the stretch ta..tb of p crosses the line square to two pieces where one ends and the other
+// begins (on either side of it each is the nearer, where the curve runs on through them), nearest
+// the middle of the stretch; -1 where they do not meet or it does not cross.
+double junta_td(const Traza_Pieza& p, double ta, double tb, const Traza_Pieza& q1, const Traza_Pieza& q2) {
+    const auto cerca = [](double x0, double y0, double x1, double y1) {
+        return std::fabs(x1 - x0) <= 1e-6 && std::fabs(y1 - y0) <= 1e-6;
+    };
+    P2_td j, d;
+    if (cerca(q1.X1, q1.Y1, q2.X0, q2.Y0)) j = {q1.X1, q1.Y1}, d = rumbo_td(q1, true);
+    else if (cerca(q2.X1, q2.Y1, q1.X0, q1.Y0)) j = {q1.X0, q1.Y0}, d = rumbo_td(q1, false);
+    else return -1;
+    double mejor = -1;
+    const double medio = (ta + tb) / 2;
+    cruces_td(p, ta, tb, j, d, [&](double t) {
+        if (mejor < 0 || std::fabs(t - medio) < std::fabs(mejor - medio)) mejor = t;
+    });
+    return mejor;
 }
 
 } // namespace
@@ -353,7 +382,7 @@ double Traza_Indice::Distancia(double x, double y, int32_t* pieza) const {
 }
 
 std::vector<double> Traza_Distancias_Maximas(const std::vector<Traza_Pieza>& piezas, const Traza_Indice& otra, int32_t duenos,
-                                             int64_t por_pieza) {
+                                             int64_t por_pieza, double exacto) {
     const int64_t tramos = 65536 + std::max<int64_t>(por_pieza, 0) * int64_t(piezas.size());
     const size_t grupos = size_t(std::max(duenos, 0)) + 1;
     std::vector<double> mejor(grupos, 0.0);
@@ -385,8 +414,15 @@ std::vector<double> Traza_Distancias_Maximas(const std::vector<Traza_Pieza>& pie
     const auto tramo = [&](uint32_t k, const Extremo& a, const Extremo& b) {
         const Traza_Pieza& p = piezas[k];
         double cota = (a.f + b.f + (b.t - a.t) * Traza_Largo(p)) / 2;
-        cota = std::min(cota, hasta_pieza_td(p, a.t, b.t, qs[size_t(a.j)]));
-        if (b.j != a.j) cota = std::min(cota, hasta_pieza_td(p, a.t, b.t, qs[size_t(b.j)]));
+        const Traza_Pieza &qa = qs[size_t(a.j)], &qb = qs[size_t(b.j)];
+        cota = std::min(cota, hasta_pieza_td(p, a.t, b.t, qa));
+        if (b.j != a.j) {
+            cota = std::min(cota, hasta_pieza_td(p, a.t, b.t, qb));
+            // Across the junction of the two, each part bounded by its own piece: as tight as
+            // either alone is where the curve runs on past the other's end.
+            if (const double t = junta_td(p, a.t, b.t, qa, qb); t > a.t && t < b.t)
+                cota = std::min(cota, std::max(hasta_pieza_td(p, a.t, t, qa), hasta_pieza_td(p, t, b.t, qb)));
+        }
         return Tramo_td{std::isnan(cota) ? Inf_td : cota, k, a, b};
     };
     // The stretches with the highest bound first, over all the pieces: one whose bound does not
@@ -410,7 +446,7 @@ std::vector<double> Traza_Distancias_Maximas(const std::vector<Traza_Pieza>& pie
         cola.pop();
         double& m = mejor[grupo(piezas[x.k])];
         if (!(x.cota > m)) continue;
-        if (x.cota - std::max(x.a.f, x.b.f) <= Exacto_td + Relativo_td * x.cota || hechos >= tramos) {
+        if (x.cota - std::max(x.a.f, x.b.f) <= exacto + Relativo_td * x.cota || hechos >= tramos) {
             m = x.cota;
             continue;
         }

@@ -68,12 +68,13 @@ private:
 
 // The largest distance from the points of each piece to the curve of `otra`, taken together by
 // owner: for each owner from 0 to `duenos` - 1 the largest over its pieces, and last the largest
-// over the pieces of no owner (Dueno outside that range). Exact to a tenth of a micrometre (and a
-// billionth of itself), after at most 65,536 halvings of the pieces and `por_pieza` more a piece
-// (which bounds the memory it takes): past them, or for a piece made of points that are no
-// number, a bound from above. The stretches are looked at highest bound first, so that those which
-// cannot reach what their owner has are left unsplit.
+// over the pieces of no owner (Dueno outside that range). Exact to `exacto` metres (and a
+// billionth of itself) from above, after at most 65,536 halvings of the pieces and `por_pieza`
+// more a piece (which bounds the memory it takes): past them, or for a piece made of points that
+// are no number, a bound from above. The stretches are looked at highest bound first, so that
+// those which cannot reach what their owner has are left unsplit; the looser `exacto`, the fewer
+// are split.
 std::vector<double> Traza_Distancias_Maximas(const std::vector<Traza_Pieza>& piezas, const Traza_Indice& otra, int32_t duenos,
-                                             int64_t por_pieza = 64);
+                                             int64_t por_pieza = 64, double exacto = 1e-7);
 
 } // namespace qlm

@@ -20,6 +20,8 @@ constexpr double Giro_Grupo = 170 * Pi_al / 200;
 // it has.
 constexpr double Flecha_Espiral = 2e-4;
 constexpr int Arcos_Espiral = 4096;
+// The most arcs the clothoids of one alignment take together: so many, and so many an element.
+constexpr double Arcos_Alineacion = 2048, Arcos_Elemento = 64;
 
 struct V2 {
     double x = 0, y = 0;
@@ -112,6 +114,9 @@ constexpr double Cuerda_Maxima = 1'000'000;
 // How far apart one element's end and the next one's start may lie: far beyond any file's
 // rounding or junction tolerance, far short of where a damaged coordinate throws an element.
 constexpr double Lejania = 1000;
+// How far a spiral's tangent through its PI may turn from the one its chord gives before the PI
+// is taken for no tangent of it: far beyond the rounding of any file's lengths and radii.
+constexpr double Desvio_PI = 0.01;
 
 // A length for a message: metres with three decimals, or in exponent form beyond any survey's
 // reach (a coordinate of 1e308 would otherwise be written with 309 digits).
@@ -285,6 +290,26 @@ std::vector<QString> danos(const LandXML_Alineacion& al) {
     return r;
 }
 
+// The whole turns an arc of radius R makes before the `ang` radians its ends show (a helical
+// ramp's): those its length tells, where it tells them to a hundredth of a radian, up to 64; none
+// where the file gives no length.
+constexpr double Vueltas_Arco = 64;
+int vueltas(const LandXML_Elemento& e, double R, double ang) {
+    if (!(e.Longitud > 0 && e.Longitud <= Cuerda_Maxima && R > 0)) return 0;
+    const double k = std::round((e.Longitud / R - ang) / (2 * Pi_al));
+    if (!(k >= 1 && k <= Vueltas_Arco)) return 0;
+    return std::fabs(e.Longitud / R - ang - 2 * Pi_al * k) <= 0.01 ? int(k) : 0;
+}
+
+// The turn of a curve about its centre, counter-clockwise positive: from its start to its end in
+// its sense, and the whole turns its length tells besides.
+double giro_curva(const LandXML_Elemento& e) {
+    const V2 a{e.X_Ini, e.Y_Ini}, b{e.X_Fin, e.Y_Fin}, c{e.X_Centro, e.Y_Centro};
+    const int s = e.Horario ? -1 : 1;
+    const double ang = barrido(c, a, b, s);
+    return ang + s * 2 * Pi_al * vueltas(e, modulo(a - c), std::fabs(ang));
+}
+
 std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
     std::vector<Tramo> v;
     const std::vector<QString> mal = danos(al);
@@ -311,10 +336,7 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
             const V2 ra = t.a - t.c, rb = t.b - t.c;
             t.R = modulo(ra);
             if (!(t.R > 1e-9) || !(modulo(rb) > 1e-9)) continue;
-            double ang = giro(ra, rb);
-            if (t.s > 0 && ang < 0) ang += 2 * Pi_al;
-            if (t.s < 0 && ang > 0) ang -= 2 * Pi_al;
-            t.L = t.R * std::fabs(ang);
+            t.L = t.R * std::fabs(giro_curva(e));
             if (!(t.L > 1e-9)) continue;
             t.da = unidad(izquierda(ra)) * t.s;
             t.db = unidad(izquierda(rb)) * t.s;
@@ -328,15 +350,18 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
             t.k0 = e.Radio_Ini > 0 ? t.s / e.Radio_Ini : 0;
             t.k1 = e.Radio_Fin > 0 ? t.s / e.Radio_Fin : 0;
             const Espiral sp = t.espiral();
+            // The start direction that takes the spiral's own chord onto the file's; the file's
+            // own tangent through its PI where it agrees. A spiral that turns more than half a
+            // turn may have its PI behind its start (its two tangents meet there), and one that
+            // turns about half a turn has none worth the name.
+            const V2 f = sp.tramo(0, t.L);
+            t.da = gira(unidad(t.b - t.a), -std::atan2(f.y, f.x));
+            t.Duda_a = duda(modulo(t.b - t.a));
             const V2 pi{e.X_PI, e.Y_PI};
             if (e.Hay_PI && modulo(pi - t.a) > 1e-9) {
-                t.da = unidad(pi - t.a);
-                t.Duda_a = duda(modulo(pi - t.a));
-            } else {
-                t.Duda_a = duda(modulo(t.b - t.a));
-                // The start direction that takes the spiral's own chord onto the file's.
-                const V2 f = sp.tramo(0, t.L);
-                t.da = gira(unidad(t.b - t.a), -std::atan2(f.y, f.x));
+                V2 u = unidad(pi - t.a);
+                if (escalar(u, t.da) < 0) u = u * -1;
+                if (std::fabs(giro(t.da, u)) <= Desvio_PI) t.da = u, t.Duda_a = duda(modulo(pi - t.a));
             }
             t.db = gira(t.da, sp.rumbo(t.L));
             t.Duda_b = t.Duda_a;
@@ -348,20 +373,21 @@ std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
 
 int signo(double k) { return k > 0 ? 1 : k < 0 ? -1 : 0; }
 
-// The clothoid–arc–clothoid group (or clothoid–clothoid) that starts at t[i]: both clothoids
-// from and to a straight, of one length, on the arc's radius, turning one way and not too far.
+// The clothoid–arc–clothoid group that starts at t[i]: both clothoids from and to a straight, of
+// one length, on the arc's radius, turning one way and not too far. The axis holds no group whose
+// arc is shorter than a few centimetres (it takes the clothoids' ends for overlapping there), nor
+// two clothoids that meet with no arc.
+constexpr double Arco_Grupo = 0.05;
 bool grupo(const std::vector<Tramo>& t, size_t i, size_t& fin, double& R) {
     const Tramo& e = t[i];
     if (e.Tipo != 'S' || e.k0 != 0 || e.k1 == 0) return false;
     R = 1 / std::fabs(e.k1);
     const int s = signo(e.k1);
-    double giro_total = e.L / R;
     size_t j = i + 1;
-    if (j < t.size() && t[j].Tipo == 'C' && t[j].s == s && casi(t[j].R_Fichero, R)) {
-        R = t[j].R_Fichero;
-        giro_total = e.L / R + t[j].L / R;
-        ++j;
-    }
+    if (!(j < t.size() && t[j].Tipo == 'C' && t[j].s == s && casi(t[j].R_Fichero, R) && t[j].L >= Arco_Grupo)) return false;
+    R = t[j].R_Fichero;
+    const double giro_total = e.L / R + t[j].L / R;
+    ++j;
     if (j >= t.size()) return false;
     const Tramo& x = t[j];
     if (x.Tipo != 'S' || x.k1 != 0 || x.k0 == 0 || signo(x.k0) != s || !casi(1 / std::fabs(x.k0), R) || !casi(x.L, e.L))
@@ -700,14 +726,37 @@ constexpr double Holgura_Esquina = 1e-5;
 // points; a clothoid turned and scaled onto them; a straight between them). A file that rounds its
 // directions (kinks of tenths of a milliradian at each junction) is then followed to the fraction
 // of a millimetre its junctions are apart, the kink itself held as a corner of the axis, instead
-// of the kinks adding up along the curves.
+// of the kinks adding up along the curves. An arc that comes round near its start (more than half
+// a turn, its ends closer than its radius) would be laid through two points so close that its
+// centre moved R / c times what they do: it keeps the file's centre and radius instead, and its
+// junctions move onto its circle.
 std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
+    std::vector<bool> junta(t.size(), false);      // element i meets i - 1
     for (size_t i = 1; i < t.size(); ++i) {
         if (modulo(t[i].a - t[i - 1].b) > Junta_Tolerancia) continue;
         t[i].Quiebro = giro(t[i - 1].db, t[i].da);
         t[i].a = t[i - 1].b = (t[i].a + t[i - 1].b) * 0.5;
+        junta[i] = true;
     }
-    for (Tramo& e : t) {
+    const auto cerrado = [](const Tramo& e) {
+        return e.Tipo == 'C' && std::fmod(e.L / e.R, 2 * Pi_al) > Pi_al && modulo(e.b - e.a) < e.R_Fichero;
+    };
+    std::vector<bool> propio(t.size(), false);
+    for (size_t i = 0; i < t.size(); ++i) {
+        Tramo& e = t[i];
+        if (!cerrado(e)) continue;
+        const double R = e.R_Fichero, giro_arco = e.L / e.R, turno = barrido(e.c, e.a, e.b, e.s);
+        e.a = e.c + unidad(e.a - e.c) * R, e.b = e.c + unidad(e.b - e.c) * R;
+        if (junta[i]) t[i - 1].b = e.a;
+        if (i + 1 < t.size() && junta[i + 1]) t[i + 1].a = e.b;
+        e.da = unidad(izquierda(e.a - e.c)) * e.s, e.db = unidad(izquierda(e.b - e.c)) * e.s;
+        e.R = R;
+        e.L = R * (std::fabs(turno) + 2 * Pi_al * std::max(0.0, std::round((giro_arco - std::fabs(turno)) / (2 * Pi_al))));
+        propio[i] = true;
+    }
+    for (size_t i = 0; i < t.size(); ++i) {
+        Tramo& e = t[i];
+        if (propio[i]) continue;
         const V2 cuerda = e.b - e.a;
         const double c = modulo(cuerda);
         if (!(c > 1e-9)) continue;
@@ -718,8 +767,9 @@ std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
             // The arc of the file's radius whose tangents from the two junctions end a hair
             // before them (so that the axis's own rounding never finds them past the corner): it
             // turns 2φ with R sin φ + h cos φ = c / 2. An arc of more than half a turn meets them.
-            const double R = e.R_Fichero;
-            const bool mayor = e.L / e.R > Pi_al;
+            // (Past a whole turn, the arc keeps its whole turns.)
+            const double R = e.R_Fichero, giro_arco = e.L / e.R;
+            const bool mayor = std::fmod(giro_arco, 2 * Pi_al) > Pi_al;
             const double h = mayor ? 0 : Holgura_Esquina, rh = std::hypot(R, h);
             if (!(c / 2 <= rh)) continue;
             const double phi = mayor ? Pi_al - std::asin(c / (2 * R)) : std::asin(c / (2 * rh)) - std::atan2(h, R);
@@ -728,7 +778,7 @@ std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
             e.db = gira(u, e.s * phi);
             e.c = e.a + e.da * h + izquierda(e.da) * (e.s * R);
             e.R = R;
-            e.L = R * 2 * phi;
+            e.L = R * (2 * phi + 2 * Pi_al * std::max(0.0, std::round((giro_arco - 2 * phi) / (2 * Pi_al))));
         } else {
             const Espiral sp = e.espiral();
             const V2 f = sp.tramo(0, e.L);
@@ -741,11 +791,44 @@ std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
     return t;
 }
 
+// The arcs of a clothoid held as a chain of them: as many pieces as keep the chain within
+// Flecha_Espiral of it (the gap of an arc over a piece of length l is about dk·l²/48, dk the change
+// of curvature along the piece), up to Arcos_Espiral.
+int piezas_flecha(const Tramo& g) {
+    const double dk = std::fabs(g.k1 - g.k0);
+    const double m = std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)));
+    return std::isfinite(m) ? int(std::clamp(m, 1.0, double(Arcos_Espiral))) : 1;
+}
+
+// Where the arcs of a clothoid held as a chain of them meet, from 0 to its length: `m` pieces of
+// one length, each cut again where it would turn more than one vertex of the axis takes (the
+// curvature changes along it, so that equal pieces turn unequally), up to `tope` arcs in all.
+std::vector<double> cortes_espiral(const Tramo& g, int m, int tope = Arcos_Espiral) {
+    std::vector<double> cortes{0};
+    for (int k = 1; k <= m && cortes.size() <= size_t(tope); ++k) {
+        const double s0 = g.L * (k - 1) / m, s1 = g.L * k / m;
+        const double giro_pieza = std::max(std::fabs(g.k0 + (g.k1 - g.k0) * s0 / g.L), std::fabs(g.k0 + (g.k1 - g.k0) * s1 / g.L)) * (s1 - s0);
+        const double n = std::clamp(std::ceil(giro_pieza / Giro_Arco), 1.0, double(tope));
+        for (int j = 1; j <= int(n) && cortes.size() <= size_t(tope); ++j) cortes.push_back(s0 + (s1 - s0) * j / n);
+    }
+    cortes.back() = g.L;
+    return cortes;
+}
+
 // The vertices for the elements; with `esquinas`, the elements laid from junction to junction
 // (above) and a corner at each junction where the two sides turn.
 Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
     Alineacion_Vertices r;
     if (t.empty()) return r;
+    // The arcs that clothoids held as chains may take, all together: beyond Arcos_Alineacion and
+    // Arcos_Elemento an element, each takes its share of what it asks, coarser.
+    double parte = 1;
+    {
+        double pedidas = 0;
+        for (const Tramo& e : t)
+            if (e.Tipo == 'S') pedidas += double(cortes_espiral(e, piezas_flecha(e)).size() - 1);
+        parte = std::min(1.0, (Arcos_Alineacion + Arcos_Elemento * double(t.size())) / std::max(pedidas, 1.0));
+    }
     auto& v = r.Vertices;
     std::vector<Ajuste> aj(1);
     bool tras_recta = true;                // no curve since the last straight or corner
@@ -863,23 +946,12 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
             ++i;
             continue;
         }
-        // A clothoid the axis cannot hold: a chain of arcs through points along it, as many as
-        // keep the chain within Flecha_Espiral of it (the gap of an arc over a piece of length l
-        // is about dk·l²/48, dk the change of curvature along the piece).
-        // Each piece is cut again where it would turn more than one vertex of the axis takes
-        // (the curvature changes along it, so that equal pieces turn unequally), up to
-        // Arcos_Espiral arcs in all.
+        // A clothoid the axis cannot hold: a chain of arcs through points along it.
         const Espiral sp = g.espiral();
-        const double dk = std::fabs(g.k1 - g.k0);
-        const int m = std::clamp(int(std::ceil(std::cbrt(dk * g.L * g.L / (48 * Flecha_Espiral)))), 1, 64);
-        std::vector<double> cortes{0};
-        for (int k = 1; k <= m; ++k) {
-            const double s0 = g.L * (k - 1) / m, s1 = g.L * k / m;
-            const double giro_pieza = std::max(std::fabs(g.k0 + (g.k1 - g.k0) * s0 / g.L), std::fabs(g.k0 + (g.k1 - g.k0) * s1 / g.L)) * (s1 - s0);
-            const double n = std::clamp(std::ceil(giro_pieza / Giro_Arco), 1.0, double(Arcos_Espiral));
-            for (int j = 1; j <= int(n) && cortes.size() <= size_t(Arcos_Espiral); ++j) cortes.push_back(s0 + (s1 - s0) * j / n);
-        }
-        cortes.back() = g.L;
+        const int m = piezas_flecha(g);
+        const std::vector<double> cortes =
+            parte < 1 ? cortes_espiral(g, std::max(1, int(m * parte)), std::max(1, int(double(cortes_espiral(g, m).size() - 1) * parte)))
+                      : cortes_espiral(g, m);
         V2 p0 = g.a, d0 = g.da, local;
         for (size_t k = 1; k < cortes.size(); ++k) {
             local = local + sp.tramo(cortes[k - 1], cortes[k]);
@@ -929,8 +1001,9 @@ Eje_Entrada entrada(const Alineacion_Vertices& v, double PK_Inicio) {
 // A clothoid in the measure is a chain of arcs, each through three of its points: over a piece of
 // length l the arc strays about k'·l³/125 from it (k' the change of curvature along a metre), kept
 // below Flecha_Medida; and no piece turns more than a quarter of a radian (over which a few
-// Gauss–Legendre steps find its points exactly).
-constexpr double Flecha_Medida = 2e-7;
+// Gauss–Legendre steps find its points exactly). The distances are then found to Exacto_Medida:
+// together, to the hundredth of a millimetre the import's message needs.
+constexpr double Flecha_Medida = 2e-6, Exacto_Medida = 5e-6;
 // The most arcs one clothoid takes, and all the clothoids of one curve together beyond so many an
 // element: past them each takes its share, coarser.
 constexpr int Piezas_Espiral = 20000;
@@ -959,7 +1032,15 @@ struct Curva_Medida {
 
     void recta(int32_t dueno, V2 a, V2 b) { Piezas.push_back(Traza_Recta(a.x, a.y, b.x, b.y, dueno)), ++Elementos; }
     // From a about c through `ang` radians (counter-clockwise positive).
-    void arco(int32_t dueno, V2 c, V2 a, double ang) { Piezas.push_back(Traza_Arco(c.x, c.y, a.x, a.y, ang, dueno)), ++Elementos; }
+    // (One that turns more than half a turn in pieces that turn no more.)
+    void arco(int32_t dueno, V2 c, V2 a, double ang) {
+        const int n = std::isfinite(ang) ? std::max(1, int(std::ceil(std::fabs(ang) / Pi_al - 1e-12))) : 1;
+        for (int k = 0; k < n; ++k) {
+            Piezas.push_back(Traza_Arco(c.x, c.y, a.x, a.y, ang / n, dueno));
+            a = {Piezas.back().X1, Piezas.back().Y1};
+        }
+        ++Elementos;
+    }
     void espiral(int32_t dueno, V2 a, V2 da, const Espiral& sp) {
         Espirales.push_back({Piezas.size(), dueno, a, da, sp, piezas_espiral(sp)});
         ++Elementos;
@@ -1061,6 +1142,20 @@ std::vector<Traza_Pieza> piezas_fichero(const LandXML_Alineacion& al, const Eje_
     return v;
 }
 
+// The stations lie on the axis's elements, measured apart; they are looked at for an axis whose
+// table strays from its elements, at most a few hundred per element and 20,000 in all (and none
+// past where an axis was cut).
+void mide_estaciones(const Traza_Indice& fichero, const Eje_Resultado& eje, Alineacion_Medida& m) {
+    if (fichero.Piezas().empty()) return;
+    const Tabla_Elementos_Datos& el = eje.Elementos;
+    const int32_t paso = std::max({1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N), eje.Estaciones.N / 20000});
+    for (int32_t i = 1; i <= eje.Estaciones.N; i += paso) {
+        const Estacion_Eje& e = eje.Estaciones.Fila[i];
+        if (eje.Cortado && e.PK > eje.PK_Corte) break;
+        m.Maxima = std::max(m.Maxima, fichero.Distancia(e.X, e.Y));
+    }
+}
+
 // `estaciones`: the axis's stations are measured too.
 Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, bool estaciones = true) {
     Alineacion_Medida m;
@@ -1076,19 +1171,19 @@ Alineacion_Medida mide(const LandXML_Alineacion& al, const Eje_Resultado& eje, b
         if (dueno >= 0 && size_t(dueno) < m.Por_Elemento.size()) m.Por_Elemento[size_t(dueno)] = std::max(m.Por_Elemento[size_t(dueno)], d);
     };
     const int32_t n = int32_t(al.Elementos.size());
-    const std::vector<double> del_fichero = Traza_Distancias_Maximas(fichero.Piezas(), calculado, n);
+    const std::vector<double> del_fichero = Traza_Distancias_Maximas(fichero.Piezas(), calculado, n, 64, Exacto_Medida);
     for (int32_t k = 0; k < n; ++k) apunta(k, del_fichero[size_t(k)]);
-    apunta(-1, Traza_Distancias_Maximas(calculado.Piezas(), fichero, 0).back());
-    // The stations lie on the axis's elements, already measured above; they are looked at for an
-    // axis whose table strays from its elements, at most a few hundred per element and 20,000 in
-    // all (and none past where an axis was cut).
-    const Tabla_Elementos_Datos& el = eje.Elementos;
-    const int32_t paso = std::max({1, eje.Estaciones.N / std::max<int32_t>(1, 200 * el.N), eje.Estaciones.N / 20000});
-    for (int32_t i = 1; estaciones && i <= eje.Estaciones.N; i += paso) {
-        const Estacion_Eje& e = eje.Estaciones.Fila[i];
-        if (eje.Cortado && e.PK > eje.PK_Corte) break;
-        apunta(-1, fichero.Distancia(e.X, e.Y));
-    }
+    apunta(-1, Traza_Distancias_Maximas(calculado.Piezas(), fichero, 0, 64, Exacto_Medida).back());
+    if (estaciones) mide_estaciones(fichero, eje, m);
+    return m;
+}
+
+// The measure of an axis whose elements were measured as the vertices were weighed: that one,
+// and its stations.
+Alineacion_Medida mide_de_nuevo(const LandXML_Alineacion& al, const Eje_Resultado& eje, const Alineacion_Vertices& v) {
+    Alineacion_Medida m = v.Medida;
+    int32_t corte = -1;
+    mide_estaciones(Traza_Indice(piezas_fichero(al, eje, corte)), eje, m);
     return m;
 }
 
@@ -1104,6 +1199,8 @@ double quiebro_maximo(const std::vector<Tramo>& t) {
 struct Calidad {
     double desviacion = 0;
     int fallos = 0;                        // curves of the file's radius changed or left out
+    Alineacion_Medida medida;              // of the axis's elements, and those elements (none for
+    Tabla_Elementos_Datos elementos;       // an axis cut by the station limit)
 };
 
 // A curve of the file's radius held with another.
@@ -1116,10 +1213,20 @@ bool radio_cambiado(const Alineacion_Vertices& r) { return std::any_of(r.Vertice
 Calidad calidad(const LandXML_Alineacion& al, const Alineacion_Vertices& r) {
     Eje_Entrada e = entrada(r, al.PK_Inicio);
     e.Ajustes.Intervalo = 1000;
-    const Eje_Resultado eje = Eje_Calcula(e);
-    Calidad c{mide(al, eje, false).Maxima, int(eje.Avisos.size())};
-    c.fallos += int(std::count_if(r.Vertices.begin(), r.Vertices.end(), cambiado));
+    Eje_Resultado eje = Eje_Calcula(e);
+    Calidad c;
+    c.medida = mide(al, eje, false);
+    c.desviacion = c.medida.Maxima;
+    c.fallos = int(eje.Avisos.size()) + int(std::count_if(r.Vertices.begin(), r.Vertices.end(), cambiado));
+    if (!eje.Cortado) c.elementos = std::move(eje.Elementos);
     return c;
+}
+
+// The vertices, with the measure of their axis where one was taken.
+Alineacion_Vertices medidas(Alineacion_Vertices v, Calidad& c) {
+    v.Medida = std::move(c.medida);
+    v.Medida_Elementos = std::move(c.elementos);
+    return v;
 }
 
 // The vertices of an alignment. Its curves meet on shared tangents where the file's directions
@@ -1131,13 +1238,13 @@ Alineacion_Vertices a_vertices(const LandXML_Alineacion& al) {
     const std::vector<Tramo> t = tramos_de(al);
     Alineacion_Vertices r = vertices_de(t, false);
     if (quiebro_maximo(t) <= Quiebro_Redondeo && !radio_cambiado(r)) return r;
-    const Calidad c = calidad(al, r);
-    if (c.fallos == 0 && c.desviacion <= 2.5e-4) return r;
+    Calidad c = calidad(al, r);
+    if (c.fallos == 0 && c.desviacion <= 2.5e-4) return medidas(std::move(r), c);
     Alineacion_Vertices q = vertices_de(de_junta_a_junta(t), true);
-    const Calidad cq = calidad(al, q);
+    Calidad cq = calidad(al, q);
     if (cq.fallos < c.fallos ? cq.desviacion <= std::max(c.desviacion, 0.001) : cq.fallos == c.fallos && cq.desviacion < c.desviacion)
-        return q;
-    return r;
+        return medidas(std::move(q), cq);
+    return medidas(std::move(r), c);
 }
 
 } // namespace qlm::eje_al
@@ -1162,6 +1269,7 @@ std::vector<Alineacion_Danado> Alineacion_Danados(const LandXML_Alineacion& a) {
 }
 
 QString Alineacion_Metros(double v) { return eje_al::metros(v); }
+double Alineacion_Giro_Curva(const LandXML_Elemento& e) { return eje_al::giro_curva(e); }
 
 std::vector<double> Alineacion_PK(const LandXML_Alineacion& a) {
     const std::vector<QString> mal = eje_al::danos(a);
@@ -1196,7 +1304,10 @@ std::vector<double> Alineacion_PK(const LandXML_Alineacion& a) {
     return pk;
 }
 
-Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje) { return eje_al::mide(a, eje); }
+Alineacion_Medida Alineacion_Mide(const LandXML_Alineacion& a, const Eje_Resultado& eje, const Alineacion_Vertices* v) {
+    if (v && v->Medida_Elementos.N > 0 && !eje.Cortado && v->Medida_Elementos == eje.Elementos) return eje_al::mide_de_nuevo(a, eje, *v);
+    return eje_al::mide(a, eje);
+}
 double Alineacion_Desviacion(const LandXML_Alineacion& a, const Eje_Resultado& eje) { return eje_al::mide(a, eje).Maxima; }
 
 } // namespace qlm

@@ -11,6 +11,15 @@
 
 namespace qlm::prueba {
 
+// Numbers spread evenly over [a, b), the same run from the same seed on every machine.
+struct Azar_lx {
+    uint32_t semilla = 0;
+    double operator()(double a, double b) {
+        semilla = semilla * 1664525u + 1013904223u;
+        return a + (b - a) * double(semilla >> 8) / double(1u << 24);
+    }
+};
+
 // The file around the elements of one alignment.
 inline QByteArray LandXML_Una_Alineacion(const QString& elementos, const QString& nombre = QStringLiteral("Eje")) {
     return (QStringLiteral("<?xml version=\"1.0\"?>\n<LandXML><Units><Metric linearUnit=\"meter\"/></Units><Alignments>\n"
@@ -69,11 +78,7 @@ inline QByteArray LandXML_Espiral_Larga() {
 // turns 0.1 to 0.76 radians either way, every element beginning where the one before ends and
 // along its direction; lengths and radii to the millimetre. A thousand of each make 597 km.
 inline QByteArray LandXML_Carretera(int n) {
-    uint32_t semilla = 20260611;
-    const auto azar = [&](double a, double b) {
-        semilla = semilla * 1664525u + 1013904223u;
-        return a + (b - a) * double(semilla >> 8) / double(1u << 24);
-    };
+    Azar_lx azar{20260611};
     QString e;
     double x = 452000, y = 4539000, t = 0.3;
     const auto yx = [](double px, double py) { return QString::asprintf("%.4f %.4f", py, px); };

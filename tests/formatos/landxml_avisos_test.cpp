@@ -45,7 +45,8 @@ void legible_y_a_su_alcance(const QString& t) {
 
 // Each value no survey holds, alone in a sound file: the element (or alignment, or point) that
 // holds it is left out and named with the attribute and the value as the file writes it (each
-// number cut after 15 digits); the rest of the file comes in.
+// number cut after 15 digits); the rest of the file comes in, and where the axis crosses the hole
+// an element left out leaves, its deviation says so.
 TEST(LandXML_Avisos, EachAbsurdValueIsRefusedByItsElement) {
     struct Caso {
         const char* fichero;
@@ -69,6 +70,10 @@ TEST(LandXML_Avisos, EachAbsurdValueIsRefusedByItsElement) {
              Caso{"radios_pk.xml", "radius=\"575.969\"", "radius=\"-5\"",
                   "elemento 3 (curva, PK 0-083.100) dañado (radius \"-5\" no es mayor que 0), fuera del eje", 1},
              Caso{"radios_pk.xml", "radius=\"575.969\"", "radius=\"0\"", "elemento 3 (curva, PK 0-083.100) dañado (radius \"0\" no es mayor que 0)", 1},
+             // The axis crosses the hole the refused arc leaves by the corner of its neighbours,
+             // 40 m from them: the deviation says where.
+             Caso{"radios_pk.xml", "radius=\"575.969\"", "radius=\"-5\"",
+                  "desviación máxima 40.064 m en el hueco del elemento 3 (curva, PK 0-083.100), fuera del eje", 1},
              Caso{"radios_pk.xml", "length=\"80\"", "length=\"1e30\"",
                   "elemento 3 (curva, PK 0-083.100) dañado (length \"1e30\" pasa de 100 veces lo que abarca el fichero (", 1},
              Caso{"radios_pk.xml", "length=\"40\"", "length=\"-40\"", "elemento 2 (recta, PK 0-123.100) dañado (length \"-40\" es negativa)", 1},

@@ -8,6 +8,7 @@
 #include "formatos/ejes_largos_landxml.h"
 #include "formatos/formatos_prueba.h"
 #include "formatos/landxml_prueba.h"
+#include "formatos/traza_prueba.h"
 #include "platform/dialogos.h"
 #include "model/capas_crea.h"
 #include "prueba_util.h"
@@ -250,9 +251,9 @@ TEST(LandXML_Ejes, AnAxisCutByTheStationLimitIsNamedAndMeasuredUpToThere) {
 }
 
 // A clothoid of 90 km from a straight to a radius of 50 m, winding 143 times: the axis holds it
-// as arcs that each turn less than one of its vertices takes, 90 km long as the clothoid, and says
-// how far they stray from it (the most arcs a clothoid takes cannot follow so long a one to the
-// millimetre); no arc is left out of the axis.
+// as arcs that each turn less than one of its vertices takes, 90 km long as the clothoid and
+// within a millimetre of it (the arcs an alignment's clothoids may take suffice), and says how far
+// they stray from it; no arc is left out of the axis.
 TEST(LandXML_Ejes, ALongWindingClothoidIsHeldByArcsThatFit) {
     QTemporaryDir dir;
     const QString t = importa(Escribe_Fichero(dir, "espiral.xml", prueba::LandXML_Espiral_Larga())).join(u'|');
@@ -265,6 +266,66 @@ TEST(LandXML_Ejes, ALongWindingClothoidIsHeldByArcsThatFit) {
     EXPECT_FALSE(r.Cortado);
     EXPECT_TRUE(r.Avisos.empty());
     EXPECT_NEAR(r.PK_Final, 90000, 90);
+    EXPECT_LE(Alineacion_Desviacion(LandXML_Lee(prueba::LandXML_Espiral_Larga()).Alineaciones.at(0), r), 0.001);
+}
+
+// A mountain road's hairpin (an egg clothoid from 800 m down to 30 m that turns 198° by itself,
+// 300° in all), a loop down to 20 m (its egg clothoid turns 584°, 733° in all), an arc of a turn
+// and a half between straights (its ends half a turn apart, with no PI) and a helical ramp's arc
+// of 2.3 turns: each axis follows the file within half a millimetre, measured against the
+// alignment traced here from its elements, and is as long; its curves keep the file's radii, and
+// every clothoid is still followed, by arcs where the axis cannot hold it.
+TEST(LandXML_Ejes, HairpinsAndLoopsFollowTheirFile) {
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    const QString t = importa(Datos_lx + QStringLiteral("horquilla.xml")).join(u'|');
+    EXPECT_FALSE(t.contains(QStringLiteral(" en lugar de "))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("no cabe"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("no leídos"))) << t.toStdString();
+    const auto ejes = ejes_del_dibujo();
+    struct Elemento {
+        char tipo;                         // 'L' straight, 'C' arc, 'S' clothoid
+        double L, R0, R1;                  // a clothoid's radii at its ends (0 a straight's end)
+        int s;                             // +1 turning left
+    };
+    struct Caso {
+        const char* eje;
+        double y;
+        std::vector<Elemento> elementos;
+        std::vector<const char*> radios;
+    };
+    const double pi = std::acos(-1.0);
+    for (const Caso& c :
+         {Caso{"Horquilla", 4539000,
+               {{'L', 100, 0, 0, 1}, {'S', 80, 0, 800, 1}, {'C', 50, 800, 0, 1}, {'S', 200, 800, 30, 1}, {'C', 20, 30, 0, 1},
+                {'S', 60, 30, 0, 1}, {'L', 100, 0, 0, 1}},
+               {"R=800.000", "R=30.000"}},
+          Caso{"Lazo", 4538000,
+               {{'L', 100, 0, 0, 1}, {'S', 80, 0, 1000, -1}, {'C', 50, 1000, 0, -1}, {'S', 400, 1000, 20, -1}, {'C', 20, 20, 0, -1},
+                {'S', 60, 20, 0, -1}, {'L', 100, 0, 0, 1}},
+               {"R=1000.000", "R=20.000"}},
+          Caso{"Vuelta y media", 4537000, {{'L', 100, 0, 0, 1}, {'C', 3 * pi * 40, 40, 0, -1}, {'L', 100, 0, 0, 1}}, {"R=40.000"}},
+          Caso{"Helice", 4536000,
+               {{'L', 100, 0, 0, 1}, {'S', 40, 0, 60, 1}, {'C', 2.3 * 2 * pi * 60, 60, 0, 1}, {'S', 40, 60, 0, 1}, {'L', 100, 0, 0, 1}},
+               {"R=60.000"}}}) {
+        SCOPED_TRACE(c.eje);
+        Traza_Densa f(452000, c.y, 0.3);
+        for (const Elemento& e : c.elementos) {
+            if (e.tipo == 'L') f.recta(e.L);
+            else if (e.tipo == 'C') f.arco(e.R0, e.L, e.s);
+            else f.clotoide(e.L, e.R0, e.R1, e.s);
+        }
+        const auto it = ejes.find(QString::fromUtf8(c.eje));
+        ASSERT_NE(it, ejes.end());
+        const Eje_Resultado& r = it->second.Calculo;
+        EXPECT_TRUE(r.Avisos.empty());
+        const double d = Traza_Desviacion(f, Traza_Del_Eje(r));
+        std::cout << c.eje << ": " << d * 1000 << " mm from the file traced apart, " << r.PK_Final << " m long\n";
+        EXPECT_LE(d, 5e-4);
+        EXPECT_NEAR(r.PK_Final, f.largo, 0.002);
+        const auto& codigos = it->second.Codigos;
+        for (const char* q : c.radios) EXPECT_NE(std::find(codigos.begin(), codigos.end(), QString::fromUtf8(q)), codigos.end()) << q;
+    }
 }
 
 // Clothoid groups become vertices coded with radius and length, a simple curve with its radius as

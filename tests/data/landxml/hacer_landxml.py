@@ -53,8 +53,8 @@ def traza(x, y, t, elementos, quiebros=()):
             cx, cy = x - s * R * math.sin(t), y + s * R * math.cos(t)
             t1 = t + s * L / R
             x1, y1 = cx + s * R * math.sin(t1), cy - s * R * math.cos(t1)
-            out.append(dict(tipo='Curve', ini=(x, y), fin=(x1, y1), centro=(cx, cy), pi=corte((x, y), t, (x1, y1), t1),
-                            R=R, L=L, s=s))
+            out.append(dict(tipo='Curve', ini=(x, y), fin=(x1, y1), centro=(cx, cy),
+                            pi=corte((x, y), t, (x1, y1), t1) if L < math.pi * R else None, R=R, L=L, s=s))
             x, y, t = x1, y1, t1
         else:
             _, L, R0, R1, s = e
@@ -88,9 +88,11 @@ def alineacion(nombre, sta, elementos, x=X0, y=Y0, t=0.3, quiebros=()):
         if e['tipo'] == 'Line':
             s += '<Line length="%r">\n<Start>%s</Start>\n<End>%s</End>\n</Line>\n' % (e['L'], nx(e['ini']), nx(e['fin']))
         elif e['tipo'] == 'Curve':
+            # An arc of half a turn or more is written without its PI.
+            pi = '<PI>%s</PI>\n' % nx(e['pi']) if e['L'] < math.pi * e['R'] else ''
             s += ('<Curve rot="%s" crvType="arc" radius="%r" length="%r">\n<Start>%s</Start>\n<Center>%s</Center>\n'
-                  '<End>%s</End>\n<PI>%s</PI>\n</Curve>\n') % ('ccw' if e['s'] > 0 else 'cw', e['R'], e['L'], nx(e['ini']),
-                                                            nx(e['centro']), nx(e['fin']), nx(e['pi']))
+                  '<End>%s</End>\n%s</Curve>\n') % ('ccw' if e['s'] > 0 else 'cw', e['R'], e['L'], nx(e['ini']),
+                                                  nx(e['centro']), nx(e['fin']), pi)
         else:
             s += ('<Spiral spiType="clothoid" length="%r" rot="%s" radiusStart="%s" radiusEnd="%s">\n<Start>%s</Start>\n'
                   '<PI>%s</PI>\n<End>%s</End>\n</Spiral>\n') % (e['L'], 'ccw' if e['s'] > 0 else 'cw', radio(e['R0']),
@@ -233,4 +235,19 @@ fichero('degenerados.xml', [
     alineacion('Degenerados', 0, [('L', 50), ('L', 1e-9), ('C', 1e-6, 1e-6, 1), ('L', 30), ('C', 1e12, 20, -1), ('L', 30),
                                   ('S', 1, None, 1e-6, 1), ('L', 30), ('S', 10, 1e12, 1e-6, -1), ('C', 1e-6, 2e-6, -1),
                                   ('S', 1e-9, None, 50, 1), ('L', 40)]),
+])
+
+# A mountain road's hairpin: from a straight into a flat curve, an egg clothoid down to a radius of
+# 30 m that turns 198° by itself, the tight arc and out again to a straight, 300° in all; a loop
+# the same way down to 20 m, whose egg clothoid turns 584° (733° in all); half a turn and a whole
+# one more on an arc between straights; and a helical ramp's arc of two turns and a third between
+# clothoids.
+fichero('horquilla.xml', [
+    alineacion('Horquilla', 0, [('L', 100), ('S', 80, None, 800, 1), ('C', 800, 50, 1), ('S', 200, 800, 30, 1),
+                                ('C', 30, 20, 1), ('S', 60, 30, None, 1), ('L', 100)]),
+    alineacion('Lazo', 0, [('L', 100), ('S', 80, None, 1000, -1), ('C', 1000, 50, -1), ('S', 400, 1000, 20, -1),
+                           ('C', 20, 20, -1), ('S', 60, 20, None, -1), ('L', 100)], y=Y0 - 1000),
+    alineacion('Vuelta y media', 0, [('L', 100), ('C', 40, 3 * math.pi * 40, -1), ('L', 100)], y=Y0 - 2000),
+    alineacion('Helice', 0, [('L', 100), ('S', 40, None, 60, 1), ('C', 60, 2.3 * 2 * math.pi * 60, 1), ('S', 40, 60, None, 1),
+                             ('L', 100)], y=Y0 - 3000),
 ])
