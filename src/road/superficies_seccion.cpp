@@ -59,6 +59,12 @@ bool mismo_punto(const Trabajo& w, int32_t p, int32_t q) {
     return w.PtoX[p] == w.PtoX[q] && std::fabs(w.PtoY[p] - w.PtoY[q]) <= Mismo_Punto;
 }
 
+// A vertex this close to a segment of the other line is where the two lines meet, crossing or
+// not: a line stripped or cast along the other one lands back on it off by the rounding, on either
+// side, and without a boundary point there the piece would run on along the stretch the lines
+// share and back over it.
+constexpr double Toca = 1e-6;
+
 // Where the design segment 1-2 and the ground segment 3-4 cross, as the crossing routine finds
 // that they do: a vertex of either that lies on the other, else the crossing of the two lines.
 // Not the routine's own point, which takes a vertex within 1 cm of a vertex of the other segment
@@ -197,9 +203,18 @@ int32_t Superficies_Frontera(Trabajo& w, int32_t g, int32_t d, bool busca) {
             // A vertex the two lines share is where they meet.
             const int32_t comun = mismo_punto(w, p1, q1) || mismo_punto(w, p1, q2) ? p1
                                   : mismo_punto(w, p2, q1) || mismo_punto(w, p2, q2) ? p2 : 0;
-            if (comun != 0) {
-                x = X[comun];
-                y = Y[comun];
+            // An inner vertex of either on the other's segment (the lines' ends close the pieces
+            // at their corners).
+            const auto toca = [&](int32_t v, bool interior, int32_t a, int32_t b) {
+                return interior && Dist_Punto_Recta(X[v], Y[v], X[a], Y[a], X[b], Y[b]) <= Toca;
+            };
+            const int32_t junto = toca(q1, j > 1, p1, p2)            ? q1
+                                  : toca(q2, j + 1 < D.n(), p1, p2) ? q2
+                                  : toca(p1, i > 1, q1, q2)         ? p1
+                                  : toca(p2, i + 1 < G.n(), q1, q2) ? p2 : 0;
+            if (comun != 0 || junto != 0) {
+                x = X[comun != 0 ? comun : junto];
+                y = Y[comun != 0 ? comun : junto];
             } else if (!cruce(X[q1], Y[q1], X[q2], Y[q2], X[p1], Y[p1], X[p2], Y[p2], x, y)) {
                 continue;
             }

@@ -19,7 +19,9 @@ namespace qlm {
 // Makes the boundary points after the last point (empty number, Z 0, code "X", on layer NCapas):
 // the start point, the crossings along the ground line, the end point, in that order, which is
 // left to right. A crossing stands where the two segments cross (a vertex of one on the other
-// within the rounding, else the crossing of their lines), never on a vertex merely near it. A
+// within the rounding, else the crossing of their lines), never on a vertex merely near it; an
+// inner vertex of either line within a micrometre of a segment of the other is where they meet,
+// crossing or not, so that no piece runs along a stretch where they lie together and back. A
 // start or end point lies 0.02 beyond the end of the line that starts later (or ends sooner), on
 // the prolongation of its end segment; where both lines share both ends there is none. With
 // `busca` (the snap to points on) a crossing where a boundary point of this call already stands

@@ -440,14 +440,15 @@ namespace {
 
 // A section fitted with the typical section `tipo` at grade `cota` onto `suelo`, stripped `e`
 // deep, and measured through the sheet: its pieces, cut, fill and topsoil, the two lines measured
-// (the stripped ground and the fitted section) and the spikes in the stripped line and in the
-// rings of the pieces and of the topsoil polygon. None when a slope finds no ground.
+// (the stripped ground and the fitted section), the spikes in the stripped line and in the
+// rings of the pieces and of the topsoil polygon, and the rings of the pieces that touch
+// themselves. None when a slope finds no ground.
 struct Encajada {
     std::string nombre;
     std::vector<Pieza_Seccion> piezas;
     Medida m;
     Vertices_XY g, d;
-    int espigas = 0;
+    int espigas = 0, se_tocan = 0;
 };
 std::optional<Encajada> encaja_y_mide(const std::string& nombre, const Linea_Sec& suelo, const Linea_Sec& tipo, double cota,
                                       const Taludes_Seccion& t, double e, double pie_izq, double pie_dch) {
@@ -467,10 +468,11 @@ std::optional<Encajada> encaja_y_mide(const std::string& nombre, const Linea_Sec
     r.m = mide_tipo();
     r.piezas = Piezas_Dibujo();
     r.espigas = Espigas(r.g);
-    for (int32_t i = 1; i <= W.NPol; ++i)
-        if (capa_poli(i) == QLatin1String("Desmonte") || capa_poli(i) == QLatin1String("Terraplen") ||
-            W.Poli_Datos[i].Vertices[0] == Tipo_Desbroce_Pol)
-            r.espigas += Espigas(Vertices_De(i));
+    for (int32_t i = 1; i <= W.NPol; ++i) {
+        const bool pieza = capa_poli(i) == QLatin1String("Desmonte") || capa_poli(i) == QLatin1String("Terraplen");
+        if (pieza || W.Poli_Datos[i].Vertices[0] == Tipo_Desbroce_Pol) r.espigas += Espigas(Vertices_De(i));
+        if (pieza) r.se_tocan += Anillo_Se_Toca(Vertices_De(i));
+    }
     return r;
 }
 
@@ -483,9 +485,9 @@ void como_shapely(const QString& py, const std::vector<Encajada>& medidos) {
     for (const Encajada& m : medidos) lineas.emplace_back(m.g, m.d);
     const auto oraculo = Shapely_Piezas(py, lineas);
     ASSERT_EQ(oraculo.size(), medidos.size()) << "shapely did not run";
-    int del_otro = 0, sin_par = 0, distintas = 0, areas = 0, espigas = 0;
+    int del_otro = 0, sin_par = 0, distintas = 0, areas = 0, espigas = 0, se_tocan = 0;
     double mayor = 0, peor = 0;
-    std::string ejemplo, con_espigas;
+    std::string ejemplo, con_espigas, que_se_toca;
     for (size_t k = 0; k < medidos.size(); ++k) {
         const Encajada& m = medidos[k];
         for (const Pieza_Seccion& a : m.piezas) {
@@ -506,12 +508,14 @@ void como_shapely(const QString& py, const std::vector<Encajada>& medidos) {
         const double d = std::max(std::fabs(sd - m.m.des), std::fabs(st - m.m.terr));
         if (d > 1e-6) ++areas, peor = std::max(peor, d);
         if (m.espigas > 0 && espigas++ == 0) con_espigas = m.nombre;
+        if (m.se_tocan > 0 && se_tocan++ == 0) que_se_toca = m.nombre;
     }
     EXPECT_EQ(del_otro, 0) << "pieces on the wrong side, the largest " << mayor << " m2: " << ejemplo;
     EXPECT_EQ(sin_par, 0) << "pieces shapely does not find";
     EXPECT_EQ(distintas, 0) << "sections with another count of pieces than shapely's";
     EXPECT_EQ(areas, 0) << "sections whose cut or fill differs from shapely's, by up to " << peor << " m2";
     EXPECT_EQ(espigas, 0) << "sections with a spike in a piece, the topsoil or the stripped line, the first: " << con_espigas;
+    EXPECT_EQ(se_tocan, 0) << "sections with a piece whose ring touches itself, the first: " << que_se_toca;
 }
 
 } // namespace
@@ -565,6 +569,41 @@ TEST(Secciones_Sec_Tipo, TaludQueAcabaEnLaEsquinaDeUnMuro) {
             EXPECT_NEAR(m->m.terr, c.terr, 1e-6) << m->nombre << ", depth " << c.e;
             EXPECT_NEAR(m->m.tveg, c.tveg, 1e-6) << m->nombre << ", depth " << c.e;
             EXPECT_EQ(m->espigas, 0) << m->nombre << ", depth " << c.e << ":" << Texto_Piezas(m->piezas).toStdString();
+        }
+}
+
+TEST(Secciones_Sec_Tipo, EscalonBajoElPieQueVuelveAlTalud) {
+    // Platform 100 of ±3 m, cut slopes 1/1 and feet of the stripping 1/1 (the inclined ends lie
+    // on the cut slopes); ground at 101.5 with a step up of 1.5 m at x = 5, inside the right
+    // inclined end (slope end at 6, 103). Below the step the stripped line runs along the ground
+    // to 4.5 and down the cut slope again: a fill notch of 0.125 between the step and the slope.
+    // 2 m deep the stripping also falls 0.5 under the platform (fill 2.75) after running down the
+    // slope from 4.5 to 3: two fill pieces that the slope parts, each its own ring, none running
+    // along the slope and back. 0.3 deep it leaves the slope at 4.2, above it (cut 8.64 under it),
+    // and lies 0.3 under the ground above the step (cut 0.245). And the mirror image.
+    const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    const Taludes_Seccion unos = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+    struct Caso {
+        double e, des, terr;
+        size_t piezas;
+    };
+    for (const Caso c : {Caso{2, 0, 2.875, 2}, Caso{0.3, 8.64 + 0.245, 0.125, 3}})
+        for (const bool dch : {true, false}) {
+            const double s = dch ? 1 : -1;
+            Linea_Sec suelo{{-40, 101.5}, {5, 101.5}, {5, 103}, {40, 103}};
+            if (!dch) {
+                std::reverse(suelo.begin(), suelo.end());
+                for (Pto_Sec& p : suelo) p.X = -p.X;
+            }
+            const auto m = encaja_y_mide(dch ? "step right" : "step left", suelo, tipo, 100, unos, c.e, 1, 1);
+            ASSERT_TRUE(m) << c.e;
+            const std::string que = m->nombre + ", depth " + std::to_string(c.e) + ":" + Texto_Piezas(m->piezas).toStdString();
+            ASSERT_NEAR((dch ? m->d.back() : m->d.front()).first * s, 6, 1e-6) << que;   // the slope end above the step
+            EXPECT_NEAR(m->m.des, c.des, 1e-6) << que;
+            EXPECT_NEAR(m->m.terr, c.terr, 1e-6) << que;
+            EXPECT_EQ(m->piezas.size(), c.piezas) << que;
+            EXPECT_EQ(m->se_tocan, 0) << que;
+            EXPECT_EQ(m->espigas, 0) << que;
         }
 }
 

@@ -83,6 +83,26 @@ inline Respuesta_Propiedades Ajustes_Transversales(double par, double izq = 5, d
              {6, QString::number(inv)}}};
 }
 
+// Whether a ring (its last vertex on its first) touches itself: a vertex within 1e-7 of a point
+// of an edge more than a micrometre from it along the ring, as where the ring runs along a
+// stretch and back over it, or meets itself at a point.
+inline bool Anillo_Se_Toca(const Vertices_XY& v) {
+    if (v.size() < 4) return false;
+    const size_t n = v.size() - 1;   // edges; edge k runs from vertex k to vertex k + 1
+    std::vector<double> s(n + 1, 0.0);   // the length along the ring to each vertex
+    for (size_t k = 0; k < n; ++k) s[k + 1] = s[k] + std::hypot(v[k + 1].first - v[k].first, v[k + 1].second - v[k].second);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = 0; k < n; ++k) {
+            const double ax = v[k].first, ay = v[k].second, dx = v[k + 1].first - ax, dy = v[k + 1].second - ay;
+            const double l2 = dx * dx + dy * dy;
+            const double t = l2 > 0 ? std::clamp(((v[i].first - ax) * dx + (v[i].second - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+            if (std::hypot(v[i].first - ax - t * dx, v[i].second - ay - t * dy) > 1e-7) continue;
+            const double a = std::fabs(s[i] - (s[k] + t * (s[k + 1] - s[k])));
+            if (std::min(a, s[n] - a) > 1e-6) return true;
+        }
+    return false;
+}
+
 // One cut or fill piece: its kind, area and the offsets it spans.
 struct Pieza_Seccion {
     bool desmonte = false;
@@ -125,10 +145,11 @@ def sin_paredes(l):
 // to a datum (a closed line that touches itself, where a slope of no length turns back within the
 // rounding, made valid) and cut to the stretch both lines cover, then the two differences, without
 // the pieces under 0.01 m2 that the program leaves out; every case in one Python run, since
-// starting Python costs more than the sums. Parts of one kind that touch are one piece (where a
-// line passes through a vertex of the other without crossing it, or the two lines run together
-// for a stretch, one ring may go round both); the offsets a piece spans leave out its parts
-// narrower than a micrometre (where the lines run together within the rounding). A case whose
+// starting Python costs more than the sums. Each part is taken without its necks and tails
+// narrower than a fifth of a micrometre, where the lines run together within the rounding: where
+// they part again on the same side, the parts either side are two pieces, as the lines meet
+// there. Pieces of one kind that touch (within a micrometre) are one piece (where a line passes
+// through a vertex of the other without crossing it, one ring may go round both). A case whose
 // lines shapely cannot close into valid polygons has none. Empty when shapely did not run.
 inline std::vector<std::vector<Pieza_Seccion>> Shapely_Piezas(const QString& py,
                                                              const std::vector<std::pair<Vertices_XY, Vertices_XY>>& casos) {
@@ -149,7 +170,17 @@ for l in open(sys.argv[1]):
     c = l.split()
     lineas[int(c[1])][0 if c[0] == 'G' else 1].append((float(c[2]), float(c[3])))
 def piezas(a, d):
-    partes = [p for p in getattr(a, 'geoms', [a]) if p.area > 0]
+    partes = []
+    for p in getattr(a, 'geoms', [a]):
+        if p.area > 0:
+            q = p.buffer(-1e-7).buffer(1e-7)
+            q = [c for c in getattr(q, 'geoms', [q]) if c.area > 0]
+            if len(q) > 1:
+                partes += [(c, c.area, c.bounds) for c in q]
+            elif q:
+                partes.append((q[0], p.area, q[0].bounds))
+            else:
+                partes.append((p, p.area, None))   # all neck: its area, and no offsets
     grupo = list(range(len(partes)))
     def raiz(i):
         while grupo[i] != i:
@@ -157,13 +188,13 @@ def piezas(a, d):
         return i
     for i in range(len(partes)):
         for j in range(i):
-            if partes[i].distance(partes[j]) < 1e-7:
+            if partes[i][0].distance(partes[j][0]) < 1e-6:
                 grupo[raiz(i)] = raiz(j)
     r = []
     for g in set(raiz(i) for i in range(len(partes))):
         ps = [partes[i] for i in range(len(partes)) if raiz(i) == g]
-        x = [q.bounds for q in (p.buffer(-1e-7).buffer(1e-7) for p in ps) if not q.is_empty] or [p.bounds for p in ps]
-        r.append((d, sum(p.area for p in ps), min(b[0] for b in x), max(b[2] for b in x)))
+        x = [b for _, _, b in ps if b] or [p.bounds for p, _, _ in ps]
+        r.append((d, sum(a for _, a, _ in ps), min(b[0] for b in x), max(b[2] for b in x)))
     return r
 )") + Python_Sin_Paredes + QStringLiteral(R"(for g, d in lineas:
     g, d = sin_paredes(g), sin_paredes(d)
