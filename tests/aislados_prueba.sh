@@ -1,53 +1,113 @@
 #!/usr/bin/env bash
-# scripts/aislados on a small tree of its own: a unity batch of two sources where the second uses
-# a name that only the first one's #include declares. The check fails on the second, with its
-# first error, and names the source that no batch compiles; once the second includes what it
-# uses, the check passes.
+# scripts/aislados on a small tree of its own: a unity batch whose later sources each lean on
+# something only the files before them bring: a name a project header declares, a function an
+# earlier source defines, a standard header, a macro (expanded, and tested by #ifdef), a
+# using-directive, and a header that needs one the source includes only after it. Sources that
+# include what they use sit between them. The check fails on each leaning source, with its first
+# error, passes the others, and names the source that no batch compiles; once each includes what
+# it uses, the check passes. Where libclang's headers are installed it decides most sources without
+# a compiler; the same cases then show that what it passes could not fail.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 compilador="${1:-c++}"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/scripts" "$tmp/src/capa" "$tmp/build/CMakeFiles/t.dir/Unity"
-cp "$raiz/scripts/aislados" "$tmp/scripts/"
-cat >"$tmp/src/capa/medida.h" <<'EOF'
+cp "$raiz/scripts/aislados" "$raiz/scripts/aislados_usos.c" "$tmp/scripts/"
+c="$tmp/src/capa"
+cat >"$c/medida.h" <<'EOF'
 #pragma once
+#define MEDIDA 3
+namespace capa {
+struct Caja { int ancho = 2; };
 inline int Doble(int x) { return 2 * x; }
+}
 EOF
-cat >"$tmp/src/capa/primero.cpp" <<'EOF'
+cat >"$c/usa_caja.h" <<'EOF'
+#pragma once
+inline int Ancho(const capa::Caja& c) { return c.ancho; }
+EOF
+cat >"$c/primero.cpp" <<'EOF'
 #include "capa/medida.h"
-int Primero() { return Doble(1); }
+#include <map>
+using namespace capa;
+int Triple(int x) { return 3 * x; }
+int Primero() { return Doble(1) + std::map<int, int>{}.size(); }
 EOF
-cat >"$tmp/src/capa/segundo.cpp" <<'EOF'
-int Segundo() { return Doble(2); }
-EOF
-echo 'int Suelto() { return 0; }' >"$tmp/src/capa/suelto.cpp"
+# Each leaning source, what it lacks (a line to put first, or a sed command), and the first error
+# the compiler gives alone.
+declare -A lacks=(
+  [nombre]='#include "capa/medida.h"'
+  [cuerpo]='int Triple(int x);'
+  [estandar]='#include <map>'
+  [macro]='#include "capa/medida.h"'
+  [condicion]='#include "capa/medida.h"'
+  [espacio]='s/return Doble/return capa::Doble/'
+  [orden]='#include "capa/medida.h"'
+)
+declare -A errors=(
+  [nombre]="'capa' has not been declared"
+  [cuerpo]="'Triple' was not declared"
+  [estandar]="'map' is not a member of 'std'"
+  [macro]="'MEDIDA' was not declared"
+  [condicion]="'sin_medida' was not declared"
+  [espacio]="'Doble' was not declared"
+  [orden]="usa_caja.h:2:24: error: 'capa' does not name a type"
+)
+echo 'int Nombre() { return capa::Doble(2); }' >"$c/nombre.cpp"
+echo 'int Cuerpo() { return Triple(2); }' >"$c/cuerpo.cpp"
+echo 'int Estandar() { return std::map<int, int>{}.size(); }' >"$c/estandar.cpp"
+echo 'int Macro() { return MEDIDA; }' >"$c/macro.cpp"
+printf '#ifdef MEDIDA\nint Condicion() { return 1; }\n#else\nint Condicion() { return sin_medida; }\n#endif\n' >"$c/condicion.cpp"
+printf '#include "capa/medida.h"\nint Espacio() { return Doble(2); }\n' >"$c/espacio.cpp"
+printf '#include "capa/usa_caja.h"\n#include "capa/medida.h"\nint Orden() { return Ancho(capa::Caja{}); }\n' >"$c/orden.cpp"
+# Sources that include what they use, though what they use is in the batch already.
+printf '#include "capa/medida.h"\nint Bien() { return capa::Doble(MEDIDA); }\n' >"$c/bien.cpp"
+printf '#include "capa/medida.h"\n#include "capa/usa_caja.h"\nint Bien_Orden() { return Ancho(capa::Caja{}); }\n' \
+  >"$c/bien_orden.cpp"
+# One that uses nothing of the batch: with libclang it is passed without a compiler.
+echo 'int Libre() { return 1; }' >"$c/libre.cpp"
+echo 'int Suelto() { return 0; }' >"$c/suelto.cpp"
 lote="$tmp/build/CMakeFiles/t.dir/Unity/unity_src_capa_0_cxx.cxx"
-printf '/* generated */\n\n#include "%s"\n\n#include "%s"\n\n' \
-  "$tmp/src/capa/primero.cpp" "$tmp/src/capa/segundo.cpp" >"$lote"
+{
+  echo '/* generated */'
+  for f in primero nombre bien cuerpo estandar bien_orden macro libre condicion espacio orden; do
+    printf '\n#include "%s"\n' "$c/$f.cpp"
+  done
+} >"$lote"
 cat >"$tmp/build/compile_commands.json" <<EOF
 [{"directory": "$tmp/build",
   "command": "$compilador -I$tmp/src -std=c++20 -o CMakeFiles/t.dir/Unity/unity_src_capa_0_cxx.cxx.o -c $lote",
   "file": "$lote"}]
 EOF
-# The batch itself compiles: the first source lends the second its #include.
+# The batch itself compiles: the first source lends the others what they lack.
 (cd "$tmp/build" && "$compilador" -I"$tmp/src" -std=c++20 -fsyntax-only "$lote")
 
 fallo() { echo "$salida"; echo "aislados_prueba: $1"; exit 1; }
 if salida="$(QUILOMA_AISLADOS_JOBS=2 "$tmp/scripts/aislados" "$tmp/build" 2>&1)"; then
-  fallo "the check passed on a source that misses an #include"
+  fallo "the check passed on sources that miss what they use"
 fi
 echo "$salida"
-grep -q "^  src/capa/segundo.cpp$" <<<"$salida" || fallo "the failing source is not named"
-grep -qE "^    src/capa/segundo.cpp:1:[0-9]+: error: 'Doble' was not declared" <<<"$salida" ||
-  fallo "its first error is not shown"
-grep -q "primero.cpp$" <<<"$salida" && fallo "the first source of the batch is named as failing"
-grep -q "1 sources of unity batches compiled alone, 1 failed; 1 more compiled alone by the build" \
+for f in "${!lacks[@]}"; do
+  grep -q "^  src/capa/$f.cpp$" <<<"$salida" || fallo "$f.cpp is not named"
+  grep -qF "${errors[$f]}" <<<"$(grep -A1 "^  src/capa/$f.cpp$" <<<"$salida")" ||
+    fallo "$f.cpp's error is not its own: ${errors[$f]}"
+done
+for f in primero bien bien_orden; do
+  grep -q "^  src/capa/$f.cpp$" <<<"$salida" && fallo "$f.cpp is named as failing"
+done
+if compgen -G "/usr/lib/llvm-*/include/clang-c/Index.h" >/dev/null; then alone=9; else alone=10; fi
+grep -q "10 sources of unity batches checked, $alone of them compiled alone, 7 failed; 1 more compiled alone by the build" \
   <<<"$salida" || fallo "the counts are wrong"
 grep -q "^Not compiled by this build, so not checked: src/capa/suelto.cpp$" <<<"$salida" ||
   fallo "the source that no batch compiles is not named"
 
-sed -i '1i #include "capa/medida.h"' "$tmp/src/capa/segundo.cpp"
+for f in "${!lacks[@]}"; do
+  case "${lacks[$f]}" in
+  s/*) sed -i "${lacks[$f]}" "$c/$f.cpp" ;;
+  *) sed -i "1i ${lacks[$f]}" "$c/$f.cpp" ;;
+  esac
+done
 salida="$(QUILOMA_AISLADOS_JOBS=2 "$tmp/scripts/aislados" "$tmp/build" 2>&1)" ||
-  fallo "the check failed once the source includes what it uses"
+  fallo "the check failed once each source includes what it uses"
 echo "$salida"

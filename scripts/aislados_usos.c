@@ -1,0 +1,340 @@
+/* Reads one unity batch with libclang and prints, for every file of the project that the batch
+ * reads, where what it uses is declared: for each name, type or macro written in the file, the
+ * files of the declaration lookup found, of the first declaration and of the definition, with the
+ * entity's USR; for each object, parameter, base or value of a class type, and the template
+ * arguments of such a type, the file of the class's definition, since such a use may need the
+ * class complete. scripts/aislados compares these with what each source includes.
+ *
+ *   aislados_usos ROOT BATCH [compiler flags...]
+ *
+ * Prints "U<TAB>file<TAB>usr<TAB>used-file..." once per use (any one of the used files serves);
+ * "K<TAB>file<TAB>usr" for each declaration in a file of the project, forward declarations
+ * included (any one of them serves too); "I<TAB>file<TAB>included-file" for each #include read;
+ * "D<TAB>file" for a using-directive or using-declaration at namespace scope, which reaches every
+ * file after it; "N<TAB>file<TAB>namespace" for each namespace whose names a file uses; and
+ * "E<TAB>file<TAB>message" for each error (the batch's reading of such a file cannot be trusted).
+ * Only the files under ROOT are followed. */
+#include <clang-c/Index.h>
+#include <limits.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static const char* raiz;
+static size_t largo_raiz;
+
+/* Files met, by libclang's handle: their real path and whether they lie under the root. */
+typedef struct {
+    CXFile f;
+    char* ruta;
+    int propio;
+} Fichero;
+static Fichero* ficheros;
+static size_t n_ficheros, cap_ficheros;
+static int64_t* tabla_ficheros; /* open addressing over ficheros, by handle */
+static size_t cap_tabla_ficheros;
+
+static size_t mezcla(uintptr_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    return (size_t)x;
+}
+
+static void crece_ficheros(void);
+
+static int64_t fichero(CXFile f) {
+    if (!f) return -1;
+    if (n_ficheros * 2 >= cap_tabla_ficheros) crece_ficheros();
+    size_t i = mezcla((uintptr_t)f) & (cap_tabla_ficheros - 1);
+    while (tabla_ficheros[i] >= 0) {
+        if (ficheros[tabla_ficheros[i]].f == f) return tabla_ficheros[i];
+        i = (i + 1) & (cap_tabla_ficheros - 1);
+    }
+    if (n_ficheros == cap_ficheros) {
+        cap_ficheros = cap_ficheros ? cap_ficheros * 2 : 256;
+        ficheros = realloc(ficheros, cap_ficheros * sizeof *ficheros);
+    }
+    CXString nombre = clang_getFileName(f);
+    char real[PATH_MAX];
+    const char* c = clang_getCString(nombre);
+    const char* r = realpath(c, real) ? real : c;
+    Fichero nuevo = {f, strdup(r), strncmp(r, raiz, largo_raiz) == 0 && r[largo_raiz] == '/'};
+    clang_disposeString(nombre);
+    ficheros[n_ficheros] = nuevo;
+    tabla_ficheros[i] = (int64_t)n_ficheros;
+    return (int64_t)n_ficheros++;
+}
+
+static void crece_ficheros(void) {
+    size_t cap = cap_tabla_ficheros ? cap_tabla_ficheros * 2 : 1024;
+    free(tabla_ficheros);
+    tabla_ficheros = malloc(cap * sizeof *tabla_ficheros);
+    for (size_t i = 0; i < cap; ++i) tabla_ficheros[i] = -1;
+    cap_tabla_ficheros = cap;
+    for (size_t k = 0; k < n_ficheros; ++k) {
+        size_t i = mezcla((uintptr_t)ficheros[k].f) & (cap - 1);
+        while (tabla_ficheros[i] >= 0) i = (i + 1) & (cap - 1);
+        tabla_ficheros[i] = (int64_t)k;
+    }
+}
+
+/* Uses already printed: the using file and up to three files any one of which serves. */
+typedef struct {
+    int32_t a[6];
+} Uso;
+static Uso* usos;
+static size_t n_usos, cap_usos;
+
+static size_t mezcla_uso(const Uso* u) {
+    return mezcla(((uint64_t)(uint32_t)u->a[0] << 32 | (uint32_t)u->a[1]) ^
+                  mezcla((uint64_t)(uint32_t)u->a[2] << 32 | (uint32_t)u->a[3]) ^
+                  mezcla((uint64_t)(uint32_t)u->a[4] << 32 | (uint32_t)u->a[5]));
+}
+
+static int nuevo_uso(Uso u) {
+    if (n_usos * 2 >= cap_usos) {
+        size_t cap = cap_usos ? cap_usos * 2 : 4096;
+        Uso* nueva = malloc(cap * sizeof *nueva);
+        for (size_t k = 0; k < cap; ++k) nueva[k].a[0] = -1;
+        for (size_t k = 0; k < cap_usos; ++k)
+            if (usos[k].a[0] >= 0) {
+                size_t i = mezcla_uso(&usos[k]) & (cap - 1);
+                while (nueva[i].a[0] >= 0) i = (i + 1) & (cap - 1);
+                nueva[i] = usos[k];
+            }
+        free(usos);
+        usos = nueva;
+        cap_usos = cap;
+    }
+    size_t i = mezcla_uso(&u) & (cap_usos - 1);
+    while (usos[i].a[0] >= 0) {
+        if (memcmp(&usos[i], &u, sizeof u) == 0) return 0;
+        i = (i + 1) & (cap_usos - 1);
+    }
+    usos[i] = u;
+    ++n_usos;
+    return 1;
+}
+
+static uint64_t fnv(const char* t) {
+    uint64_t h = 1469598103934665603ULL;
+    for (; *t; ++t) h = (h ^ (unsigned char)*t) * 1099511628211ULL;
+    return h;
+}
+
+/* A use in file `uso` of what is declared in any of the files b, c, d (-1: none) or wherever the
+   entity `usr` is declared (K lines). */
+static void anota_de(int64_t uso, int64_t b, int64_t c, int64_t d, const char* usr) {
+    if (uso < 0 || b == uso || c == uso || d == uso || (b < 0 && c < 0 && d < 0)) return;
+    if (c == b) c = -1;
+    if (d == b || d == c) d = -1;
+    const uint64_t h = usr && *usr ? fnv(usr) : 0;
+    Uso u = {{(int32_t)uso, (int32_t)b, (int32_t)c, (int32_t)d, (int32_t)(h >> 32), (int32_t)h}};
+    if (!nuevo_uso(u)) return;
+    printf("U\t%s\t%s", ficheros[uso].ruta, usr && *usr ? usr : "-");
+    for (int k = 1; k < 4; ++k)
+        if (u.a[k] >= 0) printf("\t%s", ficheros[u.a[k]].ruta);
+    printf("\n");
+}
+
+static void anota(int64_t uso, int64_t usado) { anota_de(uso, usado, -1, -1, NULL); }
+
+/* Namespaces whose names each file uses, printed once a pair. */
+static char** espacios;
+static size_t n_espacios, cap_espacios;
+
+static void espacio(int64_t uso, const char* nombre) {
+    char clave[512];
+    snprintf(clave, sizeof clave, "%s\t%s", ficheros[uso].ruta, nombre);
+    for (size_t k = 0; k < n_espacios; ++k)
+        if (strcmp(espacios[k], clave) == 0) return;
+    if (n_espacios == cap_espacios) {
+        cap_espacios = cap_espacios ? cap_espacios * 2 : 64;
+        espacios = realloc(espacios, cap_espacios * sizeof *espacios);
+    }
+    espacios[n_espacios++] = strdup(clave);
+    printf("N\t%s\n", clave);
+}
+
+static int64_t fichero_de(CXCursor c) {
+    CXFile f;
+    clang_getExpansionLocation(clang_getCursorLocation(c), &f, NULL, NULL, NULL);
+    return fichero(f);
+}
+
+/* The file of the definition of a class the type holds by value, and (with `argumentos`) of the
+   classes its template arguments hold by value: what using a value of the type may need. */
+static void tipo_completo(int64_t uso, CXType t, int hondo, int propio, int argumentos) {
+    if (hondo > 6) return;
+    t = clang_getCanonicalType(t);
+    switch (t.kind) {
+    case CXType_ConstantArray:
+    case CXType_IncompleteArray:
+    case CXType_VariableArray:
+    case CXType_DependentSizedArray:
+        tipo_completo(uso, clang_getArrayElementType(t), hondo + 1, propio, argumentos);
+        return;
+    case CXType_Record:
+    case CXType_Enum: {
+        if (propio) {
+            CXCursor def = clang_getCursorDefinition(clang_getTypeDeclaration(t));
+            if (!clang_Cursor_isNull(def)) anota(uso, fichero_de(def));
+        }
+        if (!argumentos) return;
+        int n = clang_Type_getNumTemplateArguments(t);
+        for (int i = 0; i < n; ++i) {
+            CXType a = clang_Type_getTemplateArgumentAsType(t, (unsigned)i);
+            if (a.kind != CXType_Invalid) tipo_completo(uso, a, hondo + 1, 1, 1);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+static enum CXChildVisitResult inclusiones(CXCursor c, CXCursor padre, CXClientData datos) {
+    (void)padre;
+    (void)datos;
+    if (clang_getCursorKind(c) == CXCursor_InclusionDirective) {
+        const int64_t de = fichero_de(c), a = fichero(clang_getIncludedFile(c));
+        if (de >= 0 && a >= 0) printf("I\t%s\t%s\n", ficheros[de].ruta, ficheros[a].ruta);
+    }
+    return CXChildVisit_Continue;
+}
+
+/* Where the last namespace or class named as a qualifier ended ("a::b::" of a::b::c). */
+static CXFile fin_calificador;
+static unsigned offset_fin_calificador;
+
+/* Whether the cursor is a name written without a qualifier (a reference to a namespace or class
+   just before it or, for a name in an expression, text of its own before the name). Other
+   cursors (calls, members, declarations) name nothing that a using-directive could find. */
+static int sin_calificar(CXCursor c, enum CXCursorKind k) {
+    CXFile f;
+    unsigned o;
+    clang_getExpansionLocation(clang_getCursorLocation(c), &f, NULL, NULL, &o);
+    if (k == CXCursor_NamespaceRef || k == CXCursor_TypeRef || k == CXCursor_TemplateRef) {
+        CXSourceRange e = clang_getCursorExtent(c);
+        CXFile fe;
+        unsigned oe;
+        clang_getExpansionLocation(clang_getRangeEnd(e), &fe, NULL, NULL, &oe);
+        const int calificado = f == fin_calificador && o == offset_fin_calificador + 2;
+        fin_calificador = fe;
+        offset_fin_calificador = oe;
+        return !calificado;
+    }
+    if (k == CXCursor_DeclRefExpr || k == CXCursor_OverloadedDeclRef) {
+        CXFile fi;
+        unsigned oi;
+        clang_getExpansionLocation(clang_getRangeStart(clang_getCursorExtent(c)), &fi, NULL, NULL, &oi);
+        return fi != f || oi == o;
+    }
+    return 0;
+}
+
+static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData datos) {
+    (void)datos;
+    const int64_t uso = fichero_de(c);
+    if (uso < 0 || !ficheros[uso].propio) return CXChildVisit_Continue;
+    const enum CXCursorKind k = clang_getCursorKind(c);
+    if (k == CXCursor_InclusionDirective) return CXChildVisit_Continue;
+    if (clang_isDeclaration(k)) {
+        /* Where each entity is declared, forward declarations included. */
+        const enum CXCursorKind kp = clang_getCursorKind(clang_getCursorSemanticParent(c));
+        if (kp == CXCursor_TranslationUnit || kp == CXCursor_Namespace ||
+            kp == CXCursor_ClassDecl || kp == CXCursor_StructDecl || kp == CXCursor_ClassTemplate) {
+            CXString usr = clang_getCursorUSR(c);
+            if (*clang_getCString(usr))
+                printf("K\t%s\t%s\n", ficheros[uso].ruta, clang_getCString(usr));
+            clang_disposeString(usr);
+        }
+    }
+    if ((k == CXCursor_UsingDirective || k == CXCursor_UsingDeclaration) &&
+        (clang_getCursorKind(padre) == CXCursor_TranslationUnit ||
+         clang_getCursorKind(padre) == CXCursor_Namespace))
+        printf("D\t%s\n", ficheros[uso].ruta);
+    CXCursor r = clang_getCursorReferenced(c);
+    const enum CXCursorKind kr = clang_isInvalid(clang_getCursorKind(r)) ? CXCursor_InvalidCode
+                                                                           : clang_getCursorKind(r);
+    /* A namespace is open to whoever names it: its first opening in the batch says nothing. */
+    if (kr == CXCursor_MacroDefinition) anota(uso, fichero_de(r));
+    else if (kr != CXCursor_InvalidCode && kr != CXCursor_Namespace) {
+        /* The namespace holding what is named unqualified: a using-directive before the file may
+           be what lets it. */
+        CXCursor p = sin_calificar(c, k) ? clang_getCursorSemanticParent(r) : clang_getNullCursor();
+        while (!clang_Cursor_isNull(p) && clang_getCursorKind(p) != CXCursor_Namespace &&
+               clang_getCursorKind(p) != CXCursor_TranslationUnit)
+            p = clang_getCursorSemanticParent(p);
+        if (!clang_Cursor_isNull(p) && clang_getCursorKind(p) == CXCursor_Namespace) {
+            CXString nombre = clang_getCursorSpelling(p);
+            espacio(uso, clang_getCString(nombre));
+            clang_disposeString(nombre);
+        }
+        /* A name is declared where lookup found it, where it was first declared, or where it is
+           defined: any of them in view serves. */
+        CXCursor def = clang_getCursorDefinition(r);
+        CXString usr = clang_getCursorUSR(r);
+        anota_de(uso, fichero_de(r), fichero_de(clang_getCanonicalCursor(r)),
+                 clang_Cursor_isNull(def) ? -1 : fichero_de(def), clang_getCString(usr));
+        clang_disposeString(usr);
+    }
+    /* What needs a class complete: an object, parameter or base of it, a call that returns it by
+       value, any other value of it, and the template arguments of a template's specialization
+       whose members a value uses. A field needs its own class complete, not its template
+       arguments (a vector of a class declared ahead); a name or member, its template arguments
+       only (the member names its class's definition, and the name's type is checked where it is
+       declared). */
+    if (k == CXCursor_VarDecl || k == CXCursor_ParmDecl || k == CXCursor_CXXBaseSpecifier)
+        tipo_completo(uso, clang_getCursorType(c), 0, 1, 1);
+    else if (k == CXCursor_FieldDecl)
+        tipo_completo(uso, clang_getCursorType(c), 0, 1, 0);
+    else if (k == CXCursor_DeclRefExpr || k == CXCursor_MemberRefExpr)
+        tipo_completo(uso, clang_getCursorType(c), 0, 0, 1);
+    else if (k == CXCursor_CallExpr) {
+        const enum CXTypeKind rk = clang_getCanonicalType(clang_getCursorResultType(r)).kind;
+        const int referencia = !clang_Cursor_isNull(r) &&
+                               (rk == CXType_LValueReference || rk == CXType_RValueReference);
+        tipo_completo(uso, clang_getCursorType(c), 0, !referencia, 1);
+    } else if (clang_isExpression(k))
+        tipo_completo(uso, clang_getCursorType(c), 0, 1, 1);
+    return CXChildVisit_Recurse;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        fprintf(stderr, "usage: aislados_usos ROOT BATCH [compiler flags...]\n");
+        return 2;
+    }
+    CXIndex indice = clang_createIndex(0, 0);
+    CXTranslationUnit tu = NULL;
+    raiz = argv[1];
+    largo_raiz = strlen(raiz);
+    enum CXErrorCode e = clang_parseTranslationUnit2(
+        indice, argv[2], (const char* const*)argv + 3, argc - 3, NULL, 0,
+        CXTranslationUnit_DetailedPreprocessingRecord | CXTranslationUnit_KeepGoing, &tu);
+    if (e != CXError_Success || !tu) {
+        fprintf(stderr, "aislados_usos: libclang could not read %s (%d)\n", argv[2], (int)e);
+        return 1;
+    }
+    unsigned n = clang_getNumDiagnostics(tu);
+    for (unsigned i = 0; i < n; ++i) {
+        CXDiagnostic d = clang_getDiagnostic(tu, i);
+        if (clang_getDiagnosticSeverity(d) >= CXDiagnostic_Error) {
+            CXFile f;
+            clang_getExpansionLocation(clang_getDiagnosticLocation(d), &f, NULL, NULL, NULL);
+            int64_t k = fichero(f);
+            CXString texto = clang_formatDiagnostic(d, CXDiagnostic_DisplaySourceLocation);
+            printf("E\t%s\t%s\n", k >= 0 ? ficheros[k].ruta : "", clang_getCString(texto));
+            clang_disposeString(texto);
+        }
+        clang_disposeDiagnostic(d);
+    }
+    clang_visitChildren(clang_getTranslationUnitCursor(tu), inclusiones, NULL);
+    clang_visitChildren(clang_getTranslationUnitCursor(tu), visita, NULL);
+    clang_disposeTranslationUnit(tu);
+    clang_disposeIndex(indice);
+    return 0;
+}
