@@ -235,6 +235,26 @@ static int sin_calificar(CXCursor c, enum CXCursorKind k) {
     return 0;
 }
 
+/* The namespaces the cursor being visited lies in: a name of one of them needs no using. */
+static CXCursor abiertos[64];
+static int n_abiertos;
+
+static int dentro_de(CXCursor espacio) {
+    const CXCursor e = clang_getCanonicalCursor(espacio);
+    for (int i = 0; i < n_abiertos && i < 64; ++i)
+        if (clang_equalCursors(clang_getCanonicalCursor(abiertos[i]), e)) return 1;
+    return 0;
+}
+
+static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData datos);
+
+static void visita_espacio(CXCursor c) {
+    if (n_abiertos < 64) abiertos[n_abiertos] = c;
+    ++n_abiertos;
+    clang_visitChildren(c, visita, NULL);
+    --n_abiertos;
+}
+
 static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData datos) {
     (void)datos;
     const int64_t uso = fichero_de(c);
@@ -256,6 +276,7 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
         (clang_getCursorKind(padre) == CXCursor_TranslationUnit ||
          clang_getCursorKind(padre) == CXCursor_Namespace))
         printf("D\t%s\n", ficheros[uso].ruta);
+    const int libre = sin_calificar(c, k);
     CXCursor r = clang_getCursorReferenced(c);
     const enum CXCursorKind kr = clang_isInvalid(clang_getCursorKind(r)) ? CXCursor_InvalidCode
                                                                            : clang_getCursorKind(r);
@@ -264,11 +285,12 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
     else if (kr != CXCursor_InvalidCode && kr != CXCursor_Namespace) {
         /* The namespace holding what is named unqualified: a using-directive before the file may
            be what lets it. */
-        CXCursor p = sin_calificar(c, k) ? clang_getCursorSemanticParent(r) : clang_getNullCursor();
+        CXCursor p = libre ? clang_getCursorSemanticParent(r) : clang_getNullCursor();
         while (!clang_Cursor_isNull(p) && clang_getCursorKind(p) != CXCursor_Namespace &&
                clang_getCursorKind(p) != CXCursor_TranslationUnit)
             p = clang_getCursorSemanticParent(p);
-        if (!clang_Cursor_isNull(p) && clang_getCursorKind(p) == CXCursor_Namespace) {
+        if (!clang_Cursor_isNull(p) && clang_getCursorKind(p) == CXCursor_Namespace &&
+            !dentro_de(p)) {
             CXString nombre = clang_getCursorSpelling(p);
             espacio(uso, clang_getCString(nombre));
             clang_disposeString(nombre);
@@ -300,6 +322,10 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
         tipo_completo(uso, clang_getCursorType(c), 0, !referencia, 1);
     } else if (clang_isExpression(k))
         tipo_completo(uso, clang_getCursorType(c), 0, 1, 1);
+    if (k == CXCursor_Namespace) {
+        visita_espacio(c);
+        return CXChildVisit_Continue;
+    }
     return CXChildVisit_Recurse;
 }
 

@@ -96,7 +96,7 @@ done
 for f in primero bien bien_orden; do
   grep -q "^  src/capa/$f.cpp$" <<<"$salida" && fallo "$f.cpp is named as failing"
 done
-if compgen -G "/usr/lib/llvm-*/include/clang-c/Index.h" >/dev/null; then alone=9; else alone=10; fi
+if compgen -G "/usr/lib/llvm-*/include/clang-c/Index.h" >/dev/null; then alone=7; else alone=10; fi
 grep -q "10 sources of unity batches checked, $alone of them compiled alone, 7 failed; 1 more compiled alone by the build" \
   <<<"$salida" || fallo "the counts are wrong"
 grep -q "^Not compiled by this build, so not checked: src/capa/suelto.cpp$" <<<"$salida" ||
