@@ -229,7 +229,8 @@ static int sin_calificar(CXCursor c, enum CXCursorKind k) {
     if (k == CXCursor_DeclRefExpr || k == CXCursor_OverloadedDeclRef) {
         CXFile fi;
         unsigned oi;
-        clang_getExpansionLocation(clang_getRangeStart(clang_getCursorExtent(c)), &fi, NULL, NULL, &oi);
+        clang_getExpansionLocation(clang_getRangeStart(clang_getCursorExtent(c)), &fi, NULL, NULL,
+                                   &oi);
         return fi != f || oi == o;
     }
     return 0;
