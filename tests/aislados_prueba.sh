@@ -34,26 +34,21 @@ using namespace capa;
 int Triple(int x) { return 3 * x; }
 int Primero() { return Doble(1) + std::map<int, int>{}.size(); }
 EOF
-# Each leaning source, what it lacks (a line to put first, or a sed command), and the first error
+# Each leaning source: what it lacks (a line to put first, or a sed command) and the first error
 # the compiler gives alone.
-declare -A lacks=(
-  [nombre]='#include "capa/medida.h"'
-  [cuerpo]='int Triple(int x);'
-  [estandar]='#include <map>'
-  [macro]='#include "capa/medida.h"'
-  [condicion]='#include "capa/medida.h"'
-  [espacio]='s/return Doble/return capa::Doble/'
-  [orden]='#include "capa/medida.h"'
-)
-declare -A errors=(
-  [nombre]="'capa' has not been declared"
-  [cuerpo]="'Triple' was not declared"
-  [estandar]="'map' is not a member of 'std'"
-  [macro]="'MEDIDA' was not declared"
-  [condicion]="'sin_medida' was not declared"
-  [espacio]="'Doble' was not declared"
-  [orden]="usa_caja.h:2:24: error: 'capa' does not name a type"
-)
+declare -A lacks errors
+while IFS='|' read -r f falta error; do
+  lacks[$f]="$falta"
+  errors[$f]="$error"
+done <<'EOF'
+nombre|#include "capa/medida.h"|'capa' has not been declared
+cuerpo|int Triple(int x);|'Triple' was not declared
+estandar|#include <map>|'map' is not a member of 'std'
+macro|#include "capa/medida.h"|'MEDIDA' was not declared
+condicion|#include "capa/medida.h"|'sin_medida' was not declared
+espacio|s/return Doble/return capa::Doble/|'Doble' was not declared
+orden|#include "capa/medida.h"|usa_caja.h:2:24: error: 'capa' does not name a type
+EOF
 echo 'int Nombre() { return capa::Doble(2); }' >"$c/nombre.cpp"
 echo 'int Cuerpo() { return Triple(2); }' >"$c/cuerpo.cpp"
 echo 'int Estandar() { return std::map<int, int>{}.size(); }' >"$c/estandar.cpp"

@@ -10,9 +10,10 @@ namespace {
 
 QString dos_gml(double v) { return Formato_Num(v, 2); }
 
-// The namespace a parcel file declares for an INSPIRE GML application schema (cadastral parcels,
-// base types): the schema's own URN, kept letter for letter, since readers match it as text to know
-// the file for a cadastral parcel (GDAL's GML registry among them, which the parcel test reads).
+// The XML namespace a parcel file binds a prefix to (`esquema` is "CadastralParcels:3.0" for
+// the parcels, "BaseTypes:3.2" for the base types): a fixed URN prefix and that name. Parcel
+// readers recognise the file by this exact text (GDAL's GML registry does; the parcel export test
+// checks it), so it is written as they expect it, not built from parts.
 QString Gml_Espacio_Inspire(const char* esquema) {
     return QStringLiteral("urn:x-inspire:specification:gmlas:") + QLatin1String(esquema);
 }
