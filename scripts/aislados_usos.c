@@ -141,21 +141,34 @@ static void anota_de(int64_t uso, int64_t b, int64_t c, int64_t d, const char* u
 
 static void anota(int64_t uso, int64_t usado) { anota_de(uso, usado, -1, -1, NULL); }
 
-/* Namespaces whose names each file uses, printed once a pair. */
-static char** espacios;
-static size_t n_espacios, cap_espacios;
+/* Texts already printed (namespace lines), by hash: each is printed once. */
+static uint64_t* impresos;
+static size_t n_impresos, cap_impresos;
 
-static void espacio(int64_t uso, const char* nombre) {
-    char clave[512];
-    snprintf(clave, sizeof clave, "%s\t%s", ficheros[uso].ruta, nombre);
-    for (size_t k = 0; k < n_espacios; ++k)
-        if (strcmp(espacios[k], clave) == 0) return;
-    if (n_espacios == cap_espacios) {
-        cap_espacios = cap_espacios ? cap_espacios * 2 : 64;
-        espacios = realloc(espacios, cap_espacios * sizeof *espacios);
+static int nuevo_texto(const char* t) {
+    uint64_t h = fnv(t);
+    if (h == 0) h = 1;
+    if (n_impresos * 2 >= cap_impresos) {
+        size_t cap = cap_impresos ? cap_impresos * 2 : 1024;
+        uint64_t* nueva = calloc(cap, sizeof *nueva);
+        for (size_t k = 0; k < cap_impresos; ++k)
+            if (impresos[k]) {
+                size_t i = mezcla(impresos[k]) & (cap - 1);
+                while (nueva[i]) i = (i + 1) & (cap - 1);
+                nueva[i] = impresos[k];
+            }
+        free(impresos);
+        impresos = nueva;
+        cap_impresos = cap;
     }
-    espacios[n_espacios++] = strdup(clave);
-    printf("N\t%s\n", clave);
+    size_t i = mezcla(h) & (cap_impresos - 1);
+    while (impresos[i]) {
+        if (impresos[i] == h) return 0;
+        i = (i + 1) & (cap_impresos - 1);
+    }
+    impresos[i] = h;
+    ++n_impresos;
+    return 1;
 }
 
 static int64_t fichero_de(CXCursor c) {
@@ -209,51 +222,163 @@ static enum CXChildVisitResult inclusiones(CXCursor c, CXCursor padre, CXClientD
 static CXFile fin_calificador;
 static unsigned offset_fin_calificador;
 
-/* Whether the cursor is a name written without a qualifier (a reference to a namespace or class
-   just before it or, for a name in an expression, text of its own before the name). Other
-   cursors (calls, members, declarations) name nothing that a using-directive could find. */
+/* Where the text of a location was written: in the file for a macro's argument, in the macro's
+   definition for the macro's own text. */
+static void escrito(CXSourceLocation l, CXFile* f, unsigned* o) {
+    clang_getFileLocation(l, f, NULL, NULL, o);
+}
+
+/* Whether the cursor is a name the file writes without a qualifier (a reference to a namespace or
+   class just before it or, for a name in an expression, text of its own before the name). Names
+   that a macro's own text writes belong to the macro, and other cursors (calls, members,
+   declarations) name nothing that a using could find. */
 static int sin_calificar(CXCursor c, enum CXCursorKind k) {
-    CXFile f;
+    if (k != CXCursor_NamespaceRef && k != CXCursor_TypeRef && k != CXCursor_TemplateRef &&
+        k != CXCursor_DeclRefExpr && k != CXCursor_OverloadedDeclRef)
+        return 0;
+    CXFile f, fx;
     unsigned o;
-    clang_getExpansionLocation(clang_getCursorLocation(c), &f, NULL, NULL, &o);
+    const CXSourceLocation l = clang_getCursorLocation(c);
+    escrito(l, &f, &o);
+    clang_getExpansionLocation(l, &fx, NULL, NULL, NULL);
+    if (!clang_File_isEqual(f, fx)) return 0;
     if (k == CXCursor_NamespaceRef || k == CXCursor_TypeRef || k == CXCursor_TemplateRef) {
-        CXSourceRange e = clang_getCursorExtent(c);
         CXFile fe;
         unsigned oe;
-        clang_getExpansionLocation(clang_getRangeEnd(e), &fe, NULL, NULL, &oe);
-        const int calificado = f == fin_calificador && o == offset_fin_calificador + 2;
+        escrito(clang_getRangeEnd(clang_getCursorExtent(c)), &fe, &oe);
+        const int calificado = clang_File_isEqual(f, fin_calificador) && o == offset_fin_calificador + 2;
         fin_calificador = fe;
         offset_fin_calificador = oe;
         return !calificado;
     }
-    if (k == CXCursor_DeclRefExpr || k == CXCursor_OverloadedDeclRef) {
-        CXFile fi;
-        unsigned oi;
-        clang_getExpansionLocation(clang_getRangeStart(clang_getCursorExtent(c)), &fi, NULL, NULL,
-                                   &oi);
-        return fi != f || oi == o;
-    }
+    CXFile fi;
+    unsigned oi;
+    escrito(clang_getRangeStart(clang_getCursorExtent(c)), &fi, &oi);
+    return !clang_File_isEqual(fi, f) || oi == o;
+}
+
+/* What a name written here finds without a qualifier: the namespaces the cursor being visited
+   lies in, and those a using-directive of an enclosing block opens, with the entities a
+   using-declaration of such a block names. None of these is a using before the file. */
+#define MAX_ABIERTOS 256
+static CXCursor abiertos[MAX_ABIERTOS];
+static int n_abiertos;
+
+static void abre(CXCursor c) {
+    if (n_abiertos < MAX_ABIERTOS) abiertos[n_abiertos] = clang_getCanonicalCursor(c);
+    ++n_abiertos;
+}
+
+static int abierto(CXCursor c) {
+    const CXCursor e = clang_getCanonicalCursor(c);
+    for (int i = 0; i < n_abiertos && i < MAX_ABIERTOS; ++i)
+        if (clang_equalCursors(abiertos[i], e)) return 1;
     return 0;
 }
 
-/* The namespaces the cursor being visited lies in: a name of one of them needs no using. */
-static CXCursor abiertos[64];
-static int n_abiertos;
+/* The namespace a using-directive names: the last namespace its text names. */
+static enum CXChildVisitResult ultimo_espacio(CXCursor c, CXCursor padre, CXClientData datos) {
+    (void)padre;
+    if (clang_getCursorKind(c) == CXCursor_NamespaceRef) {
+        CXCursor r = clang_getCursorReferenced(c);
+        while (clang_getCursorKind(r) == CXCursor_NamespaceAlias) {
+            CXCursor sig = clang_getNullCursor();
+            clang_visitChildren(r, ultimo_espacio, &sig);
+            if (clang_Cursor_isNull(sig)) break;
+            r = sig;
+        }
+        *(CXCursor*)datos = r;
+    }
+    return CXChildVisit_Continue;
+}
 
-static int dentro_de(CXCursor espacio) {
-    const CXCursor e = clang_getCanonicalCursor(espacio);
-    for (int i = 0; i < n_abiertos && i < 64; ++i)
-        if (clang_equalCursors(clang_getCanonicalCursor(abiertos[i]), e)) return 1;
-    return 0;
+static CXCursor espacio_nombrado(CXCursor directiva) {
+    CXCursor r = clang_getNullCursor();
+    clang_visitChildren(directiva, ultimo_espacio, &r);
+    return r;
+}
+
+/* What a using-directive or using-declaration opens. */
+static void abre_using(CXCursor c) {
+    if (clang_getCursorKind(c) == CXCursor_UsingDirective) {
+        abre(espacio_nombrado(c));
+        return;
+    }
+    const unsigned n = clang_getNumOverloadedDecls(clang_getCursorReferenced(c));
+    for (unsigned i = 0; i < n; ++i)
+        abre(clang_getOverloadedDecl(clang_getCursorReferenced(c), i));
+}
+
+static void imprime_usr(const char* antes, CXCursor c) {
+    CXString usr = clang_getCursorUSR(c);
+    printf("%s%s", antes, clang_getCString(usr));
+    clang_disposeString(usr);
+}
+
+/* A using-directive or using-declaration at namespace scope: it opens to every file after it what
+   it names. "D<TAB>file<TAB>n<TAB>namespace" or "D<TAB>file<TAB>d<TAB>entity..." by USR. */
+static void using_de_espacio(int64_t uso, CXCursor c) {
+    printf("D\t%s", ficheros[uso].ruta);
+    if (clang_getCursorKind(c) == CXCursor_UsingDirective)
+        imprime_usr("\tn\t", espacio_nombrado(c));
+    else {
+        printf("\td");
+        const CXCursor r = clang_getCursorReferenced(c);
+        const unsigned n = clang_getNumOverloadedDecls(r);
+        for (unsigned i = 0; i < n; ++i)
+            imprime_usr("\t", clang_getCanonicalCursor(clang_getOverloadedDecl(r, i)));
+    }
+    printf("\n");
+}
+
+/* For a name written unqualified: "N<TAB>file<TAB>name<TAB>entity<TAB>namespace..." with the USRs
+   of the entity and of each namespace whose using-directive would let lookup find it: the one it
+   is a name of, and around it while that one is inline. A class's member, a local or a name that
+   what is open here finds needs no using; an unscoped enumerator is a name of its enumeration's
+   namespace, and a name of an unnamed namespace one of the namespace around it. */
+static void nombra_espacio(int64_t uso, CXCursor r) {
+    if (clang_Cursor_isNull(r) || clang_isInvalid(clang_getCursorKind(r)) || abierto(r)) return;
+    CXCursor p = clang_getCursorSemanticParent(r);
+    if (clang_getCursorKind(p) == CXCursor_EnumDecl && !clang_EnumDecl_isScoped(p))
+        p = clang_getCursorSemanticParent(p);
+    while (clang_getCursorKind(p) == CXCursor_Namespace && clang_Cursor_isAnonymous(p))
+        p = clang_getCursorSemanticParent(p);
+    char linea[4096];
+    CXString nombre = clang_getCursorSpelling(r), usr = clang_getCursorUSR(clang_getCanonicalCursor(r));
+    int n = snprintf(linea, sizeof linea, "N\t%s\t%s\t%s", ficheros[uso].ruta,
+                     clang_getCString(nombre), clang_getCString(usr));
+    clang_disposeString(nombre);
+    clang_disposeString(usr);
+    for (;;) {
+        if (clang_getCursorKind(p) != CXCursor_Namespace || abierto(p)) return;
+        CXString e = clang_getCursorUSR(p);
+        if (n > 0 && (size_t)n < sizeof linea)
+            n += snprintf(linea + n, sizeof linea - (size_t)n, "\t%s", clang_getCString(e));
+        clang_disposeString(e);
+        if (!clang_Cursor_isInlineNamespace(p)) break;
+        p = clang_getCursorSemanticParent(p);
+    }
+    if (n <= 0 || (size_t)n + 2 > sizeof linea) return;
+    linea[n] = '\n';
+    linea[n + 1] = 0;
+    if (nuevo_texto(linea)) fputs(linea, stdout);
+}
+
+static int builtin(CXCursor r) {
+    CXString usr = clang_getCursorUSR(r);
+    const int es = strncmp(clang_getCString(usr), "c:@F@__builtin_", 15) == 0;
+    clang_disposeString(usr);
+    return es;
 }
 
 static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData datos);
 
-static void visita_espacio(CXCursor c) {
-    if (n_abiertos < 64) abiertos[n_abiertos] = c;
-    ++n_abiertos;
+/* A namespace's or block's children, with what it opens closed again at its end. */
+static void visita_ambito(CXCursor c, int espacio) {
+    const int antes = n_abiertos;
+    if (espacio) abre(c);
     clang_visitChildren(c, visita, NULL);
-    --n_abiertos;
+    n_abiertos = antes;
 }
 
 static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData datos) {
@@ -273,29 +398,22 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
             clang_disposeString(usr);
         }
     }
-    if ((k == CXCursor_UsingDirective || k == CXCursor_UsingDeclaration) &&
-        (clang_getCursorKind(padre) == CXCursor_TranslationUnit ||
-         clang_getCursorKind(padre) == CXCursor_Namespace))
-        printf("D\t%s\n", ficheros[uso].ruta);
+    if (k == CXCursor_UsingDirective || k == CXCursor_UsingDeclaration) {
+        const enum CXCursorKind kp = clang_getCursorKind(padre);
+        if (kp == CXCursor_TranslationUnit || kp == CXCursor_Namespace) using_de_espacio(uso, c);
+        else abre_using(c);
+    }
     const int libre = sin_calificar(c, k);
     CXCursor r = clang_getCursorReferenced(c);
     const enum CXCursorKind kr = clang_isInvalid(clang_getCursorKind(r)) ? CXCursor_InvalidCode
                                                                            : clang_getCursorKind(r);
-    /* A namespace is open to whoever names it: its first opening in the batch says nothing. */
+    if (libre) nombra_espacio(uso, k == CXCursor_OverloadedDeclRef && clang_getNumOverloadedDecls(c)
+                                       ? clang_getOverloadedDecl(c, 0)
+                                       : r);
+    /* A namespace is open to whoever names it: its first opening in the batch says nothing. A
+       builtin is declared where it is first used. */
     if (kr == CXCursor_MacroDefinition) anota(uso, fichero_de(r));
-    else if (kr != CXCursor_InvalidCode && kr != CXCursor_Namespace) {
-        /* The namespace holding what is named unqualified: a using-directive before the file may
-           be what lets it. */
-        CXCursor p = libre ? clang_getCursorSemanticParent(r) : clang_getNullCursor();
-        while (!clang_Cursor_isNull(p) && clang_getCursorKind(p) != CXCursor_Namespace &&
-               clang_getCursorKind(p) != CXCursor_TranslationUnit)
-            p = clang_getCursorSemanticParent(p);
-        if (!clang_Cursor_isNull(p) && clang_getCursorKind(p) == CXCursor_Namespace &&
-            !dentro_de(p)) {
-            CXString nombre = clang_getCursorSpelling(p);
-            espacio(uso, clang_getCString(nombre));
-            clang_disposeString(nombre);
-        }
+    else if (kr != CXCursor_InvalidCode && kr != CXCursor_Namespace && !builtin(r)) {
         /* A name is declared where lookup found it, where it was first declared, or where it is
            defined: any of them in view serves. */
         CXCursor def = clang_getCursorDefinition(r);
@@ -323,16 +441,52 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
         tipo_completo(uso, clang_getCursorType(c), 0, !referencia, 1);
     } else if (clang_isExpression(k))
         tipo_completo(uso, clang_getCursorType(c), 0, 1, 1);
-    if (k == CXCursor_Namespace) {
-        visita_espacio(c);
+    if (k == CXCursor_Namespace || k == CXCursor_CompoundStmt) {
+        visita_ambito(c, k == CXCursor_Namespace);
         return CXChildVisit_Continue;
     }
     return CXChildVisit_Recurse;
 }
 
+/* Makes a precompiled header of HEADER for the batches that force it, and prints the #includes it
+   reads: "aislados_usos --pch OUT ROOT HEADER [compiler flags...]". */
+static int precompila(int argc, char** argv) {
+    CXIndex indice = clang_createIndex(0, 0);
+    CXTranslationUnit tu = NULL;
+    raiz = argv[3];
+    largo_raiz = strlen(raiz);
+    enum CXErrorCode e = clang_parseTranslationUnit2(
+        indice, argv[4], (const char* const*)argv + 5, argc - 5, NULL, 0,
+        CXTranslationUnit_DetailedPreprocessingRecord | CXTranslationUnit_ForSerialization |
+            CXTranslationUnit_Incomplete,
+        &tu);
+    int fallo = e != CXError_Success || !tu;
+    for (unsigned i = 0, n = fallo ? 0 : clang_getNumDiagnostics(tu); i < n; ++i) {
+        CXDiagnostic d = clang_getDiagnostic(tu, i);
+        if (clang_getDiagnosticSeverity(d) >= CXDiagnostic_Error) {
+            CXString texto = clang_formatDiagnostic(d, CXDiagnostic_DisplaySourceLocation);
+            fprintf(stderr, "%s\n", clang_getCString(texto));
+            clang_disposeString(texto);
+            fallo = 1;
+        }
+        clang_disposeDiagnostic(d);
+    }
+    if (!fallo) {
+        clang_visitChildren(clang_getTranslationUnitCursor(tu), inclusiones, NULL);
+        fallo = clang_saveTranslationUnit(tu, argv[2], clang_defaultSaveOptions(tu)) !=
+                CXSaveError_None;
+    }
+    if (fallo) fprintf(stderr, "aislados_usos: no precompiled header made of %s\n", argv[4]);
+    if (tu) clang_disposeTranslationUnit(tu);
+    clang_disposeIndex(indice);
+    return fallo;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 5 && strcmp(argv[1], "--pch") == 0) return precompila(argc, argv);
     if (argc < 3) {
-        fprintf(stderr, "usage: aislados_usos ROOT BATCH [compiler flags...]\n");
+        fprintf(stderr, "usage: aislados_usos ROOT BATCH [compiler flags...]\n"
+                        "       aislados_usos --pch OUT ROOT HEADER [compiler flags...]\n");
         return 2;
     }
     CXIndex indice = clang_createIndex(0, 0);

@@ -58,8 +58,9 @@ TEST(Sel_Enfoca, UnValorMaloDeLaTablaDePolilineasNoCambiaNada) {
         {"width not a number", [](Tabla_Polilineas& t) { t.capas[0].grosor = std::numeric_limits<float>::quiet_NaN(); }},
         {"a row lost", [](Tabla_Polilineas& t) { t.polilineas.pop_back(); }},
     };
-    for (const auto& [nombre, edita] : casos) {
-        SCOPED_TRACE(nombre);
+    for (const auto& caso : casos) {
+        const Edicion& edita = caso.second;
+        SCOPED_TRACE(caso.first);
         Estado_Reiniciar();
         auto& guion = Dialogos_Guion_Instala();
         dos_polilineas();

@@ -277,7 +277,7 @@ TEST(FicheroTop, Cabeceras) {
         {QByteArray("Cota\r\n"), "Fichero no valido  >> Cota"},
         {Cp1252_Codifica(QStringLiteral("Año de obra 2024 ...")), "Fichero no valido  >> Año de obra 202"},
         {QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 16), "Fichero no valido "},
-        {QByteArray("7\xE2\xB6\xF1)\xE8\xB3\x9F\x85abcdefgh"), "Fichero no valido "},
+        {QByteArray("7\xE2\xB6\xF1)\xE8\xB3\x9F\x85" "abcdefgh"), "Fichero no valido "},
         {QByteArray(",,,,,,,,,,,,,,,,,,,,"), "Fichero no valido "},
     };
     for (const auto& [bytes, texto] : extractos)

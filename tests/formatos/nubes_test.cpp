@@ -234,7 +234,7 @@ TEST(Nubes, ImportedWorkFollowsTheCloud) {
         std::vector<Punto_Las> p(static_cast<size_t>(n));
         static const uint8_t clases[] = {2, 3, 6, 9};
         for (int i = 0; i < n; ++i)
-            p[size_t(i)] = {400000 + i % 1000, double(i / 1000), cota(rng) * caso.unidad - 1, clases[clase(rng)], uint16_t(tono(rng) * 257),
+            p[size_t(i)] = {double(400000 + i % 1000), double(i / 1000), cota(rng) * caso.unidad - 1, clases[clase(rng)], uint16_t(tono(rng) * 257),
                             uint16_t(i % 3 ? 200 * 257 : 0), 0};
         p[0].r = p[0].g = p[0].b = 0;
         const QByteArray bytes = las(2, 3, p);

@@ -93,7 +93,8 @@ TEST_F(Hover_Etiquetas, ContornoDeLosTriangulos) {
     t.MDT_Coloreado_Opcion = 1;
     hover_en(2, 2, 0);
     const auto& g = Inter.Lineas_Guia;
-    const double x[3] = {Pantalla_X(0), Pantalla_X(10), Pantalla_X(0)}, y[3] = {Pantalla_Y(0), Pantalla_Y(0), Pantalla_Y(10)};
+    const double x[3] = {double(Pantalla_X(0)), double(Pantalla_X(10)), double(Pantalla_X(0))},
+                 y[3] = {double(Pantalla_Y(0)), double(Pantalla_Y(0)), double(Pantalla_Y(10))};
     for (size_t primera : {size_t(6), size_t(3)})
         for (int i = 0; i < 3; ++i) {
             const Marca_Linea esperada{true, x[i], y[i], x[(i + 1) % 3], y[(i + 1) % 3]};

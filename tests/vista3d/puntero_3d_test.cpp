@@ -51,7 +51,7 @@ void abre_3d() {
 }
 
 // A place of the picture far from every drawn point.
-QPointF lejos() { return {Pantalla_X(En3D_Estado.Vista_X[4] + 400), Pantalla_Y(En3D_Estado.Vista_Y[4] + 300)}; }
+QPointF lejos() { return QPointF(Pantalla_X(En3D_Estado.Vista_X[4] + 400), Pantalla_Y(En3D_Estado.Vista_Y[4] + 300)); }
 
 TEST(Puntero3D, LasGuiasDeUnVerticeSalenDeDondeSeDibujanSusExtremos) {
     obra_de_puntos();
