@@ -3,17 +3,24 @@
  * files of the declaration lookup found, of the first declaration and of the definition, with the
  * entity's USR; for each object, parameter, base or value of a class type, and the template
  * arguments of such a type, the file of the class's definition, since such a use may need the
- * class complete. scripts/aislados compares these with what each source includes.
+ * class complete. It prints too what each using at namespace scope opens to the files after it,
+ * and each name a file writes unqualified that lookup finds only through such a using.
+ * scripts/aislados compares these with what each source includes.
  *
  *   aislados_usos ROOT BATCH [compiler flags...]
+ *   aislados_usos --pch OUT ROOT HEADER [compiler flags...]
  *
  * Prints "U<TAB>file<TAB>usr<TAB>used-file..." once per use (any one of the used files serves);
  * "K<TAB>file<TAB>usr" for each declaration in a file of the project, forward declarations
  * included (any one of them serves too); "I<TAB>file<TAB>included-file" for each #include read;
- * "D<TAB>file" for a using-directive or using-declaration at namespace scope, which reaches every
- * file after it; "N<TAB>file<TAB>namespace" for each namespace whose names a file uses; and
- * "E<TAB>file<TAB>message" for each error (the batch's reading of such a file cannot be trusted).
- * Only the files under ROOT are followed. */
+ * "D<TAB>file<TAB>n<TAB>namespace" for a using-directive at namespace scope and
+ * "D<TAB>file<TAB>d<TAB>entity..." for a using-declaration there, by USR;
+ * "N<TAB>file<TAB>name<TAB>entity<TAB>namespace..." for each name written unqualified from
+ * outside its namespace with nothing of the file's text opening it (the namespaces are those whose
+ * using-directive would find it); and "E<TAB>file<TAB>message" for each error (the batch's
+ * reading of such a file cannot be trusted). Only the files under ROOT are followed. With --pch it
+ * saves a precompiled header of HEADER to OUT for the batches that force it and prints its "I"
+ * lines. */
 #include <clang-c/Index.h>
 #include <limits.h>
 #include <stdint.h>
@@ -229,9 +236,9 @@ static void escrito(CXSourceLocation l, CXFile* f, unsigned* o) {
 }
 
 /* Whether the cursor is a name the file writes without a qualifier (a reference to a namespace or
-   class just before it or, for a name in an expression, text of its own before the name). Names
-   that a macro's own text writes belong to the macro, and other cursors (calls, members,
-   declarations) name nothing that a using could find. */
+   class just before it or, for a name in an expression, text of its own before the name). A name
+   a macro of the project writes is the file's that expands it, one an outside macro writes is
+   that macro's; other cursors (calls, members, declarations) name nothing a using could find. */
 static int sin_calificar(CXCursor c, enum CXCursorKind k) {
     if (k != CXCursor_NamespaceRef && k != CXCursor_TypeRef && k != CXCursor_TemplateRef &&
         k != CXCursor_DeclRefExpr && k != CXCursor_OverloadedDeclRef)
@@ -241,7 +248,10 @@ static int sin_calificar(CXCursor c, enum CXCursorKind k) {
     const CXSourceLocation l = clang_getCursorLocation(c);
     escrito(l, &f, &o);
     clang_getExpansionLocation(l, &fx, NULL, NULL, NULL);
-    if (!clang_File_isEqual(f, fx)) return 0;
+    if (!clang_File_isEqual(f, fx)) {
+        const int64_t ef = fichero(f);
+        if (ef < 0 || !ficheros[ef].propio) return 0;
+    }
     if (k == CXCursor_NamespaceRef || k == CXCursor_TypeRef || k == CXCursor_TemplateRef) {
         CXFile fe;
         unsigned oe;

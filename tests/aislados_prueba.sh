@@ -2,11 +2,14 @@
 # scripts/aislados on a small tree of its own: a unity batch whose later sources each lean on
 # something only the files before them bring: a name a project header declares, a function an
 # earlier source defines, a standard header, a macro (expanded, and tested by #ifdef), a
-# using-directive, and a header that needs one the source includes only after it. Sources that
-# include what they use sit between them. The check fails on each leaning source, with its first
-# error, passes the others, and names the source that no batch compiles; once each includes what
-# it uses, the check passes. Where libclang's headers are installed it decides most sources without
-# a compiler; the same cases then show that what it passes could not fail.
+# using-directive, a using-declaration, and a header that needs one the source includes only after
+# it. Sources that include what they use sit between them, one with a using of its own inside a
+# function; a second batch with the same flags has a source that uses only what the header both
+# batches force brings. The check fails on each leaning source, with its first error, passes the
+# others, and names the source that no batch compiles; once each includes what it uses, the check
+# passes. Where libclang's headers are installed it decides most sources without a compiler,
+# reading both batches through one precompiled header of its own; the same cases then show that
+# what it passes could not fail.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 compilador="${1:-c++}"
@@ -22,7 +25,11 @@ namespace capa {
 struct Caja { int ancho = 2; };
 inline int Doble(int x) { return 2 * x; }
 }
+namespace otra {
+inline int Mitad(int x) { return x / 2; }
+}
 EOF
+echo '#include <vector>' >"$c/forzada.h"
 cat >"$c/usa_caja.h" <<'EOF'
 #pragma once
 inline int Ancho(const capa::Caja& c) { return c.ancho; }
@@ -31,6 +38,7 @@ cat >"$c/primero.cpp" <<'EOF'
 #include "capa/medida.h"
 #include <map>
 using namespace capa;
+using otra::Mitad;
 int Triple(int x) { return 3 * x; }
 int Primero() { return Doble(1) + std::map<int, int>{}.size(); }
 EOF
@@ -47,6 +55,7 @@ estandar|#include <map>|'map' is not a member of 'std'
 macro|#include "capa/medida.h"|'MEDIDA' was not declared
 condicion|#include "capa/medida.h"|'sin_medida' was not declared
 espacio|s/return Doble/return capa::Doble/|'Doble' was not declared
+declaracion|s/return Mitad/return otra::Mitad/|'Mitad' was not declared
 orden|#include "capa/medida.h"|usa_caja.h:2:24: error: 'capa' does not name a type
 EOF
 echo 'int Nombre() { return capa::Doble(2); }' >"$c/nombre.cpp"
@@ -55,28 +64,42 @@ echo 'int Estandar() { return std::map<int, int>{}.size(); }' >"$c/estandar.cpp"
 echo 'int Macro() { return MEDIDA; }' >"$c/macro.cpp"
 printf '#ifdef MEDIDA\nint Condicion() { return 1; }\n#else\nint Condicion() { return sin_medida; }\n#endif\n' >"$c/condicion.cpp"
 printf '#include "capa/medida.h"\nint Espacio() { return Doble(2); }\n' >"$c/espacio.cpp"
+printf '#include "capa/medida.h"\nint Declaracion() { return Mitad(4); }\n' >"$c/declaracion.cpp"
 printf '#include "capa/usa_caja.h"\n#include "capa/medida.h"\nint Orden() { return Ancho(capa::Caja{}); }\n' >"$c/orden.cpp"
 # Sources that include what they use, though what they use is in the batch already.
 printf '#include "capa/medida.h"\nint Bien() { return capa::Doble(MEDIDA); }\n' >"$c/bien.cpp"
 printf '#include "capa/medida.h"\n#include "capa/usa_caja.h"\nint Bien_Orden() { return Ancho(capa::Caja{}); }\n' \
   >"$c/bien_orden.cpp"
-# One that uses nothing of the batch: with libclang it is passed without a compiler.
+printf '#include "capa/medida.h"\nint Local() {\n  using namespace capa;\n  return Doble(3);\n}\n' >"$c/local.cpp"
+# One that uses nothing of the batch, and one that uses only the forced header: with libclang they
+# are passed without a compiler.
 echo 'int Libre() { return 1; }' >"$c/libre.cpp"
+echo 'int Segundo() { return 2; }' >"$c/segundo.cpp"
+echo 'int Forzada() { return int(std::vector<int>(3).size()); }' >"$c/forzada.cpp"
 echo 'int Suelto() { return 0; }' >"$c/suelto.cpp"
-lote="$tmp/build/CMakeFiles/t.dir/Unity/unity_src_capa_0_cxx.cxx"
-{
+unidad="$tmp/build/CMakeFiles/t.dir/Unity"
+flags="-I$tmp/src -std=c++20 -include $c/forzada.h"
+lote() {
   echo '/* generated */'
-  for f in primero nombre bien cuerpo estandar bien_orden macro libre condicion espacio orden; do
-    printf '\n#include "%s"\n' "$c/$f.cpp"
+  for f in "$@"; do printf '\n#include "%s"\n' "$c/$f.cpp"; done
+}
+lote primero nombre bien cuerpo estandar bien_orden macro libre condicion espacio declaracion local \
+  orden >"$unidad/unity_src_capa_0_cxx.cxx"
+lote segundo forzada >"$unidad/unity_src_capa_1_cxx.cxx"
+{
+  echo '['
+  for k in 0 1; do
+    [ $k = 0 ] || echo ','
+    echo "{\"directory\": \"$tmp/build\", \"file\": \"$unidad/unity_src_capa_${k}_cxx.cxx\","
+    echo " \"command\": \"$compilador $flags -o CMakeFiles/t.dir/Unity/unity_src_capa_${k}_cxx.cxx.o -c $unidad/unity_src_capa_${k}_cxx.cxx\"}"
   done
-} >"$lote"
-cat >"$tmp/build/compile_commands.json" <<EOF
-[{"directory": "$tmp/build",
-  "command": "$compilador -I$tmp/src -std=c++20 -o CMakeFiles/t.dir/Unity/unity_src_capa_0_cxx.cxx.o -c $lote",
-  "file": "$lote"}]
-EOF
-# The batch itself compiles: the first source lends the others what they lack.
-(cd "$tmp/build" && "$compilador" -I"$tmp/src" -std=c++20 -fsyntax-only "$lote")
+  echo ']'
+} >"$tmp/build/compile_commands.json"
+# The batches themselves compile: the first source lends the others what they lack.
+for k in 0 1; do
+  # shellcheck disable=SC2086
+  (cd "$tmp/build" && "$compilador" $flags -fsyntax-only "$unidad/unity_src_capa_${k}_cxx.cxx")
+done
 
 fallo() { echo "$salida"; echo "aislados_prueba: $1"; exit 1; }
 if salida="$(QUILOMA_AISLADOS_JOBS=2 "$tmp/scripts/aislados" "$tmp/build" 2>&1)"; then
@@ -88,11 +111,17 @@ for f in "${!lacks[@]}"; do
   grep -qF "${errors[$f]}" <<<"$(grep -A1 "^  src/capa/$f.cpp$" <<<"$salida")" ||
     fallo "$f.cpp's error is not its own: ${errors[$f]}"
 done
-for f in primero bien bien_orden; do
+for f in primero bien bien_orden local segundo forzada; do
   grep -q "^  src/capa/$f.cpp$" <<<"$salida" && fallo "$f.cpp is named as failing"
 done
-if compgen -G "/usr/lib/llvm-*/include/clang-c/Index.h" >/dev/null; then alone=7; else alone=10; fi
-grep -q "10 sources of unity batches checked, $alone of them compiled alone, 7 failed; 1 more compiled alone by the build" \
+if compgen -G "/usr/lib/llvm-*/include/clang-c/Index.h" >/dev/null; then
+  alone=8
+  grep -q "^aislados: libclang read 2 batches, 2 through its own precompiled headers$" <<<"$salida" ||
+    fallo "the batches were not read through one precompiled header"
+else
+  alone=13
+fi
+grep -q "13 sources of unity batches checked, $alone of them compiled alone, 8 failed; 2 more compiled alone by the build" \
   <<<"$salida" || fallo "the counts are wrong"
 grep -q "^Not compiled by this build, so not checked: src/capa/suelto.cpp$" <<<"$salida" ||
   fallo "the source that no batch compiles is not named"
