@@ -374,6 +374,15 @@ static void nombra_espacio(int64_t uso, CXCursor r) {
     if (nuevo_texto(linea)) fputs(linea, stdout);
 }
 
+/* A literal's suffix ("2.5"s) names its operator without a qualifier. */
+static int literal(CXCursor r) {
+    if (clang_getCursorKind(r) != CXCursor_FunctionDecl) return 0;
+    CXString nombre = clang_getCursorSpelling(r);
+    const int es = strncmp(clang_getCString(nombre), "operator\"\"", 10) == 0;
+    clang_disposeString(nombre);
+    return es;
+}
+
 static int builtin(CXCursor r) {
     CXString usr = clang_getCursorUSR(r);
     const int es = strncmp(clang_getCString(usr), "c:@F@__builtin_", 15) == 0;
@@ -413,10 +422,10 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
         if (kp == CXCursor_TranslationUnit || kp == CXCursor_Namespace) using_de_espacio(uso, c);
         else abre_using(c);
     }
-    const int libre = sin_calificar(c, k);
     CXCursor r = clang_getCursorReferenced(c);
     const enum CXCursorKind kr = clang_isInvalid(clang_getCursorKind(r)) ? CXCursor_InvalidCode
                                                                            : clang_getCursorKind(r);
+    const int libre = sin_calificar(c, k) || (k == CXCursor_CallExpr && literal(r));
     if (libre) nombra_espacio(uso, k == CXCursor_OverloadedDeclRef && clang_getNumOverloadedDecls(c)
                                        ? clang_getOverloadedDecl(c, 0)
                                        : r);

@@ -2,7 +2,7 @@
 # scripts/aislados on a small tree of its own: a unity batch whose later sources each lean on
 # something only the files before them bring: a name a project header declares, a function an
 # earlier source defines, a standard header, a macro (expanded, and tested by #ifdef), a
-# using-directive, a using-declaration, and a header that needs one the source includes only after
+# using-directive, a using-declaration, a literal's suffix, and a header that needs one the source includes only after
 # it. Sources that include what they use sit between them, one with a using of its own inside a
 # function; a second batch with the same flags has a source that uses only what the header both
 # batches force brings. The check fails on each leaning source, with its first error, passes the
@@ -37,7 +37,9 @@ EOF
 cat >"$c/primero.cpp" <<'EOF'
 #include "capa/medida.h"
 #include <map>
+#include <string>
 using namespace capa;
+using namespace std::literals;
 using otra::Mitad;
 int Triple(int x) { return 3 * x; }
 int Primero() { return Doble(1) + std::map<int, int>{}.size(); }
@@ -56,6 +58,7 @@ macro|#include "capa/medida.h"|'MEDIDA' was not declared
 condicion|#include "capa/medida.h"|'sin_medida' was not declared
 espacio|s/return Doble/return capa::Doble/|'Doble' was not declared
 declaracion|s/return Mitad/return otra::Mitad/|'Mitad' was not declared
+sufijo|s/^int Sufijo/using namespace std::literals;\nint Sufijo/|unable to find string literal operator
 orden|#include "capa/medida.h"|usa_caja.h:2:24: error: 'capa' does not name a type
 EOF
 echo 'int Nombre() { return capa::Doble(2); }' >"$c/nombre.cpp"
@@ -65,6 +68,7 @@ echo 'int Macro() { return MEDIDA; }' >"$c/macro.cpp"
 printf '#ifdef MEDIDA\nint Condicion() { return 1; }\n#else\nint Condicion() { return sin_medida; }\n#endif\n' >"$c/condicion.cpp"
 printf '#include "capa/medida.h"\nint Espacio() { return Doble(2); }\n' >"$c/espacio.cpp"
 printf '#include "capa/medida.h"\nint Declaracion() { return Mitad(4); }\n' >"$c/declaracion.cpp"
+printf '#include <string>\nint Sufijo() { return int(("ab"s).size()); }\n' >"$c/sufijo.cpp"
 printf '#include "capa/usa_caja.h"\n#include "capa/medida.h"\nint Orden() { return Ancho(capa::Caja{}); }\n' >"$c/orden.cpp"
 # Sources that include what they use, though what they use is in the batch already.
 printf '#include "capa/medida.h"\nint Bien() { return capa::Doble(MEDIDA); }\n' >"$c/bien.cpp"
@@ -83,7 +87,7 @@ lote() {
   echo '/* generated */'
   for f in "$@"; do printf '\n#include "%s"\n' "$c/$f.cpp"; done
 }
-lote primero nombre bien cuerpo estandar bien_orden macro libre condicion espacio declaracion local \
+lote primero nombre bien cuerpo estandar bien_orden macro libre condicion espacio declaracion sufijo local \
   orden >"$unidad/unity_src_capa_0_cxx.cxx"
 lote segundo forzada >"$unidad/unity_src_capa_1_cxx.cxx"
 {
@@ -115,13 +119,13 @@ for f in primero bien bien_orden local segundo forzada; do
   grep -q "^  src/capa/$f.cpp$" <<<"$salida" && fallo "$f.cpp is named as failing"
 done
 if compgen -G "/usr/lib/llvm-*/include/clang-c/Index.h" >/dev/null; then
-  alone=8
+  alone=9
   grep -q "^aislados: libclang read 2 batches, 2 through its own precompiled headers$" <<<"$salida" ||
     fallo "the batches were not read through one precompiled header"
 else
-  alone=13
+  alone=14
 fi
-grep -q "13 sources of unity batches checked, $alone of them compiled alone, 8 failed; 2 more compiled alone by the build" \
+grep -q "14 sources of unity batches checked, $alone of them compiled alone, 9 failed; 2 more compiled alone by the build" \
   <<<"$salida" || fallo "the counts are wrong"
 grep -q "^Not compiled by this build, so not checked: src/capa/suelto.cpp$" <<<"$salida" ||
   fallo "the source that no batch compiles is not named"
