@@ -10,13 +10,10 @@ namespace {
 
 QString dos_gml(double v) { return Formato_Num(v, 2); }
 
-// The XML namespace a parcel file binds a prefix to (`esquema` is "CadastralParcels:3.0" for
-// the parcels, "BaseTypes:3.2" for the base types): a fixed URN prefix and that name. Parcel
-// readers recognise the file by this exact text (GDAL's GML registry does; the parcel export test
-// checks it), so it is written as they expect it, not built from parts.
-QString Gml_Espacio_Inspire(const char* esquema) {
-    return QStringLiteral("urn:x-inspire:specification:gmlas:") + QLatin1String(esquema);
-}
+// The namespaces a parcel file binds its `cp` (parcel) and `base` (base types) prefixes to.
+// Readers tell a parcel file by these values, so they are written whole.
+const char* const Ns_Parcelas = "urn:x-inspire:specification:gmlas:CadastralParcels:3.0";
+const char* const Ns_Tipos_Base = "urn:x-inspire:specification:gmlas:BaseTypes:3.2";
 
 } // namespace
 
@@ -44,15 +41,13 @@ QByteArray Gml_Parcela_Texto(const std::vector<double>& x0, const std::vector<do
         b.append("\r\n");
     };
     const QString srs = QStringLiteral("urn:ogc:def:crs:EPSG::258") + huso.toHtmlEscaped();
-    const QString Ns_Parcelas = Gml_Espacio_Inspire("CadastralParcels:3.0");
-    const QString Ns_Tipos_Base = Gml_Espacio_Inspire("BaseTypes:3.2");
     linea(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     linea(0, QStringLiteral("<gml:FeatureCollection xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:gmd=\"http://www.isotc211.org/2005/gmd\" "
                             "xmlns:ogc=\"http://www.opengis.net/ogc\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                            "xmlns:cp=\"") + Ns_Parcelas + QStringLiteral("\" "
-                            "xmlns:base=\"") + Ns_Tipos_Base + QStringLiteral("\" "
+                            "xmlns:cp=\"") + QLatin1String(Ns_Parcelas) + QStringLiteral("\" "
+                            "xmlns:base=\"") + QLatin1String(Ns_Tipos_Base) + QStringLiteral("\" "
                             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                            "xsi:schemaLocation=\"") + Ns_Parcelas + QStringLiteral(" "
+                            "xsi:schemaLocation=\"") + QLatin1String(Ns_Parcelas) + QStringLiteral(" "
                             "http://inspire.ec.europa.eu/schemas/cp/3.0/CadastralParcels.xsd\" gml:id=\"ES.LOCAL.CP.1\">"));
     linea(3, QStringLiteral("<gml:featureMember>"));
     linea(6, QStringLiteral("<cp:CadastralParcel gml:id=\"ES.LOCAL.CP.1A\">"));
