@@ -467,29 +467,48 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
     return CXChildVisit_Recurse;
 }
 
+/* Reads FILE (argv[1]) with the compiler flags after it, ROOT (argv[0]) being the project's folder. */
+static CXTranslationUnit lee(CXIndex indice, int argc, char** argv, unsigned opciones) {
+    raiz = argv[0];
+    largo_raiz = strlen(raiz);
+    CXTranslationUnit tu = NULL;
+    const enum CXErrorCode e = clang_parseTranslationUnit2(
+        indice, argv[1], (const char* const*)argv + 2, argc - 2, NULL, 0,
+        CXTranslationUnit_DetailedPreprocessingRecord | opciones, &tu);
+    if (e == CXError_Success && tu) return tu;
+    fprintf(stderr, "aislados_usos: libclang could not read %s (%d)\n", argv[1], (int)e);
+    return NULL;
+}
+
+/* Prints each error of the reading, as "E" lines or (`lineas` 0) to the error output; how many. */
+static int errores(CXTranslationUnit tu, int lineas) {
+    int cuantos = 0;
+    for (unsigned i = 0, n = clang_getNumDiagnostics(tu); i < n; ++i) {
+        CXDiagnostic d = clang_getDiagnostic(tu, i);
+        if (clang_getDiagnosticSeverity(d) >= CXDiagnostic_Error) {
+            CXString texto = clang_formatDiagnostic(d, CXDiagnostic_DisplaySourceLocation);
+            if (lineas) {
+                CXFile f;
+                clang_getExpansionLocation(clang_getDiagnosticLocation(d), &f, NULL, NULL, NULL);
+                const int64_t k = fichero(f);
+                printf("E\t%s\t%s\n", k >= 0 ? ficheros[k].ruta : "", clang_getCString(texto));
+            } else
+                fprintf(stderr, "%s\n", clang_getCString(texto));
+            clang_disposeString(texto);
+            ++cuantos;
+        }
+        clang_disposeDiagnostic(d);
+    }
+    return cuantos;
+}
+
 /* Makes a precompiled header of HEADER for the batches that force it, and prints the #includes it
    reads: "aislados_usos --pch OUT ROOT HEADER [compiler flags...]". */
 static int precompila(int argc, char** argv) {
     CXIndex indice = clang_createIndex(0, 0);
-    CXTranslationUnit tu = NULL;
-    raiz = argv[3];
-    largo_raiz = strlen(raiz);
-    enum CXErrorCode e = clang_parseTranslationUnit2(
-        indice, argv[4], (const char* const*)argv + 5, argc - 5, NULL, 0,
-        CXTranslationUnit_DetailedPreprocessingRecord | CXTranslationUnit_ForSerialization |
-            CXTranslationUnit_Incomplete,
-        &tu);
-    int fallo = e != CXError_Success || !tu;
-    for (unsigned i = 0, n = fallo ? 0 : clang_getNumDiagnostics(tu); i < n; ++i) {
-        CXDiagnostic d = clang_getDiagnostic(tu, i);
-        if (clang_getDiagnosticSeverity(d) >= CXDiagnostic_Error) {
-            CXString texto = clang_formatDiagnostic(d, CXDiagnostic_DisplaySourceLocation);
-            fprintf(stderr, "%s\n", clang_getCString(texto));
-            clang_disposeString(texto);
-            fallo = 1;
-        }
-        clang_disposeDiagnostic(d);
-    }
+    CXTranslationUnit tu = lee(indice, argc - 3, argv + 3,
+                               CXTranslationUnit_ForSerialization | CXTranslationUnit_Incomplete);
+    int fallo = !tu || errores(tu, 0) > 0;
     if (!fallo) {
         clang_visitChildren(clang_getTranslationUnitCursor(tu), inclusiones, NULL);
         fallo = clang_saveTranslationUnit(tu, argv[2], clang_defaultSaveOptions(tu)) !=
@@ -509,29 +528,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     CXIndex indice = clang_createIndex(0, 0);
-    CXTranslationUnit tu = NULL;
-    raiz = argv[1];
-    largo_raiz = strlen(raiz);
-    enum CXErrorCode e = clang_parseTranslationUnit2(
-        indice, argv[2], (const char* const*)argv + 3, argc - 3, NULL, 0,
-        CXTranslationUnit_DetailedPreprocessingRecord | CXTranslationUnit_KeepGoing, &tu);
-    if (e != CXError_Success || !tu) {
-        fprintf(stderr, "aislados_usos: libclang could not read %s (%d)\n", argv[2], (int)e);
-        return 1;
-    }
-    unsigned n = clang_getNumDiagnostics(tu);
-    for (unsigned i = 0; i < n; ++i) {
-        CXDiagnostic d = clang_getDiagnostic(tu, i);
-        if (clang_getDiagnosticSeverity(d) >= CXDiagnostic_Error) {
-            CXFile f;
-            clang_getExpansionLocation(clang_getDiagnosticLocation(d), &f, NULL, NULL, NULL);
-            int64_t k = fichero(f);
-            CXString texto = clang_formatDiagnostic(d, CXDiagnostic_DisplaySourceLocation);
-            printf("E\t%s\t%s\n", k >= 0 ? ficheros[k].ruta : "", clang_getCString(texto));
-            clang_disposeString(texto);
-        }
-        clang_disposeDiagnostic(d);
-    }
+    CXTranslationUnit tu = lee(indice, argc - 1, argv + 1, CXTranslationUnit_KeepGoing);
+    if (!tu) return 1;
+    errores(tu, 1);
     clang_visitChildren(clang_getTranslationUnitCursor(tu), inclusiones, NULL);
     clang_visitChildren(clang_getTranslationUnitCursor(tu), visita, NULL);
     clang_disposeTranslationUnit(tu);
