@@ -302,7 +302,6 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     if (motivo.isEmpty()) al.PK_Inicio = v;
                     else al.Rechazo = QStringLiteral("staStart ") + citado_lx(t) + motivo;
                 }
-                al.Paso = INFINITY;
                 r.Alineaciones.push_back(std::move(al));
                 en_eje = true;
                 tras_omitido = false;
@@ -331,7 +330,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     e.Radio_Fin = medida_lx(a, "radiusEnd", true, e.Rechazo);
                     e.Radio = std::max(e.Radio_Ini, e.Radio_Fin);
                 }
-                double& paso = r.Alineaciones.back().Paso;
+                double paso = INFINITY;
                 bool ini = false, fin = false;
                 int nivel = 1;
                 while (nivel > 0 && !x.atEnd()) {
@@ -364,6 +363,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     else e.X_Centro = v[1], e.Y_Centro = v[0], e.Hay_Centro = true;
                 }
                 --profundidad;
+                e.Paso = std::isfinite(paso) ? paso : 0;
                 if (!ini || !fin) {
                     if (e.Longitud > 0) largos.pop_back();
                     omitido(elemento);
@@ -491,13 +491,12 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
             al.PK_Inicio *= f;
             for (auto& e : al.Elementos) {
                 for (double* v : {&e.X_Ini, &e.Y_Ini, &e.X_Fin, &e.Y_Fin, &e.X_PI, &e.Y_PI, &e.X_Centro, &e.Y_Centro, &e.Longitud,
-                                  &e.Radio, &e.Radio_Ini, &e.Radio_Fin})
+                                  &e.Radio, &e.Radio_Ini, &e.Radio_Fin, &e.Paso})
                     *v *= f;
             }
         }
     }
-    // The step each alignment's coordinates are written to, and the lengths past what the file spans.
-    for (auto& al : r.Alineaciones) al.Paso = std::isfinite(al.Paso) ? al.Paso * r.Factor : 0;
+    // The lengths past what the file spans.
     const double abarcado = x_min <= x_max ? std::hypot(x_max - x_min, y_max - y_min) : 0;
     for (const Largo_Leido& l : largos) {
         LandXML_Elemento& e = r.Alineaciones[l.alineacion].Elementos[l.elemento];

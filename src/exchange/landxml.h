@@ -42,6 +42,8 @@ struct LandXML_Elemento {
     bool Centro_Calculado = false;         // a curve's centre worked out from its radius, not written
     QString Rechazo;                       // its values refused, each with its attribute and text as
                                            // written ("radius \"-5\" no es mayor que 0"); "" for none
+    double Paso = 0;                       // the finest step its coordinates are written to, metres
+                                           // (0.001 for three decimals); 0 when unknown
 };
 
 struct LandXML_Alineacion {
@@ -53,8 +55,6 @@ struct LandXML_Alineacion {
     std::vector<std::pair<QString, int32_t>> Omitidos;
     QString Rechazo;                       // a start chainage refused ("staStart \"1e308\" pasa de
                                            // 100000 km"): the alignment is not read
-    double Paso = 0;                       // the finest step its coordinates are written to, metres
-                                           // (0.001 for three decimals); 0 when unknown
 };
 
 // A further TIN surface of the file, with its own points and faces (indices into its `Puntos`).

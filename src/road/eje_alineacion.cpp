@@ -104,6 +104,7 @@ struct Tramo {
     double escala = 1;                     // of a clothoid laid between two given points
     double Quiebro = 0;                    // the file's turn where it meets the previous element
     double Duda_a = 0, Duda_b = 0;         // how far the rounding of its coordinates may turn da and db
+    double Paso = 0;                       // the step its coordinates are written to
     Espiral espiral() const { return Espiral{L, k0, k1}; }
     // A point of the element's own frame (along da, to its left) in the plane.
     V2 plano(V2 local) const { return a + (da * local.x + izquierda(da) * local.y) * escala; }
@@ -313,14 +314,15 @@ double giro_curva(const LandXML_Elemento& e) {
 std::vector<Tramo> tramos_de(const LandXML_Alineacion& al) {
     std::vector<Tramo> v;
     const std::vector<QString> mal = danos(al);
-    // A direction taken between two points written to the file's step is off by up to √2 step over
-    // their distance.
-    const auto duda = [&](double brazo) { return brazo > 0 ? std::sqrt(2.0) * al.Paso / brazo : 0.0; };
     for (size_t i = 0; i < al.Elementos.size(); ++i) {
         const LandXML_Elemento& e = al.Elementos[i];
         // A damaged element stays out of the axis and of the measure (the import names it).
         if (!mal[i].isEmpty()) continue;
+        // A direction taken between two points written to the element's step is off by up to √2
+        // step over their distance.
+        const auto duda = [&](double brazo) { return brazo > 0 ? std::sqrt(2.0) * e.Paso / brazo : 0.0; };
         Tramo t;
+        t.Paso = e.Paso;
         t.Tipo = e.Tipo;
         t.Indice = int32_t(i);
         t.a = {e.X_Ini, e.Y_Ini};
@@ -424,6 +426,14 @@ double tangente_curva(double R, double L, double delta) {
 // write them leave gaps of a fraction of a millimetre and kinks of a few tenths of a milliradian).
 // Beyond this a gap is no junction.
 constexpr double Junta_Tolerancia = 0.005;
+// Where the two points that meet are written coarser, they lie apart by up to their rounding: (s1 +
+// s2) / √2 for steps s1 and s2. A file written to the metre and no coarser.
+constexpr double Junta_Redondeo = 1.5;
+// How far apart the end of one element and the start of the next may lie and still meet: by the
+// decimals of those two elements, whatever the rest of the file is written with.
+double tolerancia_junta(const Tramo& antes, const Tramo& despues) {
+    return std::max(Junta_Tolerancia, std::min((antes.Paso + despues.Paso) / std::sqrt(2.0), Junta_Redondeo));
+}
 // What the tangents of two curves that touch may leave unused on their common leg: far below
 // the axis computation's micrometre, so that the curves meet there.
 constexpr double Margen_Tangente = 1e-7;
@@ -733,7 +743,7 @@ constexpr double Holgura_Esquina = 1e-5;
 std::vector<Tramo> de_junta_a_junta(std::vector<Tramo> t) {
     std::vector<bool> junta(t.size(), false);      // element i meets i - 1
     for (size_t i = 1; i < t.size(); ++i) {
-        if (modulo(t[i].a - t[i - 1].b) > Junta_Tolerancia) continue;
+        if (modulo(t[i].a - t[i - 1].b) > tolerancia_junta(t[i - 1], t[i])) continue;
         t[i].Quiebro = giro(t[i - 1].db, t[i].da);
         t[i].a = t[i - 1].b = (t[i].a + t[i - 1].b) * 0.5;
         junta[i] = true;
@@ -832,6 +842,7 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
     auto& v = r.Vertices;
     std::vector<Ajuste> aj(1);
     bool tras_recta = true;                // no curve since the last straight or corner
+    double tolerancia = Junta_Tolerancia;  // of the junction before the element being laid
     // The three points of an arc from a to b about c.
     const auto puntos_arco = [](V2 c, V2 a, V2 b) {
         const V2 m = c + unidad(unidad(a - c) + unidad(b - c)) * modulo(a - c);
@@ -843,7 +854,7 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
         k.fijo = !x.Aproximado;
         const Alineacion_Vertice& previo = v.back();
         if (v.size() == 1) k.toca = false;
-        else k.toca = !tras_recta && curvo(previo) && modulo(aj.back().sale.p - p0) <= Junta_Tolerancia;
+        else k.toca = !tras_recta && curvo(previo) && modulo(aj.back().sale.p - p0) <= tolerancia;
         v.push_back(x);
         aj.push_back(k);
         tras_recta = false;
@@ -852,9 +863,10 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
     V2 d_previa;                           // the direction in which the axis leaves the previous element
     for (size_t i = 0; i < t.size();) {
         const Tramo& g = t[i];
+        tolerancia = i > 0 ? tolerancia_junta(t[i - 1], g) : Junta_Tolerancia;
         // Where an element is missing (a damaged one left out), the axis turns at a plain corner
         // where the tangents on either side of the hole meet, so that each side keeps its line.
-        if (i > 0 && modulo(g.a - t[i - 1].b) > Junta_Tolerancia) {
+        if (i > 0 && modulo(g.a - t[i - 1].b) > tolerancia) {
             V2 q;
             const Tramo& h = t[i - 1];
             if (corte(h.b, h.db, g.a, g.da, q) && escalar(q - h.b, h.db) > 0 && escalar(g.a - q, g.da) > 0) {
@@ -896,7 +908,7 @@ Alineacion_Vertices vertices_de(const std::vector<Tramo>& t, bool esquinas) {
             }
         }
         // The file's kink between two elements laid from junction to junction: a corner.
-        if (esquinas && i > 0 && modulo(g.a - t[i - 1].b) <= Junta_Tolerancia && std::fabs(giro(d_previa, grupo_da)) > 1e-9) {
+        if (esquinas && i > 0 && modulo(g.a - t[i - 1].b) <= tolerancia && std::fabs(giro(d_previa, grupo_da)) > 1e-9) {
             v.push_back(Alineacion_Vertice{g.a.x, g.a.y, 0, 0, t[i - 1].Indice, g.Indice});
             aj.emplace_back();
             tras_recta = true;
@@ -1192,7 +1204,7 @@ Alineacion_Medida mide_de_nuevo(const LandXML_Alineacion& al, const Eje_Resultad
 double quiebro_maximo(const std::vector<Tramo>& t) {
     double q = 0;
     for (size_t i = 1; i < t.size(); ++i)
-        if (modulo(t[i].a - t[i - 1].b) <= Junta_Tolerancia) q = std::max(q, std::fabs(giro(t[i - 1].db, t[i].da)));
+        if (modulo(t[i].a - t[i - 1].b) <= tolerancia_junta(t[i - 1], t[i])) q = std::max(q, std::fabs(giro(t[i - 1].db, t[i].da)));
     return q;
 }
 

@@ -46,7 +46,8 @@ struct Alineacion_Vertices {
     int32_t Clotoides_Aproximadas = 0;          // clothoids held as chains of arcs
     int32_t Quiebros = 0;                       // corners where the file's elements turn as they meet, by
                                                 // more than the rounding of its directions and of the
-                                                // decimals of its coordinates (LandXML_Alineacion::Paso)
+                                                // decimals of the two elements' coordinates
+                                                // (LandXML_Elemento::Paso)
     // Where weighing the vertices measured their axis against the file: that measure of its
     // elements (not of its stations), and the elements it was taken on (none: not measured).
     Alineacion_Medida Medida;

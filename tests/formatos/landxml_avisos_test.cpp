@@ -148,6 +148,53 @@ TEST(LandXML_Avisos, RoundingToTheFilesDecimalsIsNoKink) {
     comprueba_ejes(ruta);
 }
 
+// Each junction is judged by the decimals of the two elements that meet there. An alignment written
+// to nine decimals whose elements turn by 5, 0.5 and 0.05 mrad where they meet has its three kinks
+// named; written again with only its last straight to the decimetre, its kinks are still named,
+// the straight's junction (apart and turned within its own rounding) is none, and the axis keeps
+// within 50 mm of the file (it was drawn 171 mm off, no kink named).
+TEST(LandXML_Avisos, EachJunctionJudgedByItsOwnDecimals) {
+    const QString ruta = Datos_av + QStringLiteral("quiebros_reales.xml");
+    const QString t = importa_av(ruta);
+    for (const char* eje : {"Nueve decimales", "Recta al decimetro"})
+        EXPECT_TRUE(t.contains(QStringLiteral("Eje \"") + QLatin1String(eje) +
+                               QStringLiteral("\": 3 vértices sin curva donde los elementos del fichero se quiebran")))
+            << eje << "\n" << t.toStdString();
+    comprueba_ejes(ruta, 0.05);
+}
+
+// Where a straight of 80 m written to the decimetre follows an arc written to the nanometre, the
+// junction lies apart by up to their rounding, (0.1 + 1e-9) / √2 m, and the straight's direction is
+// off by up to √2 · 0.1 / 80 rad: a kink within both is none, one past either is the file's, or
+// the two no longer meet (a hole, no kink). A straight written as finely has a kink of half a
+// milliradian named.
+TEST(LandXML_Avisos, AJunctionsToleranceSweptAtItsEdges) {
+    const double R = 500, giro = 80 / R, junta = (0.1 + 1e-9) / std::sqrt(2.0), duda = std::sqrt(2.0) * 0.1 / 80;
+    struct Caso {
+        double paso, hueco, quiebro;
+        int32_t quiebros;
+    };
+    for (const Caso& c : {Caso{0.1, 0, 0.99 * duda, 0}, Caso{0.1, 0, 1.01 * duda, 1}, Caso{0.1, 0.99 * junta, 0.005, 1},
+                          Caso{0.1, 1.01 * junta, 0.005, 0}, Caso{1e-9, 0, 0.0005, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.paso << " " << c.hueco << " " << c.quiebro);
+        LandXML_Alineacion a;
+        LandXML_Elemento recta;
+        recta.X_Fin = 100, recta.X_PI = 100, recta.Hay_PI = true, recta.Longitud = 100, recta.Paso = 1e-9;
+        LandXML_Elemento arco;
+        arco.Tipo = 'C', arco.X_Ini = 100, arco.Radio = R, arco.Longitud = 80, arco.Paso = 1e-9;
+        arco.X_Centro = 100, arco.Y_Centro = R, arco.Hay_Centro = true;
+        arco.X_Fin = 100 + R * std::sin(giro), arco.Y_Fin = R - R * std::cos(giro);
+        // The straight starts `hueco` to the left of the arc's end and turns `quiebro` to the right.
+        LandXML_Elemento sale;
+        const double rumbo = giro - c.quiebro;
+        sale.X_Ini = arco.X_Fin - c.hueco * std::sin(giro), sale.Y_Ini = arco.Y_Fin + c.hueco * std::cos(giro);
+        sale.X_Fin = sale.X_PI = sale.X_Ini + 80 * std::cos(rumbo), sale.Y_Fin = sale.Y_PI = sale.Y_Ini + 80 * std::sin(rumbo);
+        sale.Hay_PI = true, sale.Longitud = 80, sale.Paso = c.paso;
+        a.Elementos = {recta, arco, sale};
+        EXPECT_EQ(Alineacion_a_Vertices(a).Quiebros, c.quiebros);
+    }
+}
+
 // Elements at the edge of what a file can mean (a straight of a nanometre, arcs of radius a
 // micrometre and of a million kilometres, clothoids winding to a micrometre): each named on one
 // line at most, the arcs that stand for a clothoid counted.

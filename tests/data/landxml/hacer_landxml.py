@@ -72,31 +72,34 @@ def traza(x, y, t, elementos, quiebros=()):
 DEC = 10
 
 
-def nx(p):
-    return '%.*f %.*f' % (DEC, p[1], DEC, p[0])
+def nx(p, dec=None):
+    dec = DEC if dec is None else dec
+    return '%.*f %.*f' % (dec, p[1], dec, p[0])
 
 
 def radio(r):
     return 'INF' if not r else repr(r)
 
 
-def alineacion(nombre, sta, elementos, x=X0, y=Y0, t=0.3, quiebros=()):
+def alineacion(nombre, sta, elementos, x=X0, y=Y0, t=0.3, quiebros=(), decimales=None):
+    """`decimales` gives some elements (by their place in the list) decimals of their own."""
     el = traza(x, y, t, elementos, quiebros)
     largo = sum(e['L'] for e in el)
     s = '<Alignment name="%s" length="%r" staStart="%r">\n<CoordGeom>\n' % (nombre, largo, sta)
-    for e in el:
+    for n, e in enumerate(el):
+        d = (decimales or {}).get(n)
         if e['tipo'] == 'Line':
-            s += '<Line length="%r">\n<Start>%s</Start>\n<End>%s</End>\n</Line>\n' % (e['L'], nx(e['ini']), nx(e['fin']))
+            s += '<Line length="%r">\n<Start>%s</Start>\n<End>%s</End>\n</Line>\n' % (e['L'], nx(e['ini'], d), nx(e['fin'], d))
         elif e['tipo'] == 'Curve':
             # An arc of half a turn or more is written without its PI.
-            pi = '<PI>%s</PI>\n' % nx(e['pi']) if e['L'] < math.pi * e['R'] else ''
+            pi = '<PI>%s</PI>\n' % nx(e['pi'], d) if e['L'] < math.pi * e['R'] else ''
             s += ('<Curve rot="%s" crvType="arc" radius="%r" length="%r">\n<Start>%s</Start>\n<Center>%s</Center>\n'
-                  '<End>%s</End>\n%s</Curve>\n') % ('ccw' if e['s'] > 0 else 'cw', e['R'], e['L'], nx(e['ini']),
-                                                  nx(e['centro']), nx(e['fin']), pi)
+                  '<End>%s</End>\n%s</Curve>\n') % ('ccw' if e['s'] > 0 else 'cw', e['R'], e['L'], nx(e['ini'], d),
+                                                  nx(e['centro'], d), nx(e['fin'], d), pi)
         else:
             s += ('<Spiral spiType="clothoid" length="%r" rot="%s" radiusStart="%s" radiusEnd="%s">\n<Start>%s</Start>\n'
                   '<PI>%s</PI>\n<End>%s</End>\n</Spiral>\n') % (e['L'], 'ccw' if e['s'] > 0 else 'cw', radio(e['R0']),
-                                                               radio(e['R1']), nx(e['ini']), nx(e['pi']), nx(e['fin']))
+                                                               radio(e['R1']), nx(e['ini'], d), nx(e['pi'], d), nx(e['fin'], d))
     return s + '</CoordGeom>\n</Alignment>\n'
 
 
@@ -250,4 +253,18 @@ fichero('horquilla.xml', [
     alineacion('Vuelta y media', 0, [('L', 100), ('C', 40, 3 * math.pi * 40, -1), ('L', 100)], y=Y0 - 2000),
     alineacion('Helice', 0, [('L', 100), ('S', 40, None, 60, 1), ('C', 60, 2.3 * 2 * math.pi * 60, 1), ('S', 40, 60, None, 1),
                              ('L', 100)], y=Y0 - 3000),
+])
+
+# Real kinks of an alignment written to nine decimals: the elements turn by 5, 0.5 and 0.05
+# milliradians where they meet (half a metre, 5 cm and 5 mm over 100 m), each a kink of the file.
+# The same alignment with only its last straight, 80 m, written to the decimetre: its junction
+# lies apart and turns within what that rounding allows it, and the kinks before it are still the
+# file's.
+DEC = 9
+reales = [('L', 110), ('C', 2000, 100, 1), ('C', 500, 240, 1), ('L', 200), ('L', 100), ('S', 60, None, 300, -1),
+          ('C', 300, 60, -1), ('S', 60, 300, None, -1), ('L', 80)]
+quiebros_reales = [(-5e-3, 0.0, 0.0), (-5e-4, 0.0, 0.0), (5e-5, 0.0, 0.0)] + [(0.0, 0.0, 0.0)] * 5
+fichero('quiebros_reales.xml', [
+    alineacion('Nueve decimales', 0, reales, t=0.32, quiebros=quiebros_reales),
+    alineacion('Recta al decimetro', 0, reales, x=X0 + 0.01, y=Y0 - 700, t=0.32, quiebros=quiebros_reales, decimales={8: 1}),
 ])
