@@ -1,5 +1,7 @@
 #include "commands/landxml_ordenes.h"
 
+#include "commands/landxml_avisos.h"
+
 #include "platform/disco.h"
 #include "work/constructores.h"
 #include "work/dibujos_obra.h"
@@ -76,38 +78,32 @@ QString elemento_lo(const LandXML_Alineacion& eje, const std::vector<double>& pk
            QStringLiteral(", ") + pk_lo(pk[size_t(k)]) + u')';
 }
 
+// A line of the message that names alignment n of the file ("Eje \"A\": " and the text).
+LandXML_Aviso de_eje_lo(LandXML_Peso peso, size_t n, const QString& nombre, const QString& texto) {
+    return {peso, int32_t(n), nombre, QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + texto};
+}
+
 // The elements of an alignment left out of its axis, each with why.
-QStringList danados_lo(const LandXML_Alineacion& eje, const QString& nombre, const std::vector<Alineacion_Danado>& danados) {
-    QStringList r;
-    if (danados.empty()) return r;
+void danados_lo(std::vector<LandXML_Aviso>& avisos, const LandXML_Alineacion& eje, size_t n, const QString& nombre,
+                const std::vector<Alineacion_Danado>& danados) {
+    if (danados.empty()) return;
     const std::vector<double> pk = Alineacion_PK(eje);
     for (const Alineacion_Danado& x : danados)
-        r << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento_lo(eje, pk, x.Elemento) + QStringLiteral(" dañado (") +
-                 x.Motivo + QStringLiteral("), fuera del eje");
-    return r;
+        avisos.push_back(de_eje_lo(LandXML_Peso::Perdido, n, nombre,
+                                   elemento_lo(eje, pk, x.Elemento) + QStringLiteral(" dañado (") + x.Motivo + QStringLiteral("), fuera del eje")));
 }
 
 // What the reader refused before any alignment: an alignment whose start chainage no survey holds.
-QString sin_leer_lo(const QString& nombre, const LandXML_Alineacion& eje) {
-    return QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin leer (") + eje.Rechazo + u')';
+LandXML_Aviso sin_leer_lo(size_t n, const QString& nombre, const LandXML_Alineacion& eje) {
+    return de_eje_lo(LandXML_Peso::Sin_Eje, n, nombre, QStringLiteral("sin leer (") + eje.Rechazo + u')');
 }
 
 // The points refused for their coordinates: how many, and the first.
-QString puntos_rechazados_lo(const LandXML_Lectura& l) {
-    return QString::number(l.Puntos_Rechazados) +
-           (l.Puntos_Rechazados == 1 ? QStringLiteral(" punto sin leer: ") : QStringLiteral(" puntos sin leer; el primero, ")) +
-           l.Primer_Punto_Rechazado;
-}
-
-// A message of at most a screenful: past it, the lines left are counted.
-constexpr qsizetype Lineas_Aviso_lo = 16;
-QString aviso_lo(QStringList a) {
-    if (a.size() > Lineas_Aviso_lo) {
-        const qsizetype resto = a.size() - (Lineas_Aviso_lo - 1);
-        a.resize(Lineas_Aviso_lo - 1);
-        a << QStringLiteral("… y ") + QString::number(resto) + QStringLiteral(" avisos más");
-    }
-    return a.join(QStringLiteral("\r\n"));
+LandXML_Aviso puntos_rechazados_lo(const LandXML_Lectura& l) {
+    return {LandXML_Peso::Perdido, -1, QString(),
+            QString::number(l.Puntos_Rechazados) +
+                (l.Puntos_Rechazados == 1 ? QStringLiteral(" punto sin leer: ") : QStringLiteral(" puntos sin leer; el primero, ")) +
+                l.Primer_Punto_Rechazado};
 }
 
 // The alignments, each on its own: its elements as survey points with their codes and
@@ -115,10 +111,11 @@ QString aviso_lo(QStringList a) {
 // "Alineacion" whose vertex codes "R=" and "L=" let the axis be computed again. The first vertex
 // carries the alignment's name and, in its code, its start chainage ("PK="). The axes take
 // stations while `estaciones` lasts, in the file's order; an alignment whose axis would take more
-// than is left is not read, and a first line names those. Returns a line for each alignment the
-// axis does not follow within a millimetre, or holds only approximately.
-QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t estaciones) {
-    QStringList avisos;
+// than is left is not read, and a line names those. Returns the lines of the message: what each
+// alignment lost, and each one the axis does not follow within a millimetre, or holds only
+// approximately.
+std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t estaciones) {
+    std::vector<LandXML_Aviso> avisos;
     if (ejes.empty()) return avisos;
     Trabajo& w = W;
     const int32_t capa_eje = Capa_Propiedad_Pon(QStringLiteral("Alineacion"), RGB(0, 255, 0), 0, -1, 0);
@@ -143,9 +140,10 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
         const LandXML_Alineacion& eje = ejes[n];
         const QString nombre = nombre_lo(eje, n);
         if (!eje.Rechazo.isEmpty()) {
-            avisos << sin_leer_lo(nombre, eje);
+            avisos.push_back(sin_leer_lo(n, nombre, eje));
             continue;
         }
+        const auto aviso = [&](LandXML_Peso peso, const QString& texto) { avisos.push_back(de_eje_lo(peso, n, nombre, texto)); };
         // Whether its axis fits is known before its vertices are weighed against the file, and
         // again once they are.
         if (Alineacion_Estaciones(eje) > estaciones) {
@@ -193,16 +191,16 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
         }
         if (!eje.Omitidos.empty()) {
             QStringList o;
-            for (const auto& [tipo, cuantos] : eje.Omitidos) o << QString::number(cuantos) + u' ' + tipo;
-            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + o.join(QStringLiteral(", ")) +
-                          QStringLiteral(" no leídos");
+            int64_t todos = 0;
+            for (const auto& [tipo, cuantos] : eje.Omitidos) o << QString::number(cuantos) + u' ' + tipo, todos += cuantos;
+            aviso(LandXML_Peso::Perdido, o.join(QStringLiteral(", ")) + (todos == 1 ? QStringLiteral(" no leído") : QStringLiteral(" no leídos")));
         }
         const std::vector<double> pk = Alineacion_PK(eje);
         const auto elemento = [&](int32_t k) { return elemento_lo(eje, pk, k); };
         const std::vector<Alineacion_Danado> fuera_eje = Alineacion_Danados(eje);
-        const QStringList danados = danados_lo(eje, nombre, fuera_eje);
         if (av.Vertices.size() < 2) {
-            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": sin elementos que leer") << danados;
+            aviso(LandXML_Peso::Sin_Eje, QStringLiteral("sin elementos que leer"));
+            danados_lo(avisos, eje, n, nombre, fuera_eje);
             continue;
         }
         std::vector<int32_t> vertices;
@@ -245,12 +243,12 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
         // An axis longer than its stations allow stops where they run out: where, and that the
         // deviation is measured up to there.
         if (r.Cortado)
-            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": cortado en el ") + pk_lo(r.PK_Corte) +
-                          (m.Corte >= 0 ? QStringLiteral(", en el ") + elemento(m.Corte) : QString()) +
-                          QStringLiteral(", al llegar al límite de ") + QString::number(Eje_Max_Estaciones) +
-                          QStringLiteral(" estaciones de un eje; desviación medida hasta allí");
+            aviso(LandXML_Peso::Perdido, QStringLiteral("cortado en el ") + pk_lo(r.PK_Corte) +
+                                             (m.Corte >= 0 ? QStringLiteral(", en el ") + elemento(m.Corte) : QString()) +
+                                             QStringLiteral(", al llegar al límite de ") + QString::number(Eje_Max_Estaciones) +
+                                             QStringLiteral(" estaciones de un eje; desviación medida hasta allí"));
         if (av.Clotoides_Aproximadas > 0 || !(d <= 0.001) || !r.Avisos.empty()) {
-            QString t = QStringLiteral("Eje \"") + nombre + QStringLiteral("\": desviación máxima ") + desviacion_lo(d);
+            QString t = QStringLiteral("desviación máxima ") + desviacion_lo(d);
             if (!(d <= 0.001) && !m.Por_Elemento.empty()) {
                 const auto peor = std::max_element(m.Por_Elemento.begin(), m.Por_Elemento.end());
                 // Farther from the file than any of its elements lies from the axis: where the axis
@@ -262,14 +260,15 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
                     t += QStringLiteral(" en el ") + elemento(int32_t(peor - m.Por_Elemento.begin()));
             }
             if (av.Clotoides_Aproximadas > 0)
-                t += QStringLiteral(" (") + QString::number(av.Clotoides_Aproximadas) +
-                     QStringLiteral(" clotoides que el eje no admite, seguidas con arcos)");
-            avisos << t;
+                t += QStringLiteral(" (") +
+                     LandXML_Cuenta(av.Clotoides_Aproximadas, QStringLiteral("clotoide que el eje no admite, seguida con arcos)"),
+                                    QStringLiteral("clotoides que el eje no admite, seguidas con arcos)"));
+            aviso(!(d <= 0.001) ? LandXML_Peso::Desviacion : LandXML_Peso::Nota, t);
         }
         if (av.Quiebros > 0)
-            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + QString::number(av.Quiebros) +
-                          QStringLiteral(" vértices sin curva donde los elementos del fichero se quiebran al encontrarse");
-        avisos << danados;
+            aviso(LandXML_Peso::Nota, LandXML_Cuenta(av.Quiebros, QStringLiteral("vértice sin curva"), QStringLiteral("vértices sin curva")) +
+                                          QStringLiteral(" donde los elementos del fichero se quiebran al encontrarse"));
+        danados_lo(avisos, eje, n, nombre, fuera_eje);
         // Each curve of the file the axis holds with another radius, or cannot hold: where it is
         // and how far the axis then lies from it, once for each element of the file (with how
         // many of its vertices or arcs).
@@ -315,14 +314,16 @@ QStringList alineaciones_lo(const std::vector<LandXML_Alineacion>& ejes, int64_t
                                           : QStringLiteral("radios de ") + r_min + QStringLiteral(" a ") + r_max + QStringLiteral(" en lugar de ") +
                                                 radio_lo(s.R_Fichero) + QStringLiteral(" para que quepan en el eje"));
             }
-            avisos << QStringLiteral("Eje \"") + nombre + QStringLiteral("\": ") + elemento(e) + QStringLiteral(": ") +
-                          partes.join(QStringLiteral("; ")) + QStringLiteral(" (desviación ") + desviacion_lo(s.d) + u')';
+            aviso(s.d > 0.001 ? LandXML_Peso::Desviacion : LandXML_Peso::Nota,
+                  elemento(e) + QStringLiteral(": ") + partes.join(QStringLiteral("; ")) + QStringLiteral(" (desviación ") + desviacion_lo(s.d) + u')');
         }
     }
     w.Capa_Datos[capa_esp].Activa = 0;
     if (!fuera.isEmpty())
-        avisos.prepend(QString::number(fuera.size()) + (fuera.size() == 1 ? QStringLiteral(" eje sin leer") : QStringLiteral(" ejes sin leer")) +
-                       QStringLiteral(", pasado el límite de estaciones de la lectura: ") + fuera.join(QStringLiteral(", ")));
+        avisos.insert(avisos.begin(), LandXML_Aviso{LandXML_Peso::Sin_Eje, -1, QString(),
+                                                    LandXML_Cuenta(fuera.size(), QStringLiteral("eje sin leer"), QStringLiteral("ejes sin leer")) +
+                                                        QStringLiteral(", pasado el límite de estaciones de la lectura: ") +
+                                                        fuera.join(QStringLiteral(", "))});
     return avisos;
 }
 
@@ -408,14 +409,14 @@ void Leer_XML() {
             return a.Rechazo.isEmpty() && Alineacion_Danados(a).size() < a.Elementos.size();
         };
         if (l.Puntos.empty() && std::none_of(l.Alineaciones.begin(), l.Alineaciones.end(), sana)) {
-            QStringList rechazos{QStringLiteral("No encuentro puntos")};
+            std::vector<LandXML_Aviso> rechazos{{LandXML_Peso::Nada, -1, QString(), QStringLiteral("No encuentro puntos")}};
             for (size_t n = 0; n < l.Alineaciones.size(); ++n) {
                 const LandXML_Alineacion& a = l.Alineaciones[n];
-                if (!a.Rechazo.isEmpty()) rechazos << sin_leer_lo(nombre_lo(a, n), a);
-                else rechazos << danados_lo(a, nombre_lo(a, n), Alineacion_Danados(a));
+                if (!a.Rechazo.isEmpty()) rechazos.push_back(sin_leer_lo(n, nombre_lo(a, n), a));
+                else danados_lo(rechazos, a, n, nombre_lo(a, n), Alineacion_Danados(a));
             }
-            if (l.Puntos_Rechazados > 0) rechazos << puntos_rechazados_lo(l);
-            MsgBox(aviso_lo(rechazos), msg::Exclamacion, kTitulo_lo);
+            if (l.Puntos_Rechazados > 0) rechazos.push_back(puntos_rechazados_lo(l));
+            MsgBox(LandXML_Aviso_Texto(std::move(rechazos)), msg::Exclamacion, kTitulo_lo);
             return;
         }
         Trabajo& w = W;
@@ -428,8 +429,9 @@ void Leer_XML() {
         Borra_Todo();
         Capa_Propiedad_Pon(QStringLiteral("Puntos"), RGB(0, 255, 0), 0, -1, 0);
         superficie_lo(l.Puntos, l.Caras);
-        QStringList avisos = alineaciones_lo(l.Alineaciones, LandXML_Estaciones(bytes_fichero));
-        if (l.Puntos_Rechazados > 0) avisos << puntos_rechazados_lo(l);
+        std::vector<LandXML_Aviso> avisos = alineaciones_lo(l.Alineaciones, LandXML_Estaciones(bytes_fichero));
+        if (l.Puntos_Rechazados > 0) avisos.push_back(puntos_rechazados_lo(l));
+        const auto nota = [&](const QString& texto) { avisos.push_back({LandXML_Peso::Nota, -1, QString(), texto}); };
         vista_lo();
         // Every further surface in a plan drawing of its own, named after it; the file's first
         // drawing stays the active one.
@@ -439,7 +441,7 @@ void Leer_XML() {
             LandXML_Superficie& s = l.Otras_Superficies[k];
             const QString n = s.Nombre.isEmpty() ? nombre + QStringLiteral(" ") + QString::number(k + 2) : s.Nombre;
             if (s.Puntos.empty()) {
-                avisos << QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": sin puntos, no se lee");
+                nota(QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": sin puntos, no se lee"));
                 continue;
             }
             M_Anade_planta(n, 0);
@@ -449,8 +451,7 @@ void Leer_XML() {
             vista_lo();
             Zoom_Todo();
             otras = true;
-            avisos << QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": en el dibujo \"") + una_linea_lo(n) +
-                          QStringLiteral("\"");
+            nota(QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": en el dibujo \"") + una_linea_lo(n) + u'"');
         }
         if (otras) {
             Quiloma_Haz1();
@@ -458,7 +459,7 @@ void Leer_XML() {
             Arbol_de_Trabajo();
         }
         Zoom_Todo();
-        if (!avisos.isEmpty()) MsgBox(aviso_lo(avisos), msg::Informacion, kTitulo_lo);
+        if (!avisos.empty()) MsgBox(LandXML_Aviso_Texto(std::move(avisos)), msg::Informacion, kTitulo_lo);
     });
 }
 

@@ -2,6 +2,7 @@
 // holds them and named as written, junctions within the file's rounding not counted as kinks, and
 // a message that names each element once and stays within a screenful.
 #include "core/estado.h"
+#include "commands/landxml_avisos.h"
 #include "exchange/landxml.h"
 #include "formatos/ejes_largos_landxml.h"
 #include "formatos/formatos_prueba.h"
@@ -143,7 +144,7 @@ TEST(LandXML_Avisos, RoundingToTheFilesDecimalsIsNoKink) {
     const QString ruta = Datos_av + QStringLiteral("tres_decimales.xml");
     const QString t = importa_av(ruta);
     EXPECT_FALSE(t.contains(QStringLiteral("Eje \"Tres decimales\""))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Un quiebro\": 1 vértices sin curva donde los elementos del fichero se quiebran"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Un quiebro\": 1 vértice sin curva donde los elementos del fichero se quiebran"))) << t.toStdString();
     EXPECT_EQ(t.count(QStringLiteral("Eje \"")), 1) << t.toStdString();
     comprueba_ejes(ruta);
 }
@@ -211,4 +212,55 @@ TEST(LandXML_Avisos, EachElementNamedOnce) {
     for (const auto& [e, n] : veces) EXPECT_EQ(n, 1) << e.toStdString() << "\n" << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("arcos de la clotoide no caben en el eje (desviación "))) << t.toStdString();
     legible_y_a_su_alcance(t);
+}
+
+// Past a screenful, what was lost comes first and every alignment that lost anything is named: the
+// last of fourteen damaged alignments, which gets no axis at all, leads the message (it was among
+// "… y 15 avisos más"), and an alignment's refused arc comes before another's sixteen notes of
+// 0.0 mm (it was hidden behind them).
+TEST(LandXML_Avisos, WhatWasLostComesFirst) {
+    struct Caso {
+        const char* fichero;
+        const char* primera;
+        std::vector<QString> ejes;         // each named
+    };
+    std::vector<QString> trece{QStringLiteral("Sin eje")};
+    for (int k = 1; k <= 13; ++k) trece.push_back(QStringLiteral("Danado %1").arg(k));
+    for (const Caso& c : {Caso{"trece_danados.xml", "Eje \"Sin eje\": sin elementos que leer", trece},
+                          Caso{"diminutos_y_danado.xml",
+                               "Eje \"Danado\": elemento 2 (curva, PK 0+100) dañado (radius \"-5\" no es mayor que 0), fuera del eje",
+                               {QStringLiteral("Danado"), QStringLiteral("Diminutos")}}}) {
+        SCOPED_TRACE(c.fichero);
+        const QString t = importa_av(Datos_av + QLatin1String(c.fichero));
+        const QStringList lineas = t.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lineas.size(), 16) << t.toStdString();
+        EXPECT_EQ(lineas.front(), QString::fromUtf8(c.primera)) << t.toStdString();
+        EXPECT_TRUE(lineas.back().startsWith(QStringLiteral("… y "))) << t.toStdString();
+        for (const QString& e : c.ejes) EXPECT_TRUE(t.contains(QStringLiteral("Eje \"") + e + QStringLiteral("\": "))) << e.toStdString();
+    }
+}
+
+// The lines weightiest first; where more alignments lost something than a screenful holds, the
+// last line names those left (five at most, the rest counted).
+TEST(LandXML_Avisos, AlignmentsPastTheScreenfulNamedOnTheLastLine) {
+    struct Caso {
+        int ejes;                          // each with a note and an element lost, in that order
+        const char* ultima;
+    };
+    for (const Caso& c : {Caso{8, "Eje \"E8\": nota"}, Caso{16, "… y 17 avisos más (también del eje \"E16\")"},
+                          Caso{17, "… y 19 avisos más (también de los ejes \"E16\" y \"E17\")"},
+                          Caso{25, "… y 35 avisos más (también de los ejes \"E16\", \"E17\", \"E18\", \"E19\", \"E20\" y 5 más)"}}) {
+        SCOPED_TRACE(c.ejes);
+        std::vector<LandXML_Aviso> a;
+        for (int32_t k = 0; k < c.ejes; ++k) {
+            const QString nombre = QStringLiteral("E%1").arg(k + 1);
+            a.push_back({LandXML_Peso::Nota, k, nombre, QStringLiteral("Eje \"") + nombre + QStringLiteral("\": nota")});
+            a.push_back({LandXML_Peso::Perdido, k, nombre, QStringLiteral("Eje \"") + nombre + QStringLiteral("\": elemento 1 dañado")});
+        }
+        const QStringList lineas = LandXML_Aviso_Texto(a).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lineas.size(), 16);
+        for (int k = 0; k < std::min(c.ejes, 15); ++k)
+            EXPECT_EQ(lineas[k], QStringLiteral("Eje \"E%1\": elemento 1 dañado").arg(k + 1));
+        EXPECT_EQ(lineas.back(), QString::fromUtf8(c.ultima));
+    }
 }

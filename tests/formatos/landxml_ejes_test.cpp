@@ -161,7 +161,7 @@ TEST(LandXML_Ejes, DamagedAndChangedElementsAreNamed) {
                 "Eje \"Todo roto\": elemento 1 (recta, PK 0+000) dañado (su principio y su fin distan 4559460.821 m y su longitud es "
                 "100.000), fuera del eje",
                 "Eje \"Todo roto\": elemento 2 (recta, PK 0+100) dañado (Start \"nan nan\" no es un número finito), fuera del eje"},
-               "no leídos"},
+               "no leíd"},
           Caso{"/fuzz/landxml_importa/centro_y_fin_diminutos.xml",
                {"Eje \"Arcos seguidos\": elemento 3 (curva, PK 1+140) dañado (su principio y su fin distan",
                 "Eje \"Espiral desigual\": desviación máxima 0.2 mm"},
@@ -259,7 +259,7 @@ TEST(LandXML_Ejes, ALongWindingClothoidIsHeldByArcsThatFit) {
     const QString t = importa(Escribe_Fichero(dir, "espiral.xml", prueba::LandXML_Espiral_Larga())).join(u'|');
     EXPECT_FALSE(t.contains(QStringLiteral("no cabe"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Eje\": desviación máxima "))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("(1 clotoides que el eje no admite, seguidas con arcos)"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("(1 clotoide que el eje no admite, seguida con arcos)"))) << t.toStdString();
     const auto ejes = ejes_del_dibujo();
     ASSERT_EQ(ejes.size(), 1u);
     const Eje_Resultado& r = ejes.begin()->second.Calculo;
@@ -281,7 +281,7 @@ TEST(LandXML_Ejes, HairpinsAndLoopsFollowTheirFile) {
     const QString t = importa(Datos_lx + QStringLiteral("horquilla.xml")).join(u'|');
     EXPECT_FALSE(t.contains(QStringLiteral(" en lugar de "))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("no cabe"))) << t.toStdString();
-    EXPECT_FALSE(t.contains(QStringLiteral("no leídos"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("no leíd"))) << t.toStdString();
     const auto ejes = ejes_del_dibujo();
     struct Elemento {
         char tipo;                         // 'L' straight, 'C' arc, 'S' clothoid

@@ -268,3 +268,30 @@ fichero('quiebros_reales.xml', [
     alineacion('Nueve decimales', 0, reales, t=0.32, quiebros=quiebros_reales),
     alineacion('Recta al decimetro', 0, reales, x=X0 + 0.01, y=Y0 - 700, t=0.32, quiebros=quiebros_reales, decimales={8: 1}),
 ])
+
+# Thirteen alignments that each lose an arc of radius -5, and a last one whose every length is
+# written negative: it gets no axis at all.
+DEC = 4
+
+
+def refusa(texto, antes, despues):
+    """The alignment's text with every `antes` of its elements written `despues`."""
+    return texto.replace(antes, despues)
+
+
+fichero('trece_danados.xml', [
+    refusa(alineacion('Danado %d' % (k + 1), 0, [('L', 100), ('C', 500, 80, 1), ('L', 100)], y=Y0 - 300 * k),
+           'radius="500"', 'radius="-5"') for k in range(13)] + [
+    refusa(alineacion('Sin eje', 0, [('L', 100), ('C', 500, 80, 1), ('L', 100)], y=Y0 - 300 * 13),
+           ' length="', ' length="-')])
+
+# Arcs of a micrometre between straights, each a curve the axis cannot hold and leaves as a vertex
+# without curve a fraction of a millimetre off, and after them an alignment that loses an arc.
+DEC = 10
+diminutos = [('L', 30)]
+for k in range(16):
+    diminutos += [('C', 1e-6, 1e-6, 1 if k % 2 else -1), ('L', 30)]
+fichero('diminutos_y_danado.xml', [
+    alineacion('Diminutos', 0, diminutos),
+    refusa(alineacion('Danado', 0, [('L', 100), ('C', 500, 80, 1), ('L', 100)], y=Y0 - 300), 'radius="500"', 'radius="-5"'),
+])

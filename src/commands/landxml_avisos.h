@@ -1,0 +1,36 @@
+// The LandXML import's message: its lines, each weighed by what it tells the user, kept within a
+// screenful that shows what was lost first.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace qlm {
+
+// What a line tells, weightiest first: that the file holds nothing to read, an alignment that got
+// no axis, an element or a point left out (or an axis cut short), a deviation from the file of
+// more than a millimetre, a note.
+enum class LandXML_Peso { Nada, Sin_Eje, Perdido, Desviacion, Nota };
+
+struct LandXML_Aviso {
+    LandXML_Peso Peso = LandXML_Peso::Nota;
+    int32_t Eje = -1;                      // the alignment it names, by its place in the file; -1 for
+                                           // none or several
+    QString Nombre;                        // that alignment's name as the message writes it
+    QString Texto;
+};
+
+// Lines in a message at most: past them the lines left are counted on the last one.
+inline constexpr size_t LandXML_Lineas_Aviso = 16;
+
+// The lines weightiest first, each weight in the order given, one a line. Past a screenful, each
+// alignment that lost anything keeps its weightiest line before any other line is shown, and the
+// last line counts the lines left out ("… y 14 avisos más") and names the alignments that lost
+// something and found no room.
+QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> avisos);
+
+// A count with its noun, singular for one: "1 vértice", "3 vértices".
+QString LandXML_Cuenta(int64_t n, const QString& uno, const QString& varios);
+
+} // namespace qlm
