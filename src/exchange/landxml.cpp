@@ -1,6 +1,7 @@
 #include "exchange/landxml.h"
 
 #include "core/numeros_texto.h"
+#include "exchange/error_xml.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
@@ -472,8 +473,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
             --profundidad;
         }
     }
-    if (r.Error.isEmpty() && x.hasError())
-        r.Error = x.errorString() + QStringLiteral(" (línea ") + QString::number(x.lineNumber()) + u')';
+    if (r.Error.isEmpty() && x.hasError()) r.Error = Error_XML(x);
     if (r.Error.isEmpty() && !raiz) r.Error = QStringLiteral("no es un fichero LandXML");
     if (!r.Error.isEmpty() || r.Abortada) {
         r.Puntos.clear();

@@ -264,3 +264,28 @@ TEST(LandXML_Avisos, AlignmentsPastTheScreenfulNamedOnTheLastLine) {
         EXPECT_EQ(lineas.back(), QString::fromUtf8(c.ultima));
     }
 }
+
+// A file the XML reader refuses says why in the words of the rest of the program, with the line:
+// one cut short (it said "Premature end of document."), a closing tag that is not the one opened,
+// an attribute written twice, a character no XML holds, a second root, an attribute unquoted.
+TEST(LandXML_Avisos, AnUnreadableFileSaysWhyInSpanish) {
+    QByteArray cortado = Lee_Fichero(Datos_av + QStringLiteral("radios_pk.xml"));
+    cortado.truncate(cortado.indexOf("</Curve>"));
+    const QString cortado_error = QStringLiteral("acaba sin cerrar sus elementos (línea %1)").arg(cortado.count('\n') + 1);
+    struct Caso {
+        QByteArray bytes;
+        QString error;
+    };
+    for (const Caso& c : {Caso{cortado, cortado_error},
+                          Caso{"<LandXML>\n<Alignments>\n</LandXML>", QStringLiteral("la etiqueta de cierre no es la que se abrió (línea 3)")},
+                          Caso{"<LandXML a=\"1\" a=\"2\"/>", QStringLiteral("el atributo \"a\" está repetido (línea 1)")},
+                          Caso{"<LandXML>\n<Units>\x01</Units></LandXML>", QStringLiteral("carácter no válido (línea 2)")},
+                          Caso{"<LandXML/>\n<LandXML/>", QStringLiteral("hay más texto tras el final del documento (línea 2)")},
+                          Caso{"<LandXML>\n<Units x=1/></LandXML>", QStringLiteral("se esperaba ''' o '\"' y hay \"[0-9]\" (línea 2)")}}) {
+        SCOPED_TRACE(c.bytes.left(40).toStdString());
+        EXPECT_EQ(LandXML_Lee(c.bytes).Error, c.error);
+    }
+    QTemporaryDir dir;
+    const QString ruta = Escribe_Fichero(dir, "cortado.xml", cortado);
+    EXPECT_EQ(importa_av(ruta), QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + cortado_error);
+}
