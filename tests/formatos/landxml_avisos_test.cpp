@@ -1,8 +1,9 @@
 // What the LandXML import says of a file: values no survey holds refused by the element that
-// holds them and named as written, junctions within the file's rounding not counted as kinks, and
-// a message that names each element once and stays within a screenful.
-#include "core/estado.h"
+// holds them and named as written, junctions within the rounding of the two elements that meet
+// there not counted as kinks, a message that names each element once and stays within a screenful
+// that leads with what was lost, and a file the XML reader refuses said why in Spanish.
 #include "commands/landxml_avisos.h"
+#include "core/estado.h"
 #include "exchange/landxml.h"
 #include "formatos/ejes_largos_landxml.h"
 #include "formatos/formatos_prueba.h"
@@ -11,13 +12,17 @@
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
 #include "qlm_rutas.h"
+#include "road/eje_alineacion.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <vector>
 
 using namespace qlm;
 using namespace qlm::prueba;
