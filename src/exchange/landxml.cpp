@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <initializer_list>
 #include <cmath>
 #include <unordered_map>
 
@@ -103,10 +104,21 @@ double paso_lx(QStringView t) {
     return std::pow(10.0, std::clamp(exponente - decimales, -300, 300));
 }
 
+// The finest steps numbers are written to: of those with decimals, and of whole numbers (which
+// may be numbers whose zeros after the point were left off).
+struct Pasos_lx {
+    double decimales = INFINITY, enteros = INFINITY;
+    void toma(QStringView t) {
+        const bool punto = t.contains(u'.') || t.contains(u',');
+        double& p = punto ? decimales : enteros;
+        p = std::min(p, paso_lx(t));
+    }
+};
+
 // The first `n` numbers of a coordinate text, `minimo` of them at least (those missing stay as
 // they are): "" when they read as finite numbers within Lx_Alcance metres (at `factor` metres a
-// unit), else why not. `paso` takes the finest step they are written to.
-QString coordenadas_lx(QStringView t, double* v, int minimo, int n, double factor, double* paso = nullptr) {
+// unit), else why not. `pasos` take the steps they are written to.
+QString coordenadas_lx(QStringView t, double* v, int minimo, int n, double factor, std::initializer_list<Pasos_lx*> pasos = {}) {
     Tokens_lx k(t);
     QStringView p;
     bool lejos = false;
@@ -117,7 +129,7 @@ QString coordenadas_lx(QStringView t, double* v, int minimo, int n, double facto
         }
         if (!numero_lx(p, v[i])) return No_Numero_lx;
         lejos = lejos || !(std::fabs(v[i] * factor) <= Lx_Alcance);
-        if (paso) *paso = std::min(*paso, paso_lx(p));
+        for (Pasos_lx* x : pasos) x->toma(p);
     }
     return lejos ? Lejos_lx : QString();
 }
@@ -267,6 +279,8 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
         QString texto;
     };
     std::vector<Largo_Leido> largos;
+    // The steps of each alignment's coordinates, all its elements together.
+    std::vector<Pasos_lx> pasos_ejes;
     // A point refused for its coordinates: counted, and the first named.
     const auto punto_rechazado = [&](const QString& quien, QStringView texto, const QString& motivo) {
         if (r.Puntos_Rechazados++ == 0) r.Primer_Punto_Rechazado = quien + QStringLiteral(": ") + citado_lx(texto) + motivo;
@@ -304,6 +318,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     else al.Rechazo = QStringLiteral("staStart ") + citado_lx(t) + motivo;
                 }
                 r.Alineaciones.push_back(std::move(al));
+                pasos_ejes.emplace_back();
                 en_eje = true;
                 tras_omitido = false;
             } else if (en_eje && n == u"CoordGeom") {
@@ -331,7 +346,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     e.Radio_Fin = medida_lx(a, "radiusEnd", true, e.Rechazo);
                     e.Radio = std::max(e.Radio_Ini, e.Radio_Fin);
                 }
-                double paso = INFINITY;
+                Pasos_lx pasos;
                 bool ini = false, fin = false;
                 int nivel = 1;
                 while (nivel > 0 && !x.atEnd()) {
@@ -351,7 +366,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     }
                     if (texto.isEmpty() || (h != u"Start" && h != u"End" && h != u"PI" && h != u"Center")) continue;
                     // A coordinate no survey holds is no number to the rest, and named.
-                    if (const QString motivo = coordenadas_lx(texto, v, 2, 2, r.Factor, &paso); !motivo.isEmpty()) {
+                    if (const QString motivo = coordenadas_lx(texto, v, 2, 2, r.Factor, {&pasos, &pasos_ejes.back()}); !motivo.isEmpty()) {
                         if (!e.Rechazo.isEmpty()) e.Rechazo += QStringLiteral("; ");
                         e.Rechazo += h + u' ' + citado_lx(texto) + motivo;
                         v[0] = v[1] = std::numeric_limits<double>::quiet_NaN();
@@ -364,7 +379,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     else e.X_Centro = v[1], e.Y_Centro = v[0], e.Hay_Centro = true;
                 }
                 --profundidad;
-                e.Paso = std::isfinite(paso) ? paso : 0;
+                e.Paso = pasos.decimales;
                 if (!ini || !fin) {
                     if (e.Longitud > 0) largos.pop_back();
                     omitido(elemento);
@@ -481,6 +496,15 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
         r.Otras_Superficies.clear();
         r.Alineaciones.clear();
         return r;
+    }
+    // An element written in whole numbers alone takes the finest step of its alignment's numbers
+    // with decimals: it may be one whose zeros were left off. An alignment of whole numbers alone
+    // is written to their step.
+    for (size_t k = 0; k < r.Alineaciones.size(); ++k) {
+        const Pasos_lx& p = pasos_ejes[k];
+        const double paso = std::isfinite(p.decimales) ? p.decimales : std::isfinite(p.enteros) ? p.enteros : 0;
+        for (LandXML_Elemento& e : r.Alineaciones[k].Elementos)
+            if (!std::isfinite(e.Paso)) e.Paso = paso;
     }
     if (r.Factor != 1) {
         const double f = r.Factor;

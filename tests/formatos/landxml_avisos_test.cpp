@@ -158,13 +158,14 @@ TEST(LandXML_Avisos, RoundingToTheFilesDecimalsIsNoKink) {
 // to nine decimals whose elements turn by 5, 0.5 and 0.05 mrad where they meet has its three kinks
 // named; written again with only its last straight to the decimetre, its kinks are still named,
 // the straight's junction (apart and turned within its own rounding) is none, and the axis keeps
-// within 50 mm of the file (it was drawn 171 mm off, no kink named).
+// within 50 mm of the file (it was drawn 171 mm off, no kink named). A straight written in whole
+// numbers beside elements with decimals is as fine as they are: its kink of 2 mrad is named.
 TEST(LandXML_Avisos, EachJunctionJudgedByItsOwnDecimals) {
     const QString ruta = Datos_av + QStringLiteral("quiebros_reales.xml");
     const QString t = importa_av(ruta);
-    for (const char* eje : {"Nueve decimales", "Recta al decimetro"})
-        EXPECT_TRUE(t.contains(QStringLiteral("Eje \"") + QLatin1String(eje) +
-                               QStringLiteral("\": 3 vértices sin curva donde los elementos del fichero se quiebran")))
+    for (const char* eje : {"Nueve decimales: 3 vértices", "Recta al decimetro: 3 vértices", "Recta sin decimales: 1 vértice"})
+        EXPECT_TRUE(t.contains(QStringLiteral("Eje \"") + QString::fromUtf8(eje).replace(u':', QStringLiteral("\":")) +
+                               QStringLiteral(" sin curva donde los elementos del fichero se quiebran")))
             << eje << "\n" << t.toStdString();
     comprueba_ejes(ruta, 0.05);
 }

@@ -264,9 +264,14 @@ DEC = 9
 reales = [('L', 110), ('C', 2000, 100, 1), ('C', 500, 240, 1), ('L', 200), ('L', 100), ('S', 60, None, 300, -1),
           ('C', 300, 60, -1), ('S', 60, 300, None, -1), ('L', 80)]
 quiebros_reales = [(-5e-3, 0.0, 0.0), (-5e-4, 0.0, 0.0), (5e-5, 0.0, 0.0)] + [(0.0, 0.0, 0.0)] * 5
+# A straight whose ends fall on whole metres, written without decimals as programs that leave off
+# the zeros after the point do, and an arc that leaves it turned by 2 mrad: the straight's numbers
+# are those of its alignment, and the kink is the file's.
 fichero('quiebros_reales.xml', [
     alineacion('Nueve decimales', 0, reales, t=0.32, quiebros=quiebros_reales),
     alineacion('Recta al decimetro', 0, reales, x=X0 + 0.01, y=Y0 - 700, t=0.32, quiebros=quiebros_reales, decimales={8: 1}),
+    alineacion('Recta sin decimales', 0, [('L', 100), ('C', 300, 60, 1), ('L', 80)], y=Y0 - 1400, t=math.atan2(4, 3),
+               quiebros=[(2e-3, 0.0, 0.0), (0.0, 0.0, 0.0)], decimales={0: 0}),
 ])
 
 # Thirteen alignments that each lose an arc of radius -5, and a last one whose every length is
