@@ -43,7 +43,8 @@ struct LandXML_Elemento {
     QString Rechazo;                       // its values refused, each with its attribute and text as
                                            // written ("radius \"-5\" no es mayor que 0"); "" for none
     double Paso = 0;                       // the finest step its coordinates are written to, metres
-                                           // (0.001 for three decimals); 0 when unknown
+                                           // (0.001 for three decimals); written in whole numbers
+                                           // alone, its alignment's finest with decimals; 0 unknown
 };
 
 struct LandXML_Alineacion {

@@ -424,10 +424,11 @@ double tangente_curva(double R, double L, double delta) {
 // A file's curves that meet with no straight between them share the point where one ends and the
 // next begins, within the file's own precision (its coordinates are rounded, and the programs that
 // write them leave gaps of a fraction of a millimetre and kinks of a few tenths of a milliradian).
-// Beyond this a gap is no junction.
+// Beyond this, and the rounding of the two elements below, a gap is no junction.
 constexpr double Junta_Tolerancia = 0.005;
 // Where the two points that meet are written coarser, they lie apart by up to their rounding: (s1 +
-// s2) / √2 for steps s1 and s2. A file written to the metre and no coarser.
+// s2) / √2 for steps s1 and s2, up to that of a file written to the metre (past it, a gap is no
+// rounding).
 constexpr double Junta_Redondeo = 1.5;
 // How far apart the end of one element and the start of the next may lie and still meet: by the
 // decimals of those two elements, whatever the rest of the file is written with.
