@@ -1,5 +1,7 @@
 #include "exchange/kml.h"
 
+#include "exchange/error_xml.h"
+
 #include "core/numeros_texto.h"
 #include "core/utm.h"
 
@@ -286,7 +288,7 @@ Kml_Lectura Kml_Lee(const QByteArray& bytes) {
         }
     }
     if (x.hasError()) {
-        r.Error = x.errorString() + QStringLiteral(" (línea ") + QString::number(x.lineNumber()) + u')';
+        r.Error = Error_XML(x);
         r.Marcas.clear();
     }
     return r;

@@ -1,5 +1,6 @@
 #include "exchange/nube_e57.h"
 
+#include "exchange/error_xml.h"
 #include "exchange/nube_las.h"
 
 #include <QXmlStreamReader>
@@ -197,7 +198,7 @@ bool escaneos_e57(const QByteArray& xml, std::vector<Escaneo_e57>& r, QString& e
         }
     }
     if (x.hasError()) {
-        error = QStringLiteral("la sección XML está dañada: ") + x.errorString();
+        error = QStringLiteral("la sección XML está dañada: ") + Error_XML(x);
         return false;
     }
     return true;

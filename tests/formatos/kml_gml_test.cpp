@@ -280,6 +280,14 @@ TEST(Kml, OnePolylineExportOpenLineAndAxis) {
 }
 
 // The locate command (6011): the outline of the view, the box added when ticked, the viewer asked.
+// A file cut short is refused in the program's words, with the line where it stops, and gives no
+// placemark.
+TEST(Kml, DamagedFileSaysWhyInSpanish) {
+    const Kml_Lectura l = Kml_Lee("<?xml version=\"1.0\"?>\n<kml>\n<Placemark>\n<LineString><coordinates>-3,40,0 -3.1,40.1,0");
+    EXPECT_TRUE(l.Marcas.empty());
+    EXPECT_EQ(l.Error, QStringLiteral("acaba sin cerrar sus elementos (línea 4)"));
+}
+
 TEST(Kml, LocateCommand) {
     Dibujo_Puntos({{440000, 4474000, 1}});
     W.Vista_Estado.X0 = 1000, W.Vista_Estado.Y0 = 2000, W.Vista_Estado.Escala = 0.5;
