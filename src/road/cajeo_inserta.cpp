@@ -4,6 +4,7 @@
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "kernels/estado_seccion.h"
 #include "work/sumar_dibujo.h"
 #include "model/capas_crea.h"
 #include "model/polilineas_crea.h"
@@ -234,7 +235,7 @@ void Sec_Tipo_Dibuja(int16_t& insertado, const Cajeo_Contexto& c) {
         const Perfil_Bloque& b = bloque_seccion_activa();
         const int32_t elegida = Seccion_Tipo_de_PK(b.Valores[0]);
         paso = QStringLiteral("11  ");
-        if (elegida == 0 || b.Marca.left(7) != QLatin1String("Seccion")) return;
+        if (elegida == 0 || !b.Marca.startsWith(Estado_Seccion_Proyectada)) return;
         auto& por_perfil = Cajeo_Estado.Seccion_Tipo_de_Perfil;
         if (size_t(Doc.Dibujo_Actual) < por_perfil.size()) por_perfil[size_t(Doc.Dibujo_Actual)] = elegida;
         paso = QStringLiteral("12");

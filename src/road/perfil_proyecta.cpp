@@ -3,6 +3,7 @@
 
 #include "core/error_vb.h"
 #include "core/estado.h"
+#include "kernels/estado_seccion.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
 #include "road/perfil_consultas.h"
@@ -20,6 +21,11 @@ namespace qlm {
 namespace {
 
 const QString Rasante_Titulo = QStringLiteral("Eje vertical:");
+
+// Within a micrometre a section's grade elevation has not moved: after an edit of the grade line
+// the stations it did not move come back from the dense line with rounding noise (some 1e-14 m),
+// and what a micrometre more or less changes in a section's areas is not 1e-4 m2.
+constexpr double Cota_Rasante_Igual = 1e-6;
 
 bool es_seccion_del_eje(const Dibujo& d, int32_t eje) {
     return d.Tipo == tipos::Perfil && std::max<int32_t>(1, d.Perfil_Bloque.Eje) == eje;
@@ -69,7 +75,7 @@ void Perfil_Proyecta(int32_t pol, int16_t callado, int16_t dibuja, Picture* imag
             ++secciones;
             const double z = cota_rasante(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], dibuja, imagen);
             s.Perfil_Bloque.Valores[2] = z;
-            s.Perfil_Bloque.Marca = QStringLiteral("Seccion");
+            s.Perfil_Bloque.Marca = Estado_Seccion_Proyectada;
         }
         if (secciones > 0) quita_rasantes();
         else if (callado == 0)
@@ -123,10 +129,12 @@ void Perfil_Proyecta_Actualiza() {
             const Dibujo& s = std::as_const(Doc.Dibujos)[i];
             if (!es_seccion_del_eje(s, eje)) continue;
             const double z = cota_rasante(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], 0, nullptr);
-            if (s.Perfil_Bloque.Valores[2] == z && s.Perfil_Bloque.Marca == QLatin1String("Seccion")) continue;
+            // A section whose grade elevation is the one it holds keeps what its boxing measured
+            // (the topsoil area shares the status's place); one whose grade moved is boxed anew.
+            if (std::fabs(s.Perfil_Bloque.Valores[2] - z) <= Cota_Rasante_Igual) continue;
             Dibujo& e = Doc.Dibujos[i];
             e.Perfil_Bloque.Valores[2] = z;
-            e.Perfil_Bloque.Marca = QStringLiteral("Seccion");
+            e.Perfil_Bloque.Marca = Estado_Seccion_Proyectada;
         }
     });
 }

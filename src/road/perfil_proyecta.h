@@ -21,8 +21,10 @@ void Cajeo_Define_Rasante_Orden();
 // (the polyline painter's share of the projection).
 void Perfil_Proyecta_Marcas(Picture& imagen, int32_t pol);
 
-// Writes again, quietly, the grade elevations of the sections of the active longitudinal
-// drawing when its grade line changed since they were written (nothing else changes).
+// Writes again, quietly, the grade elevation of each section of the active longitudinal drawing's
+// axis whose elevation the grade line now gives is more than a micrometre off the one it holds,
+// and marks that section as waiting for its fitting ("Seccion"); a section whose elevation stands
+// is not touched, so looking at the drawing leaves what the boxing stored.
 void Perfil_Proyecta_Actualiza();
 
 } // namespace qlm

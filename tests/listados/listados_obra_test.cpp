@@ -10,6 +10,8 @@
 #include "work/ejemplos.h"
 
 #include "work/proceso.h"
+#include "model/arbol_ordenes.h"
+#include "model/arbol_trabajo.h"
 #include "road/ficheros_seccion.h"
 #include "kernels/listados_textos.h"
 
@@ -50,6 +52,15 @@ int mensajes() {
     for (const auto& m : Guion().mostrados) n += m.tipo == QLatin1String("mensaje");
     return n;
 }
+
+// The drawing `nombre` clicked in the work tree.
+void clic(const QString& nombre) {
+    for (const Arbol_Nodo& n : Arbol_Estado.Modelo.Nodos)
+        if (!n.Padre.isEmpty() && n.Texto == nombre) return TreeView1_NodeClick(n.Clave);
+    ADD_FAILURE() << "no drawing " << nombre.toStdString() << " in the work tree";
+}
+
+const QString Ejemplo_Obra = QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top");
 
 } // namespace
 
@@ -126,6 +137,41 @@ TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
                   Eje_Estado.PK_Final = 123.4;
               }),
               recien_abierta);
+}
+
+// A grade elevation within a micrometre of the one a section holds is that one; further off it is
+// written with the status that asks for the boxing.
+TEST(ListadosObra, CotaDeRasanteMovidaMasDeUnMicrometro) {
+    Salida_Obra_Nueva();
+    ASSERT_EQ(Ejemplo_Abre(Ejemplo_Obra), -1);
+    const QString planta = Doc.Dibujos[Doc.Dibujo_Actual].Nombre;
+    struct Caso {
+        double desvio;
+        bool escrita;
+    };
+    const Caso casos[] = {{0, false}, {9e-7, false}, {-9e-7, false}, {1.1e-6, true}, {-1.1e-6, true}, {0.001, true}};
+    std::vector<int32_t> secciones;
+    for (int32_t i = 1; i <= Doc.NDibujos && secciones.size() < std::size(casos); ++i)
+        if (Doc.Dibujos[i].Tipo == tipos::Perfil) secciones.push_back(i);
+    ASSERT_EQ(secciones.size(), std::size(casos));
+    std::vector<Perfil_Bloque> guardado;
+    for (size_t k = 0; k < secciones.size(); ++k) {
+        Perfil_Bloque& b = Doc.Dibujos[secciones[k]].Perfil_Bloque;
+        b.Valores[2] += casos[k].desvio;
+        guardado.push_back(b);
+    }
+    clic(QStringLiteral("Rasante Eje 1"));
+    clic(planta);
+    for (size_t k = 0; k < secciones.size(); ++k) {
+        const Perfil_Bloque& b = Doc.Dibujos[secciones[k]].Perfil_Bloque;
+        const double desvio = casos[k].desvio;
+        if (!casos[k].escrita) {
+            EXPECT_TRUE(b == guardado[k]) << desvio;
+            continue;
+        }
+        EXPECT_EQ(b.Marca, QStringLiteral("Seccion")) << desvio;
+        EXPECT_NEAR(b.Valores[2], guardado[k].Valores[2] - desvio, 1e-9) << desvio;
+    }
 }
 
 TEST(ListadosObra, AlineacionesDePlantaYRasante) {

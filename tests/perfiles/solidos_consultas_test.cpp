@@ -191,14 +191,22 @@ TEST(Proyecta, FueraDeUnLongitudinal) {
 
 TEST(Proyecta, ActualizaAntesDeDibujar) {
     const int32_t pol = obra_con_secciones(QStringLiteral("Rasante Eje 1"), {{1, 50}});
-    // The drawing's grade line is the -400 polyline 1; the section takes its elevation without a
-    // message and without any polyline changing its kind.
+    // The drawing's grade line is the -400 polyline 1; the section, which held another grade
+    // elevation, takes its elevation without a message and without any polyline changing its kind.
+    const auto seccion = [] { return Doc.Dibujos[2].Perfil_Bloque; };
+    Doc.Dibujos[2].Perfil_Bloque.Valores[2] = 7;
     Perfil_Proyecta_Actualiza();
-    EXPECT_NEAR(Doc.Dibujos[2].Perfil_Bloque.Valores[2], 0, 1e-12);
-    EXPECT_EQ(Doc.Dibujos[2].Perfil_Bloque.Marca, QStringLiteral("Seccion"));
+    EXPECT_NEAR(seccion().Valores[2], 0, 1e-12);
+    EXPECT_EQ(seccion().Marca, QStringLiteral("Seccion"));
+    // Boxed (the topsoil area in the status's place), it keeps what the boxing left while its
+    // grade elevation stands.
+    Doc.Dibujos[2].Perfil_Bloque.Marca = QStringLiteral("4.17");
+    Perfil_Proyecta_Actualiza();
+    EXPECT_EQ(seccion().Marca, QStringLiteral("4.17"));
     W.PtoY[2] = 10;                        // the grade's end rises: the section follows
     Perfil_Proyecta_Actualiza();
-    EXPECT_NEAR(Doc.Dibujos[2].Perfil_Bloque.Valores[2], 10, 1e-12);
+    EXPECT_NEAR(seccion().Valores[2], 10, 1e-12);
+    EXPECT_EQ(seccion().Marca, QStringLiteral("Seccion"));
     EXPECT_EQ(W.Poli_Datos[pol].Vertices[0], 0);
     EXPECT_TRUE(Guion().mostrados.empty());
 }
