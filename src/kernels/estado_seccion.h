@@ -12,4 +12,12 @@ namespace qlm {
 
 inline const QString Estado_Seccion_Proyectada = QStringLiteral("Seccion");
 
+// Whether the areas a section holds are not those of a boxing with its present grade line: the
+// grade was written since (the status alone), or, where the topsoil is listed, the section was
+// fitted with no topsoil measured (the status with its side letters where the area belongs).
+inline bool Seccion_Sin_Cubicar(const QString& estado, bool con_desbroce) {
+    if (!estado.startsWith(Estado_Seccion_Proyectada)) return false;
+    return con_desbroce || estado.size() == Estado_Seccion_Proyectada.size();
+}
+
 } // namespace qlm

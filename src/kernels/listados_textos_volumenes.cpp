@@ -2,6 +2,7 @@
 #include "kernels/listados_textos.h"
 
 #include "core/numeros_texto.h"
+#include "kernels/estado_seccion.h"
 
 #include <cmath>
 
@@ -46,6 +47,11 @@ Listado_Texto Listado_Volumenes_Texto(const Volumenes_Listado_Datos& d, const st
                       QStringLiteral("  -------        ---------      --------      --------      ---------       --------      "
                                      "---------       --------");
 
+    // Sections whose boxing does not stand for their grade line list no figures, and then no
+    // volume is listed: a total over the rest would be taken for the work's.
+    int sin_cubicar = 0;
+    for (const Perfil_De_Listado& p : perfiles) sin_cubicar += Seccion_Sin_Cubicar(p.Superficie_Desbroce, vegetal);
+    const bool completo = sin_cubicar == 0;
     double pk_ant = 0, ad_ant = 0, at_ant = 0, av_ant = 0;
     double acu_d = 0, acu_t = 0, acu_v = 0;
     double ad = 0, at = 0, av = 0;
@@ -57,25 +63,40 @@ Listado_Texto Listado_Volumenes_Texto(const Volumenes_Listado_Datos& d, const st
         const double dist = primero ? 0 : pk - pk_ant;
         pk_ant = pk;
         primero = false;
+        const QString inicio = QStringLiteral("  ") + pk_t + Formato_Num(dist, 3, 8);
+        if (Seccion_Sin_Cubicar(p.Superficie_Desbroce, vegetal)) {
+            l.Cuerpo += inicio + QStringLiteral("     Sin cubicar") + CRLF;
+            continue;
+        }
         ad_ant = ad, at_ant = at, av_ant = av;
         ad = impreso(p.Superficie_Desmonte, 2);
         at = impreso(p.Superficie_Terraplen, 2);
         av = vegetal ? Val_Punto(p.Superficie_Desbroce) : 0;
+        if (!completo) {
+            if (vegetal) l.Cuerpo += inicio + Formato_Num(av, 2, 11) + Formato_Num(ad, 2, 11) + Formato_Num(at, 2, 11) + CRLF;
+            else l.Cuerpo += inicio + Formato_Num(ad, 2, 11) + Formato_Num(at, 2, 11) + CRLF;
+            continue;
+        }
         const double vt = impreso((at + at_ant) * dist / 2, 3);
         const double vd = impreso((ad + ad_ant) * dist / 2, 3);
         const double vv = impreso((av + av_ant) * dist / 2, 3);
         acu_t += vt, acu_d += vd, acu_v += vv;
         if (vegetal) {
-            l.Cuerpo += QStringLiteral("  ") + pk_t + Formato_Num(dist, 3, 8) + Formato_Num(av, 2, 11) + Formato_Num(ad, 2, 11) +
-                        Formato_Num(at, 2, 11) + Formato_Num(vv, 3, 11) + Formato_Num(vd, 3, 11) + Formato_Num(vt, 3, 11) + CRLF;
+            l.Cuerpo += inicio + Formato_Num(av, 2, 11) + Formato_Num(ad, 2, 11) + Formato_Num(at, 2, 11) +
+                        Formato_Num(vv, 3, 11) + Formato_Num(vd, 3, 11) + Formato_Num(vt, 3, 11) + CRLF;
             l.Cuerpo += QString(68, u' ') + Formato_Num(acu_v, 3, 11) + Formato_Num(acu_d, 3, 11) + Formato_Num(acu_t, 3, 11) + CRLF;
         } else {
-            l.Cuerpo += QStringLiteral("  ") + pk_t + Formato_Num(dist, 3, 8) + Formato_Num(ad, 2, 11) + Formato_Num(at, 2, 11) +
-                        Formato_Num(vd, 3, 11) + Formato_Num(acu_d, 3, 11) + Formato_Num(vt, 3, 11) + Formato_Num(acu_t, 3, 11) + CRLF;
+            l.Cuerpo += inicio + Formato_Num(ad, 2, 11) + Formato_Num(at, 2, 11) + Formato_Num(vd, 3, 11) +
+                        Formato_Num(acu_d, 3, 11) + Formato_Num(vt, 3, 11) + Formato_Num(acu_t, 3, 11) + CRLF;
         }
     }
     l.Cuerpo += CRLF + QStringLiteral(" Volúmenes Totales - Eje ") + n + QStringLiteral(" Longitud = ") + longitud +
                 QStringLiteral("m  Perfiles = ") + m + CRLF;
+    if (!completo) {
+        l.Cuerpo += QStringLiteral(" Faltan por cubicar ") + QString::number(sin_cubicar) + QStringLiteral(" de ") + m +
+                    QStringLiteral(" perfiles: vuelve a cubicar la Obra Lineal.") + CRLF;
+        return l;
+    }
     l.Cuerpo += QStringLiteral(" Desmonte   =") + Formato_Num(acu_d, 3, 11) + QStringLiteral(" m3") + CRLF;
     l.Cuerpo += QStringLiteral(" Terraplén  =") + Formato_Num(acu_t, 3, 11) + QStringLiteral(" m3") + CRLF;
     l.Cuerpo += QStringLiteral(" Diferencia =") + Formato_Num(std::fabs(acu_d - acu_t), 3, 11) + QStringLiteral(" m3") + CRLF;

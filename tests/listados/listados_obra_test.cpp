@@ -12,6 +12,10 @@
 #include "work/proceso.h"
 #include "model/arbol_ordenes.h"
 #include "model/arbol_trabajo.h"
+#include "commands/despachador.h"
+#include "platform/ventana_obra.h"
+#include "view/redibujo.h"
+#include "road/rasante_obra.h"
 #include "road/ficheros_seccion.h"
 #include "kernels/listados_textos.h"
 
@@ -58,6 +62,14 @@ void clic(const QString& nombre) {
     for (const Arbol_Nodo& n : Arbol_Estado.Modelo.Nodos)
         if (!n.Padre.isEmpty() && n.Texto == nombre) return TreeView1_NodeClick(n.Clave);
     ADD_FAILURE() << "no drawing " << nombre.toStdString() << " in the work tree";
+}
+
+// The earthwork listing of the example as the command keeps it.
+QString volumenes_ejemplo() {
+    Salida_Responde();
+    Listado_volumenes(0);
+    const auto d = documentos(QStringLiteral("Volúmenes de Tierra - Eje 1"));
+    return d.size() == 1 ? Doc.Dibujos[d[0]].Dibujo_Opciones : QString();
 }
 
 const QString Ejemplo_Obra = QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top");
@@ -137,6 +149,44 @@ TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
                   Eje_Estado.PK_Final = 123.4;
               }),
               recien_abierta);
+}
+
+// A grade vertex moved after the boxing: the sections whose grade elevation moved list no figures
+// but say that they are to be boxed again, and so does the end of the listing in place of the
+// totals; the sections away from the vertex keep theirs. Boxed again, the listing is whole.
+TEST(ListadosObra, RasanteMovidaPideCubicarDeNuevo) {
+    Salida_Obra_Nueva();
+    ASSERT_EQ(Ejemplo_Abre(Ejemplo_Obra), -1);
+    const QString planta = Doc.Dibujos[Doc.Dibujo_Actual].Nombre;
+    clic(QStringLiteral("Rasante Eje 1"));
+    int32_t rasante = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == Tipo_Rasante_Pol) rasante = i;
+    ASSERT_GT(rasante, 0);
+    ASSERT_GE(W.Poli_Datos[rasante].NVertices, 4);
+    // Vertex 2 (0+174.91) half a metre up: the grade moves from the first vertex to the end of the
+    // curve at the third, 0+360.934; the straight after it comes back from the dense line with
+    // rounding noise alone.
+    W.PtoY[W.Poli_Datos[rasante].Vertices[2]] += 0.5;
+    Dibuja(0, 0);
+    clic(planta);
+    const QString movida = volumenes_ejemplo();
+    EXPECT_EQ(movida.count(QStringLiteral("     Sin cubicar\r\n")), 24);
+    EXPECT_TRUE(movida.contains(QStringLiteral("  0+020             20.000     Sin cubicar\r\n")));
+    EXPECT_TRUE(movida.contains(QStringLiteral("  0+360.934          0.934     Sin cubicar\r\n")));
+    EXPECT_TRUE(movida.contains(QStringLiteral("  0+000              0.000          4.17          0.00         16.21\r\n")));
+    EXPECT_TRUE(movida.contains(QRegularExpression(QStringLiteral("  0\\+370\\.516          9\\.582 +\\d+\\.\\d\\d "))));
+    EXPECT_TRUE(movida.endsWith(QStringLiteral(" Faltan por cubicar 24 de 36 perfiles: vuelve a cubicar la Obra Lineal.\r\n")))
+        << movida.right(300).toStdString();
+    EXPECT_FALSE(movida.contains(QStringLiteral(" Desmonte   =")));
+
+    Ventana_Obra_Guion_Instala().usuarios.push_back(
+        [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 5}); });
+    Ejecuta_Orden(QStringLiteral("5113"));
+    const QString cubicada = volumenes_ejemplo();
+    EXPECT_FALSE(cubicada.contains(QStringLiteral("cubicar"))) << cubicada.toStdString();
+    EXPECT_TRUE(cubicada.contains(QStringLiteral(" Desmonte   =")));
+    EXPECT_TRUE(cubicada.contains(QStringLiteral("  0+000              0.000          4.17")));
 }
 
 // A grade elevation within a micrometre of the one a section holds is that one; further off it is

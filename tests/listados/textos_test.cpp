@@ -102,6 +102,54 @@ TEST(ListadosTextos, VolumenesPorAreasMediasDeLasAreasImpresas) {
     EXPECT_FALSE(v.Cuerpo.contains(QStringLiteral("Veg")));   // no topsoil total
 }
 
+// A section keeps in one text its status and, once measured with a topsoil depth, its topsoil
+// area. One whose status says it was not boxed with its grade line as it is lists no figures but
+// says so; then no volume is listed, and the totals say how many sections to box again.
+TEST(ListadosTextos, VolumenesDeSeccionesSinCubicarLoDicen) {
+    struct Caso {
+        const char* estado;
+        double desbroce;
+        bool sin_cubicar;
+    };
+    const Caso casos[] = {
+        {"3.50", 0.3, false},       // boxed and measured: its topsoil area
+        {"Seccion", 0.3, true},     // the grade written since the boxing
+        {"Seccion", 0, true},
+        {"SeccionDT", 0, false},    // fitted, no topsoil asked for
+        {"SeccionDT", 0.3, true},   // fitted with no topsoil measured, now listed with topsoil
+        {"CUVICADO", 0.3, false},   // measured between two terrain models: no topsoil
+        {"", 0.3, false},
+    };
+    for (const Caso& c : casos) {
+        Volumenes_Listado_Datos d;
+        d.Eje = 1, d.Longitud = 40, d.Cuenta = 3, d.Desbroce = c.desbroce;
+        std::vector<Perfil_De_Listado> p{perfil(QString(), 0, 0, 0, 1, 2), perfil(QString(), 20, 0, 0, 3, 4),
+                                         perfil(QString(), 40, 0, 0, 5, 6)};
+        p[0].Superficie_Desbroce = p[2].Superficie_Desbroce = QStringLiteral("2.00");
+        p[1].Superficie_Desbroce = QString::fromUtf8(c.estado);
+        const QStringList l = lineas(Listado_Volumenes_Texto(d, p).Cuerpo);
+        const bool vegetal = c.desbroce > 0;
+        const QString inicio = QStringLiteral("  0+020       ") + Formato_Num(20, 3, 8);
+        const QString desbroce_2 = vegetal ? Formato_Num(2, 2, 11) : QString();   // the first and last sections'
+        if (!c.sin_cubicar) {
+            const QString desbroce_medio = vegetal ? Formato_Num(Val_Punto(p[1].Superficie_Desbroce), 2, 11) : QString();
+            EXPECT_TRUE(l[vegetal ? 2 : 1].startsWith(inicio + desbroce_medio + Formato_Num(4, 2, 11) + Formato_Num(3, 2, 11))) << c.estado;
+            EXPECT_TRUE(l.contains(QStringLiteral(" Desmonte   =") + Formato_Num(160, 3, 11) + QStringLiteral(" m3"))) << c.estado;
+            EXPECT_FALSE(l.join(CRLF).contains(QStringLiteral("cubicar"))) << c.estado;
+            continue;
+        }
+        ASSERT_EQ(l.size(), 7) << c.estado;   // a line a section, a blank one, the totals' two
+        EXPECT_EQ(l[0], QStringLiteral("  0+000       ") + Formato_Num(0, 3, 8) + desbroce_2 + Formato_Num(2, 2, 11) +
+                            Formato_Num(1, 2, 11))
+            << c.estado;
+        EXPECT_EQ(l[1], inicio + QStringLiteral("     Sin cubicar")) << c.estado;
+        EXPECT_EQ(l[2], QStringLiteral("  0+040       ") + Formato_Num(20, 3, 8) + desbroce_2 + Formato_Num(6, 2, 11) +
+                            Formato_Num(5, 2, 11))
+            << c.estado;
+        EXPECT_EQ(l[5], QStringLiteral(" Faltan por cubicar 1 de 3 perfiles: vuelve a cubicar la Obra Lineal.")) << c.estado;
+    }
+}
+
 TEST(ListadosTextos, MaterialesPaginaResumenYNombre) {
     EXPECT_EQ(Material_Nombre(QStringLiteral("v_Asfalto")), QStringLiteral("Asfalto") + QString(15, u' '));
     EXPECT_TRUE(Material_De_Capa(QStringLiteral("V_ASFALTO"), Material_Nombre(QStringLiteral("V_Asfalto"))));
