@@ -43,29 +43,35 @@ void M_Dibujo(const QString& Op, int32_t N) {
         // An index below the table would leave the active index naming no drawing while the
         // working arrays still hold the one left: nothing is switched.
         if (destino < 1 || destino > Arbol_Hasta(Doc)) return;
-        paso = QStringLiteral("2");
-        empaqueta_corta();
-        // The quick profile belongs to the drawing left: its window goes out of the way, and so
-        // does the hover card, which describes an entity of that drawing.
-        Carga_Servicios().Perfil_Barra_Oculta();
-        Ventana().Informacion_Oculta();
-        paso = QStringLiteral("3");
-        Deshacer(-1);
-        paso = QStringLiteral("4");
-        Doc.Dibujo_Actual = destino;
-        if (desempaqueta_destino() == 0) return;
-        paso = QStringLiteral("5");
-        IVentana& v = Ventana();
-        if (es_documento(Doc.Dibujos[destino].Tipo)) {
-            v.Form_Resize();
-            Documento_Cuentas();
-        } else {
-            paso = QStringLiteral("6");
-            v.Form_Resize();
-            paso = QStringLiteral("7");
-            Dibuja(0, 0);
-        }
-        Deshacer(0);
+        // Looking at a drawing is no change of the work: what its display fills in (the font a
+        // text takes, the points its style works out) is not counted while the work equals its
+        // file.
+        Sin_Contar_Reparaciones([&] {
+            paso = QStringLiteral("2");
+            empaqueta_corta();
+            // The quick profile belongs to the drawing left: its window goes out of the way, and
+            // so does the hover card, which describes an entity of that drawing.
+            Carga_Servicios().Perfil_Barra_Oculta();
+            Ventana().Informacion_Oculta();
+            paso = QStringLiteral("3");
+            Deshacer(-1);
+            paso = QStringLiteral("4");
+            Doc.Dibujo_Actual = destino;
+            if (desempaqueta_destino() == 0) return false;
+            paso = QStringLiteral("5");
+            IVentana& v = Ventana();
+            if (es_documento(Doc.Dibujos[destino].Tipo)) {
+                v.Form_Resize();
+                Documento_Cuentas();
+            } else {
+                paso = QStringLiteral("6");
+                v.Form_Resize();
+                paso = QStringLiteral("7");
+                Dibuja(0, 0);
+            }
+            Deshacer(0);
+            return true;
+        });
     });
 }
 

@@ -9,6 +9,7 @@
 #include "road/rasante_densa.h"
 #include "road/rasante_obra.h"
 #include "view/papel.h"
+#include "view/perfil_rasante.h"
 #include "view/pinta_lienzo.h"
 #include "view/transformaciones.h"
 
@@ -147,9 +148,10 @@ void Rasante_Acuerdos_Actualiza() {
             for (int32_t j = 1; j <= pol.NVertices; ++j) {
                 const double kv = c->Kv[size_t(j)];
                 if (kv == 0) continue;
+                // A code that already holds this Kv stays as typed: written again with two
+                // decimals it would round a finer Kv and move the grade line by being looked at.
                 const int32_t q = pol.Vertices[j];
-                const QString codigo = codigo_kv(kv);
-                if (std::as_const(W.PtoCod)[q] != codigo) W.PtoCod[q] = codigo;
+                if (Clo_Kv_Lee(std::as_const(W.PtoCod)[q]) != std::fabs(kv)) W.PtoCod[q] = codigo_kv(kv);
             }
             Rasante_Densa_Pon(c);
         }

@@ -28,8 +28,9 @@ void Ajustar_Kv_Pinta(Picture& imagen, int32_t p, double paso);
 
 // The model's share, run before a full redraw: every grade line (kind -400) and every polyline
 // with vertical curves (kind -2) of the active drawing that carries Kv codes gets the Kv it is
-// drawn with written into its codes (so a default curve keeps its value when a vertex moves), and
-// the last of them becomes Rasante_Densa, as drawing them leaves it.
+// drawn with written into the codes that do not hold it yet (so a default curve keeps its value
+// when a vertex moves; a code holding it stays as typed), and the last of them becomes
+// Rasante_Densa, as drawing them leaves it.
 void Rasante_Acuerdos_Actualiza();
 
 } // namespace qlm

@@ -10,6 +10,8 @@
 #include "work/ejemplos.h"
 
 #include "work/proceso.h"
+#include "work/empaquetado.h"
+#include "work/fichero_estado.h"
 #include "model/arbol_ordenes.h"
 #include "model/arbol_trabajo.h"
 #include "commands/despachador.h"
@@ -149,6 +151,36 @@ TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
                   Eje_Estado.PK_Final = 123.4;
               }),
               recien_abierta);
+}
+
+// Every drawing of the example looked at through the work tree, going back to the plan after each:
+// the sections keep the grade elevations and topsoil areas the boxing stored, the work stays as
+// saved, and the earthwork listing reads as before (topsoil 4.17, 3.78 ... m2, 2056.808 m3).
+TEST(ListadosObra, MirarLosDibujosNoCambiaLaObra) {
+    Salida_Obra_Nueva();
+    ASSERT_EQ(Ejemplo_Abre(Ejemplo_Obra), -1);
+    const QString antes = volumenes_ejemplo();
+    ASSERT_TRUE(antes.contains(QStringLiteral("  0+020             20.000          3.78          0.00         12.35")));
+    Trabajo_Guardado();
+    const QString planta = Doc.Dibujos[Doc.Dibujo_Actual].Nombre;
+    Quiloma_Haz();
+    const Documento abierto = Doc;
+    QStringList nombres;
+    for (const Arbol_Nodo& n : Arbol_Estado.Modelo.Nodos)
+        if (!n.Padre.isEmpty()) nombres << n.Texto;
+    ASSERT_TRUE(nombres.contains(QStringLiteral("Rasante Eje 1")));
+    for (const QString& nombre : nombres) {
+        clic(nombre);
+        clic(planta);
+        EXPECT_FALSE(Trabajo_Sin_Guardar()) << nombre.toStdString();
+        for (int32_t i = 1; i <= abierto.NDibujos; ++i) {
+            const Perfil_Bloque &b = Doc.Dibujos[i].Perfil_Bloque, &a = abierto.Dibujos[i].Perfil_Bloque;
+            EXPECT_TRUE(b == a) << nombre.toStdString() << ": " << abierto.Dibujos[i].Nombre.toStdString() << " holds "
+                                << b.Marca.toStdString() << " " << b.Valores[2] << ", was " << a.Marca.toStdString() << " "
+                                << a.Valores[2];
+        }
+    }
+    EXPECT_EQ(volumenes_ejemplo(), antes);
 }
 
 // A grade vertex moved after the boxing: the sections whose grade elevation moved list no figures

@@ -136,3 +136,20 @@ TEST(Rasante_Acuerdos, DrawnFromCodesOrMadeIntoAPolyline) {
     EXPECT_EQ(tipo(W.NPol), 0);
     EXPECT_EQ(tipo(r), 0);
 }
+
+// Before a redraw the grade line takes into its codes the Kv it is drawn with: a vertex without a
+// code gets the default curve's; a code that holds its Kv stays as typed, decimals and spelling,
+// so that looking at the drawing neither rounds a curve nor changes the work.
+TEST(Rasante_Acuerdos, CodesTakeTheKvTheyLackAndKeepTheirOwn) {
+    const int32_t r = rasante_en(tipos::Longitudinal, {QString(), QStringLiteral("Kv= 2345.678"), QString()});
+    W.Poli_Datos[1].Vertices[0] = 0;
+    W.Poli_Datos[r].Vertices[0] = Tipo_Rasante_Pol;
+    const int32_t v = W.Poli_Datos[r].Vertices[2];
+    for (const QString& escrito : {QStringLiteral("Kv= 2345.678"), QStringLiteral("kv=2345.6780")}) {
+        W.PtoCod[v] = escrito;
+        W.PtoCod[W.Poli_Datos[r].Vertices[3]].clear();
+        Rasante_Acuerdos_Actualiza();
+        EXPECT_EQ(codigo(r, 2), escrito);
+        EXPECT_EQ(codigo(r, 3), QStringLiteral("Kv= 80.00"));
+    }
+}
