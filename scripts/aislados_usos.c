@@ -3,8 +3,10 @@
  * files of the declaration lookup found, of the first declaration and of the definition, with the
  * entity's USR; for each object, parameter, base or value of a class type, and the template
  * arguments of such a type, the file of the class's definition, since such a use may need the
- * class complete. It prints too what each using at namespace scope opens to the files after it,
- * and each name a file writes unqualified that lookup finds only through such a using.
+ * class complete; for each call that leaves arguments to their defaults, the file of the
+ * declaration that gives them. It prints too what each using at namespace scope opens to the
+ * files after it, and each name a file writes unqualified that lookup finds only through such a
+ * using.
  * scripts/aislados compares these with what each source includes.
  *
  *   aislados_usos ROOT BATCH [compiler flags...]
@@ -17,10 +19,10 @@
  * "D<TAB>file<TAB>d<TAB>entity..." for a using-declaration there, by USR;
  * "N<TAB>file<TAB>name<TAB>entity<TAB>namespace..." for each name written unqualified from
  * outside its namespace with nothing of the file's text opening it (the namespaces are those whose
- * using-directive would find it); and "E<TAB>file<TAB>message" for each error (the batch's
- * reading of such a file cannot be trusted). Only the files under ROOT are followed. With --pch it
- * saves a precompiled header of HEADER to OUT for the batches that force it and prints its "I"
- * lines. */
+ * using-directive would find it); and "E<TAB>file<TAB>message" for each error, and for a default
+ * argument whose declaration it cannot place (the batch's reading of such a file cannot be
+ * trusted). Only the files under ROOT are followed. With --pch it saves a precompiled header of
+ * HEADER to OUT for the batches that force it and prints its "I" lines. */
 #include <clang-c/Index.h>
 #include <limits.h>
 #include <stdint.h>
@@ -392,6 +394,61 @@ static int builtin(CXCursor r) {
 
 static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData datos);
 
+static int funcion(CXCursor r) {
+    const enum CXCursorKind k = clang_getCursorKind(r);
+    return k == CXCursor_FunctionDecl || k == CXCursor_CXXMethod || k == CXCursor_Constructor ||
+           k == CXCursor_Destructor || k == CXCursor_ConversionFunction;
+}
+
+static enum CXChildVisitResult expresion(CXCursor c, CXCursor padre, CXClientData datos) {
+    (void)padre;
+    if (!clang_isExpression(clang_getCursorKind(c))) return CXChildVisit_Continue;
+    *(CXCursor*)datos = c;
+    return CXChildVisit_Break;
+}
+
+/* A call that leaves arguments to their defaults uses the declaration that gives them, wherever
+   lookup found the function: a redeclaration may add them. The callee's parameter holds its
+   default as written, also when it is inherited from an earlier declaration. A default the reader
+   cannot place is an error of the file: whoever reads it is compiled alone. */
+static void por_defecto(int64_t uso, CXCursor llamada, CXCursor r) {
+    if (!funcion(r)) return;
+    const int n = clang_Cursor_getNumArguments(llamada), np = clang_Cursor_getNumArguments(r);
+    /* The defaults are the last arguments, with no text of their own (the 0 that a postfix ++
+       passes has none either, but is a literal); a member operator's call counts its object as
+       the first argument. */
+    for (int i = n - 1; i >= 0 && np >= 0 && n - i <= np; --i) {
+        const CXCursor a = clang_Cursor_getArgument(llamada, (unsigned)i);
+        if (clang_getCursorKind(a) != CXCursor_UnexposedExpr ||
+            !clang_Range_isNull(clang_getCursorExtent(a)))
+            return;
+        CXCursor valor = clang_getNullCursor();
+        clang_visitChildren(clang_Cursor_getArgument(r, (unsigned)(i - (n - np))), expresion, &valor);
+        if (!clang_Cursor_isNull(valor)) {
+            anota(uso, fichero_de(valor));
+            continue;
+        }
+        CXString nombre = clang_getCursorSpelling(r);
+        printf("E\t%s\tno default argument found for %s's argument %d\n", ficheros[uso].ruta,
+               clang_getCString(nombre), i + 1);
+        clang_disposeString(nombre);
+    }
+}
+
+/* The cursor c's use of the entity r: it is declared where lookup found it, where it was first
+   declared, or where it is defined, and any of them in view serves. A builtin is declared where it
+   is first used. */
+static void usa(int64_t uso, CXCursor c, CXCursor r) {
+    if (builtin(r)) return;
+    const CXCursor def = clang_getCursorDefinition(r);
+    const int64_t hallada = fichero_de(r), primera = fichero_de(clang_getCanonicalCursor(r)),
+                  definida = clang_Cursor_isNull(def) ? -1 : fichero_de(def);
+    CXString usr = clang_getCursorUSR(r);
+    anota_de(uso, hallada, primera, definida, clang_getCString(usr));
+    clang_disposeString(usr);
+    if (clang_getCursorKind(c) == CXCursor_CallExpr) por_defecto(uso, c, r);
+}
+
 /* A namespace's or block's children, with what it opens closed again at its end. */
 static void visita_ambito(CXCursor c, int espacio) {
     const int antes = n_abiertos;
@@ -429,18 +486,10 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
     if (libre) nombra_espacio(uso, k == CXCursor_OverloadedDeclRef && clang_getNumOverloadedDecls(c)
                                        ? clang_getOverloadedDecl(c, 0)
                                        : r);
-    /* A namespace is open to whoever names it: its first opening in the batch says nothing. A
-       builtin is declared where it is first used. */
+    /* A namespace is open to whoever names it: its first opening in the batch says nothing. */
     if (kr == CXCursor_MacroDefinition) anota(uso, fichero_de(r));
-    else if (kr != CXCursor_InvalidCode && kr != CXCursor_Namespace && !builtin(r)) {
-        /* A name is declared where lookup found it, where it was first declared, or where it is
-           defined: any of them in view serves. */
-        CXCursor def = clang_getCursorDefinition(r);
-        CXString usr = clang_getCursorUSR(r);
-        anota_de(uso, fichero_de(r), fichero_de(clang_getCanonicalCursor(r)),
-                 clang_Cursor_isNull(def) ? -1 : fichero_de(def), clang_getCString(usr));
-        clang_disposeString(usr);
-    }
+    else if (kr != CXCursor_InvalidCode && kr != CXCursor_Namespace)
+        usa(uso, c, r);
     /* What needs a class complete: an object, parameter or base of it, a call that returns it by
        value, any other value of it, and the template arguments of a template's specialization
        whose members a value uses. A field needs its own class complete, not its template
