@@ -4,9 +4,11 @@
  * entity's USR; for each object, parameter, base or value of a class type, and the template
  * arguments of such a type, the file of the class's definition, since such a use may need the
  * class complete; for each call that leaves arguments to their defaults, the file of the
- * declaration that gives them. It prints too what each using at namespace scope opens to the
- * files after it, and each name a file writes unqualified that lookup finds only through such a
- * using.
+ * declaration that gives them; and for each function a template makes for the file (a function
+ * template's specialization, a member of a class template's), what of the project its body uses,
+ * at any depth, since a dependent call finds some of it only where the file instantiates it. It
+ * prints too what each using at namespace scope opens to the files after it, and each name a file
+ * writes unqualified that lookup finds only through such a using.
  * scripts/aislados compares these with what each source includes.
  *
  *   aislados_usos ROOT BATCH [compiler flags...]
@@ -410,8 +412,9 @@ static enum CXChildVisitResult expresion(CXCursor c, CXCursor padre, CXClientDat
 /* A call that leaves arguments to their defaults uses the declaration that gives them, wherever
    lookup found the function: a redeclaration may add them. The callee's parameter holds its
    default as written, also when it is inherited from an earlier declaration. A default the reader
-   cannot place is an error of the file: whoever reads it is compiled alone. */
-static void por_defecto(int64_t uso, CXCursor llamada, CXCursor r) {
+   cannot place is an error of the file: whoever reads it is compiled alone. With `fuera` 0 only a
+   default written in the project counts. */
+static void por_defecto(int64_t uso, CXCursor llamada, CXCursor r, int fuera) {
     if (!funcion(r)) return;
     const int n = clang_Cursor_getNumArguments(llamada), np = clang_Cursor_getNumArguments(r);
     /* The defaults are the last arguments, with no text of their own (the 0 that a postfix ++
@@ -425,7 +428,8 @@ static void por_defecto(int64_t uso, CXCursor llamada, CXCursor r) {
         CXCursor valor = clang_getNullCursor();
         clang_visitChildren(clang_Cursor_getArgument(r, (unsigned)(i - (n - np))), expresion, &valor);
         if (!clang_Cursor_isNull(valor)) {
-            anota(uso, fichero_de(valor));
+            const int64_t f = fichero_de(valor);
+            if (fuera || (f >= 0 && ficheros[f].propio)) anota(uso, f);
             continue;
         }
         CXString nombre = clang_getCursorSpelling(r);
@@ -435,18 +439,88 @@ static void por_defecto(int64_t uso, CXCursor llamada, CXCursor r) {
     }
 }
 
+static void usa(int64_t uso, CXCursor c, CXCursor r, int fuera);
+
+/* Function bodies instantiated for a file, once each: the file, and the function. */
+typedef struct {
+    int64_t uso;
+    CXCursor f;
+} Instancia;
+static Instancia* instancias;
+static size_t n_instancias, cap_instancias;
+
+static size_t mezcla_instancia(int64_t uso, CXCursor f) {
+    return mezcla((uint64_t)uso << 32 ^ clang_hashCursor(f));
+}
+
+static int nueva_instancia(int64_t uso, CXCursor f) {
+    if (n_instancias * 2 >= cap_instancias) {
+        size_t cap = cap_instancias ? cap_instancias * 2 : 1024;
+        Instancia* nueva = malloc(cap * sizeof *nueva);
+        for (size_t k = 0; k < cap; ++k) nueva[k].uso = -1;
+        for (size_t k = 0; k < cap_instancias; ++k)
+            if (instancias[k].uso >= 0) {
+                size_t i = mezcla_instancia(instancias[k].uso, instancias[k].f) & (cap - 1);
+                while (nueva[i].uso >= 0) i = (i + 1) & (cap - 1);
+                nueva[i] = instancias[k];
+            }
+        free(instancias);
+        instancias = nueva;
+        cap_instancias = cap;
+    }
+    size_t i = mezcla_instancia(uso, f) & (cap_instancias - 1);
+    while (instancias[i].uso >= 0) {
+        if (instancias[i].uso == uso && clang_equalCursors(instancias[i].f, f)) return 0;
+        i = (i + 1) & (cap_instancias - 1);
+    }
+    instancias[i] = (Instancia){uso, f};
+    ++n_instancias;
+    return 1;
+}
+
+static enum CXChildVisitResult en_instancia(CXCursor c, CXCursor padre, CXClientData datos) {
+    (void)padre;
+    const enum CXCursorKind k = clang_getCursorKind(c);
+    if (!clang_isExpression(k) && !clang_isReference(k)) return CXChildVisit_Recurse;
+    const int64_t uso = *(const int64_t*)datos;
+    const CXCursor r = clang_getCursorReferenced(c);
+    /* A parameter or local of the body is the template's own. */
+    const CXCursor p = clang_getCursorSemanticParent(r);
+    if (clang_isDeclaration(clang_getCursorKind(r)) && clang_getCursorKind(r) != CXCursor_Namespace &&
+        !funcion(p) && clang_getCursorKind(p) != CXCursor_FunctionTemplate)
+        usa(uso, c, r, 0);
+    return CXChildVisit_Recurse;
+}
+
+/* A function that a template makes for this file (a function template's specialization, a
+   member of a class template's): what its body uses is the file's to find at the point of
+   instantiation, where a dependent call finds by its arguments functions that the template's own
+   headers never declare. What it uses of the project counts as used by the file, and the bodies
+   it instantiates in turn. */
+static void instancia(int64_t uso, CXCursor r) {
+    if (!funcion(r) || clang_Cursor_isNull(clang_getSpecializedCursorTemplate(r))) return;
+    const CXCursor def = clang_getCursorDefinition(r);
+    if (clang_Cursor_isNull(def) || !nueva_instancia(uso, clang_getCanonicalCursor(def))) return;
+    clang_visitChildren(def, en_instancia, &uso);
+}
+
 /* The cursor c's use of the entity r: it is declared where lookup found it, where it was first
-   declared, or where it is defined, and any of them in view serves. A builtin is declared where it
-   is first used. */
-static void usa(int64_t uso, CXCursor c, CXCursor r) {
+   declared, or where it is defined, and any of them in view serves. With `fuera` 0 (in an
+   instantiated body) only an entity of the project counts. A builtin is declared where it is first
+   used. */
+static void usa(int64_t uso, CXCursor c, CXCursor r, int fuera) {
     if (builtin(r)) return;
     const CXCursor def = clang_getCursorDefinition(r);
     const int64_t hallada = fichero_de(r), primera = fichero_de(clang_getCanonicalCursor(r)),
                   definida = clang_Cursor_isNull(def) ? -1 : fichero_de(def);
-    CXString usr = clang_getCursorUSR(r);
-    anota_de(uso, hallada, primera, definida, clang_getCString(usr));
-    clang_disposeString(usr);
-    if (clang_getCursorKind(c) == CXCursor_CallExpr) por_defecto(uso, c, r);
+    if (fuera || (hallada >= 0 && ficheros[hallada].propio) ||
+        (primera >= 0 && ficheros[primera].propio) || (definida >= 0 && ficheros[definida].propio)) {
+        CXString usr = clang_getCursorUSR(r);
+        anota_de(uso, hallada, primera, definida, clang_getCString(usr));
+        clang_disposeString(usr);
+    }
+    if (clang_getCursorKind(c) == CXCursor_CallExpr) por_defecto(uso, c, r, fuera);
+    instancia(uso, r);
 }
 
 /* A namespace's or block's children, with what it opens closed again at its end. */
@@ -489,7 +563,7 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
     /* A namespace is open to whoever names it: its first opening in the batch says nothing. */
     if (kr == CXCursor_MacroDefinition) anota(uso, fichero_de(r));
     else if (kr != CXCursor_InvalidCode && kr != CXCursor_Namespace)
-        usa(uso, c, r);
+        usa(uso, c, r, 1);
     /* What needs a class complete: an object, parameter or base of it, a call that returns it by
        value, any other value of it, and the template arguments of a template's specialization
        whose members a value uses. A field needs its own class complete, not its template

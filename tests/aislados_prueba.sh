@@ -3,9 +3,10 @@
 # something only the files before them bring: a name a project header declares, a function an
 # earlier source defines, a standard header, a macro (expanded, and tested by #ifdef), a
 # using-directive, a using-declaration, a literal's suffix, a header that needs one the source
-# includes only after it, and a default argument that only a redeclaration gives. Sources that
-# include what they use sit between them, one with a using of its own inside a function and one
-# using the default; a second batch with the same flags has a source that uses only what the header both
+# includes only after it, a default argument that only a redeclaration gives, and a function that a
+# template's dependent call finds only where it is instantiated. Sources that include what they use
+# sit between them, one with a using of its own inside a function and one using both the default and
+# the template; a second batch with the same flags has a source that uses only what the header both
 # batches force brings. The check fails on each leaning source, with its first error, passes the
 # others, and names the source that no batch compiles; once each includes what it uses, the check
 # passes. Where libclang's headers are installed it decides most sources without a compiler, reading
@@ -34,11 +35,18 @@ echo '#include <vector>' >"$c/forzada.h"
 cat >"$c/llamada.h" <<'EOF'
 #pragma once
 int Escala(int factor);
+namespace capa {
+struct Punto { int x = 4; };
+template <class T> int Llama(T t) { return Usa(t); }
+}
 EOF
 cat >"$c/defecto.h" <<'EOF'
 #pragma once
 #include "capa/llamada.h"
 int Escala(int factor = 2);
+namespace capa {
+inline int Usa(Punto p) { return p.x; }
+}
 EOF
 cat >"$c/usa_caja.h" <<'EOF'
 #pragma once
@@ -72,6 +80,7 @@ declaracion|s/return Mitad/return otra::Mitad/|'Mitad' was not declared
 sufijo|s/^int Sufijo/using namespace std::literals;\nint Sufijo/|unable to find string literal operator
 orden|#include "capa/medida.h"|usa_caja.h:2:24: error: 'capa' does not name a type
 defecto|#include "capa/defecto.h"|too few arguments to function 'int Escala(int)'
+instancia|#include "capa/defecto.h"|llamada.h:5:47: error: 'Usa' was not declared
 EOF
 echo 'int Nombre() { return capa::Doble(2); }' >"$c/nombre.cpp"
 echo 'int Cuerpo() { return Triple(2); }' >"$c/cuerpo.cpp"
@@ -83,11 +92,13 @@ printf '#include "capa/medida.h"\nint Declaracion() { return Mitad(4); }\n' >"$c
 printf '#include <string>\nint Sufijo() { return int(("ab"s).size()); }\n' >"$c/sufijo.cpp"
 printf '#include "capa/usa_caja.h"\n#include "capa/medida.h"\nint Orden() { return Ancho(capa::Caja{}); }\n' >"$c/orden.cpp"
 printf '#include "capa/llamada.h"\nint Defecto() { return Escala(); }\n' >"$c/defecto.cpp"
+printf '#include "capa/llamada.h"\nint Instancia() { return capa::Llama(capa::Punto{}); }\n' >"$c/instancia.cpp"
 # Sources that include what they use, though what they use is in the batch already.
 printf '#include "capa/medida.h"\nint Bien() { return capa::Doble(MEDIDA); }\n' >"$c/bien.cpp"
 printf '#include "capa/medida.h"\n#include "capa/usa_caja.h"\nint Bien_Orden() { return Ancho(capa::Caja{}); }\n' \
   >"$c/bien_orden.cpp"
-printf '#include "capa/defecto.h"\nint Bien_Llamada() { return Escala(); }\n' >"$c/bien_llamada.cpp"
+printf '#include "capa/defecto.h"\nint Bien_Llamada() { return Escala() + capa::Llama(capa::Punto{}); }\n' \
+  >"$c/bien_llamada.cpp"
 printf '#include "capa/medida.h"\nint Local() {\n  using namespace capa;\n  return Doble(3);\n}\n' >"$c/local.cpp"
 # One that uses nothing of the batch, and one that uses only the forced header: with libclang they
 # are passed without a compiler.
@@ -102,7 +113,7 @@ lote() {
   for f in "$@"; do printf '\n#include "%s"\n' "$c/$f.cpp"; done
 }
 lote primero nombre bien cuerpo estandar bien_orden macro libre condicion espacio declaracion sufijo local \
-  orden defecto bien_llamada >"$unidad/unity_src_capa_0_cxx.cxx"
+  orden defecto instancia bien_llamada >"$unidad/unity_src_capa_0_cxx.cxx"
 lote segundo forzada >"$unidad/unity_src_capa_1_cxx.cxx"
 {
   echo '['
@@ -133,13 +144,13 @@ for f in primero bien bien_orden local bien_llamada segundo forzada; do
   grep -q "^  src/capa/$f.cpp$" <<<"$salida" && fallo "$f.cpp is named as failing"
 done
 if compgen -G "/usr/lib/llvm-*/include/clang-c/Index.h" >/dev/null; then
-  alone=10
+  alone=11
   grep -q "^aislados: libclang read 2 batches, 2 through its own precompiled headers$" <<<"$salida" ||
     fallo "the batches were not read through one precompiled header"
 else
-  alone=16
+  alone=17
 fi
-grep -q "16 sources of unity batches checked, $alone of them compiled alone, 10 failed; 2 more compiled alone by the build" \
+grep -q "17 sources of unity batches checked, $alone of them compiled alone, 11 failed; 2 more compiled alone by the build" \
   <<<"$salida" || fallo "the counts are wrong"
 grep -q "^Not compiled by this build, so not checked: src/capa/suelto.cpp$" <<<"$salida" ||
   fallo "the source that no batch compiles is not named"
