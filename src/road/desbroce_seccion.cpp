@@ -24,6 +24,27 @@ bool natural_codigo(const QString& c) {
 
 int32_t vertices_de(const Poli_Datos& p) { return std::min(p.NVertices, p.Vertices.Limite_Superior()); }
 
+// The point where polyline `linea` crosses offset x between two of its vertices, on layer `capa`:
+// one made there before, or a new one; 0 where a vertex of the line stands at x or the line does
+// not reach it.
+int32_t punto_de_linea_en(const Poli_Datos& linea, double x, int32_t capa) {
+    const auto& X = std::as_const(W.PtoX);
+    const auto& Y = std::as_const(W.PtoY);
+    const int32_t n = vertices_de(linea);
+    for (int32_t v = 1; v <= n; ++v)
+        if (X[linea.Vertices[v]] == x) return 0;
+    for (int32_t v = 1; v < n; ++v) {
+        const int32_t a = linea.Vertices[v], b = linea.Vertices[v + 1];
+        if (!(X[a] < x && x < X[b])) continue;
+        const double y = Y[a] + (Y[b] - Y[a]) * (x - X[a]) / (X[b] - X[a]);
+        for (int32_t p = 1; p <= W.NPuntos; ++p)
+            if (X[p] == x && Y[p] == y && std::as_const(W.PtoCod)[p].isEmpty()) return p;
+        Punto_crea(QString(), x, y, 0, QString(), capa);
+        return W.NPuntos;
+    }
+    return 0;
+}
+
 } // namespace
 
 void Desbroce_Natural_Guarda(const std::vector<Pto_Desbroce>& natural) {
@@ -61,19 +82,25 @@ void Repon_Desbroce() {
     const int32_t capa = Capa_Propiedad_Pon(QStringLiteral("Desbroce"), RGB(128, 64, 0), 0, 0, 0);
     for (int32_t p : sobre) W.PtoCapa[p] = capa;
     // The ring: the natural ground from left to right, then the stripped line over the same
-    // stretch back from right to left.
+    // stretch back from right to left. Where the line has no vertex at an end of that stretch (the
+    // measurement of the sheet joins a slope end to a ground vertex within a tenth of a millimetre
+    // beyond it), the ring takes the line's point there, so that it follows the line as it stands.
     const double xi = X[sobre.front()], xd = X[sobre.back()];
+    const int32_t fin_i = punto_de_linea_en(std::as_const(W.Poli_Datos)[1], xi, capa);
+    const int32_t fin_d = punto_de_linea_en(std::as_const(W.Poli_Datos)[1], xd, capa);
     std::vector<int32_t> anillo;
     const auto pon = [&](int32_t p) {
         if (!anillo.empty() && X[anillo.back()] == X[p] && Y[anillo.back()] == Y[p]) return;
         anillo.push_back(p);
     };
     for (int32_t p : sobre) pon(p);
+    if (fin_d > 0) pon(fin_d);
     const Poli_Datos& linea = std::as_const(W.Poli_Datos)[1];
     for (int32_t v = vertices_de(linea); v >= 1; --v) {
         const int32_t p = linea.Vertices[v];
         if (X[p] >= xi && X[p] <= xd) pon(p);
     }
+    if (fin_i > 0) pon(fin_i);
     if (anillo.size() < 3) return;
     // Where the ring goes down a step of the ground at an end and back up it, it only draws the
     // step; a ring with nothing but such steps (no topsoil at all) stays as it is.

@@ -91,6 +91,9 @@ TEST(Secciones_Desbroce, PoligonoEntreElTerrenoYLaLineaDesbrozada) {
     const Caso_Desbroce casos[] = {
         {"gentle V valley (sides 1:2)", {{-40, 120}, {0, 100}, {40, 120}}, 103, unos, 2.0 / 3, 2.0 / 3},
         {"V valley (sides 1:1)", {{-40, 140}, {0, 100}, {40, 140}}, 103, unos, 2.0 / 3, 2.0 / 3},
+        // The fill slope meets the ground 0.07 mm before a bend of the ground, where the sheet
+        // joins the slope end to the ground vertex beyond it.
+        {"a bend of the ground by the right slope end", {{-40, 120}, {0, 100}, {4.00008, 102.00001}, {40, 120}}, 103, unos, 2.0 / 3, 2.0 / 3},
         {"plane, cut", Suelo_Cada(-46.3, 40, 10, [](double x) { return 104 + 0.25 * x; }), 100, tabla, 2.0 / 3, 1},
         {"plane, both", Suelo_Cada(-43.9, 40, 10, [](double x) { return 100 + 0.25 * x; }), 100.5, tabla, 2.0 / 3, 1},
         {"valley", Suelo_Cada(-47.2, 40, 10, [](double x) { return 100 + 0.4 * std::fabs(x - 1.3); }), 103, tabla, 2.0 / 3, 1},
