@@ -1,8 +1,8 @@
 #include "road/cajeo_nucleo.h"
 
 #include "core/geometria.h"
-#include "core/intersecciones.h"
 #include "core/numeros_texto.h"
+#include "kernels/predicados_reales.h"
 
 #include <cmath>
 
@@ -24,8 +24,28 @@ Pto_Sec lanza_talud(Pto_Sec e, double a, double b) {
     return f;
 }
 
+// Where the slope cast from the edge `e` to its far end `f` meets the segment a-b, touching
+// included: the crossing decided by exact orientations, with no snap onto a nearby vertex, so that
+// a vertex on the ground's own straight line changes neither whether the slope meets it nor where.
+// A segment along the slope's own line is not met: its ends are, on the segments beside it.
 bool corta_talud(Pto_Sec f, Pto_Sec e, Pto_Sec a, Pto_Sec b, Pto_Sec& p) {
-    return Interseccion_Segmentos(f.X, f.Z, e.X, e.Z, a.X, a.Z, b.X, b.Z, p.X, p.Z) != 0;
+    const int oa = Orienta(f.X, f.Z, e.X, e.Z, a.X, a.Z), ob = Orienta(f.X, f.Z, e.X, e.Z, b.X, b.Z);
+    if ((oa == 0 && ob == 0) || oa * ob > 0) return false;
+    const int of = Orienta(a.X, a.Z, b.X, b.Z, f.X, f.Z), oe = Orienta(a.X, a.Z, b.X, b.Z, e.X, e.Z);
+    if (of * oe > 0) return false;
+    if (oa == 0) p = a;
+    else if (ob == 0) p = b;
+    else if (oe == 0) p = e;
+    else if (of == 0) p = f;
+    else {
+        // Along the segment, by the heights of its ends off the slope's line (taken from the edge,
+        // near them, rather than from the far end).
+        const double dx = e.X - f.X, dz = e.Z - f.Z;
+        const double ha = dx * (a.Z - e.Z) - dz * (a.X - e.X), hb = dx * (b.Z - e.Z) - dz * (b.X - e.X);
+        const double t = ha / (ha - hb);
+        p = {a.X + (b.X - a.X) * t, a.Z + (b.Z - a.Z) * t};
+    }
+    return true;
 }
 
 // The first terrain segment met, from the terrain's first vertex inwards or from its last.

@@ -153,6 +153,41 @@ TEST(Cajeo_Nucleo, TaludesContraElTerreno) {
     EXPECT_NEAR(Talud_Izquierdo({{-30, 97}, {30, 97}}, izq, cero).P.X, -8, 1e-6);
 }
 
+TEST(Cajeo_Nucleo, UnVerticeEnLaRectaDelSueloNoMueveLosFinesDeTalud) {
+    // A V gully (sides 1:1) under a platform of ±3 m at 100, fill 3/2 and cut 2/1: the right cut
+    // slope meets the ground 1 cm out from the edge (x = 3.01) and the left fill slope 3 mm out
+    // (x = -3.003), the ground 5 mm under the edges; then the ground through the edges themselves.
+    // A vertex on the ground's own line, at a platform edge, at a shoulder or at a slope end,
+    // moves neither slope end nor changes its kind.
+    const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    const Taludes_Seccion t = {{1, 0.5}, {1, 2.0 / 3}, {1, 0.5}, {1, 2.0 / 3}};
+    struct Caso {
+        const char* nombre;
+        double fondo;                         // the ground's height at the axis
+        double xi, xd;                        // the slope ends
+    } casos[] = {{"5 mm under the edges", 96.995, -3.003, 3.01}, {"through the edges", 97, -3, 3}};
+    for (const Caso& c : casos) {
+        const auto z = [&](double x) { return c.fondo + std::fabs(x); };
+        const Linea_Sec g{{-40, z(-40)}, {0, z(0)}, {40, z(40)}};
+        const Encaje_Seccion llano = Encaja_Seccion(g, tipo, 100, t, 0.3, 0.5, 0.5);
+        ASSERT_TRUE(llano.Izq.Hallado && llano.Dch.Hallado) << c.nombre;
+        EXPECT_NEAR(llano.Izq.P.X, c.xi, 1e-9) << c.nombre;
+        EXPECT_NEAR(llano.Dch.P.X, c.xd, 1e-9) << c.nombre;
+        for (const double x : {-3.0, 3.0, -4.0, 4.0, llano.Izq.P.X, llano.Dch.P.X}) {
+            Linea_Sec v = g;
+            v.insert(x < 0 ? v.begin() + 1 : v.begin() + 2, Pto_Sec{x, z(x)});
+            const Encaje_Seccion en = Encaja_Seccion(v, tipo, 100, t, 0.3, 0.5, 0.5);
+            ASSERT_TRUE(en.Izq.Hallado && en.Dch.Hallado) << c.nombre << ", vertex at " << x;
+            EXPECT_NEAR(en.Izq.P.X, llano.Izq.P.X, 1e-12) << c.nombre << ", vertex at " << x;
+            EXPECT_NEAR(en.Izq.P.Z, llano.Izq.P.Z, 1e-12) << c.nombre << ", vertex at " << x;
+            EXPECT_NEAR(en.Dch.P.X, llano.Dch.P.X, 1e-12) << c.nombre << ", vertex at " << x;
+            EXPECT_NEAR(en.Dch.P.Z, llano.Dch.P.Z, 1e-12) << c.nombre << ", vertex at " << x;
+            EXPECT_EQ(en.Izq.Letra, llano.Izq.Letra) << c.nombre << ", vertex at " << x;
+            EXPECT_EQ(en.Dch.Letra, llano.Dch.Letra) << c.nombre << ", vertex at " << x;
+        }
+    }
+}
+
 TEST(Cajeo_Nucleo, TerrenoAlargadoHastaLaSeccion) {
     // Platform edges at -5 and 5, outer vertices at -9 and 9; terrain from -4 to 4.
     const Linea_Sec tipo{{-9, 97}, {-5, 100}, {5, 100}, {9, 97}};

@@ -74,6 +74,44 @@ int32_t poligonos_desbroce() {
     return n;
 }
 
+// A section fitted over ground `g` at grade `cota` as the boxing fits it (the typical section of
+// seccion_sobre), stripped `e` deep with feet of the cut slopes' gradients: its cut, fill and
+// topsoil, its slope ends (the ends of the fitted section) and its stripped line.
+struct Seccion_Medida {
+    double des = 0, terr = 0, tveg = 0;
+    double x0 = 0, x1 = 0;
+    Linea_Sec linea;
+};
+Seccion_Medida encaja_y_mide(const Linea_Sec& g, double cota, const Taludes_Seccion& t, double e) {
+    Peralte_Ajustes.Peralte_SiNo = 0;
+    Obra_Cubicacion.Desbroce = e;
+    const int32_t tipo = seccion_sobre(g);
+    Cajeo_Contexto c;
+    c.Taludes = t;
+    c.Desbroce = e;
+    c.Gradiente_Izq = t.Desmonte_Izq.Subida / t.Desmonte_Izq.Avance;
+    c.Gradiente_Dch = t.Desmonte_Dch.Subida / t.Desmonte_Dch.Avance;
+    Sec_Tipo_Inserta(tipo, cota, c);
+    Seccion_Medida m;
+    const auto& b = Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque;
+    m.terr = b.Valores[3];
+    m.des = b.Valores[4];
+    m.tveg = area_desbroce();
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == Tipo_Seccion_Encajada) {
+            m.x0 = Vertices_De(i).front().first;
+            m.x1 = Vertices_De(i).back().first;
+        }
+    for (const auto& [x, y] : Vertices_De(1)) m.linea.push_back({x, y});
+    return m;
+}
+
+// Fill 3/2 on both sides, cut `corte` (H/V) on both.
+Taludes_Seccion taludes_con_corte(double corte) {
+    const Talud_Paso d{1, 1 / corte}, t{1, 2.0 / 3};
+    return {d, t, d, t};
+}
+
 } // namespace
 
 TEST(Secciones_Desbroce, PoligonoEntreElTerrenoYLaLineaDesbrozada) {
@@ -314,4 +352,36 @@ TEST(Secciones_Desbroce, CajearOtraVezDaLoMismo) {
     EXPECT_TRUE(informes[0].contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << informes[0].toStdString();
     EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       5980.563 m3"))) << informes[0].toStdString();
     EXPECT_EQ(informes[1], informes[0]);
+}
+
+TEST(Secciones_Desbroce, VerticesEnLaRectaDelSueloNoCambianNada) {
+    // Each ground boxed as it is and with a vertex on its own straight line at a slope end, within
+    // the foot's reach of it, at the reach, at a platform edge and at a shoulder: the slope ends,
+    // cut, fill and topsoil agree pair by pair. A V ground 5 mm under the platform edges (fill 3/2,
+    // cut 2/1, 0.3 deep), the slopes ending 1 cm and 3 mm out from them.
+    struct Caso {
+        const char* nombre;
+        double fondo, lado, cota;
+        bool ladera;
+    } casos[] = {{"5 mm under the edges", 96.995, 1, 100, false}};
+    const double e = 0.3;
+    const Taludes_Seccion t = taludes_con_corte(2);
+    for (const Caso& c : casos) {
+        const auto z = [&](double x) { return c.fondo + c.lado * (c.ladera ? x : std::fabs(x)); };
+        const Linea_Sec g = c.ladera ? Linea_Sec{{-60, z(-60)}, {60, z(60)}} : Linea_Sec{{-60, z(-60)}, {0, z(0)}, {60, z(60)}};
+        const Seccion_Medida m0 = encaja_y_mide(g, c.cota, t, e);
+        const double r = 2 * e;
+        for (const double x : {m0.x0, m0.x1, m0.x0 + r / 2, m0.x1 - r / 2, m0.x0 + r, m0.x1 - r, -3.0, 3.0, -4.0, 4.0}) {
+            if (x <= g.front().X) continue;
+            Linea_Sec v = g;
+            v.insert(std::upper_bound(v.begin(), v.end(), x, [](double a, const Pto_Sec& p) { return a < p.X; }), Pto_Sec{x, z(x)});
+            const Seccion_Medida m = encaja_y_mide(v, c.cota, t, e);
+            EXPECT_NEAR(m.x0, m0.x0, 1e-9) << c.nombre << ", vertex at " << x;
+            EXPECT_NEAR(m.x1, m0.x1, 1e-9) << c.nombre << ", vertex at " << x;
+            EXPECT_NEAR(m.des, m0.des, 1e-6) << c.nombre << ", vertex at " << x;
+            EXPECT_NEAR(m.terr, m0.terr, 1e-6) << c.nombre << ", vertex at " << x;
+            EXPECT_NEAR(m.tveg, m0.tveg, 1e-6) << c.nombre << ", vertex at " << x;
+            for (size_t k = 1; k < m.linea.size(); ++k) EXPECT_GE(m.linea[k].X, m.linea[k - 1].X) << c.nombre << ", vertex at " << x;
+        }
+    }
 }
