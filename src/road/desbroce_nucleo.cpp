@@ -65,46 +65,69 @@ struct Pie {
     bool vertical = false;
     // The inclined end's height at offset x, towards the inside.
     double en(double x) const { return Z - s * std::fabs(x - X); }
+    // How far in it reaches: beyond that the ground less the depth lies above its bottom.
+    double alcance(double e) const { return vertical ? 0 : e / s; }
 };
 
+// How high an end holds the bottom at offset x over ground height g: along the inclined end, but
+// never higher than the foot's fall below the ground, so that where the ground falls away from
+// the slope end the layer still thickens at the foot gradient and has its full depth at the
+// foot's reach.
+double tope(const Pie& p, double x, double g) { return std::min(p.en(x), g - p.s * std::fabs(x - p.X)); }
+
 // The bottom of the stripping at offset x over ground height g: the ground less the depth, but
-// never below either inclined end, and never above the ground.
+// never below what either end holds up, and never above the ground.
 double fondo(double x, double g, double e, const Pie& i, const Pie& d) {
     double f = g - e;
-    if (!i.vertical) f = std::max(f, i.en(x));
-    if (!d.vertical) f = std::max(f, d.en(x));
+    if (!i.vertical) f = std::max(f, tope(i, x, g));
+    if (!d.vertical) f = std::max(f, tope(d, x, g));
     return std::min(f, g);
 }
 
 // The bottom from the left end to the right one (i.X < d.X), left to right: its height just
 // right of the left end, a point wherever it may bend (where the ground bends, or where two of the
-// ground, the ground less the depth and the inclined ends cross), both heights at a step of the
-// ground, its height just left of the right end. Its shape depends on the ground's shape alone.
+// straight lines it is made of cross: the ground less the depth, each inclined end and each foot's
+// fall below the ground), both heights at a step of the ground, its height just left of the right
+// end. Its shape depends on the ground's shape alone.
 std::vector<Pto_Sec> fondo_entre(const Linea_Sec& t, double e, const Pie& i, const Pie& d) {
     std::vector<Pto_Sec> r;
     const auto pon = [&](double x, double z) {
         if (r.empty() || r.back().X != x || r.back().Z != z) r.push_back({x, z});
     };
+    const double fin_i = i.X + i.alcance(e), fin_d = d.X - d.alcance(e);
     std::vector<double> cortes;
     Cotas_Lados g_a = Cotas_En(t, i.X);
     por_tramos(t, i.X, d.X, [&](double xa, double xb) {
         const Cotas_Lados g_b = Cotas_En(t, xb);
         const double ga = g_a.Dch, gb = g_b.Izq;
         g_a = g_b;
+        pon(xa, fondo(xa, ga, e, i, d));
+        // Beyond the reach of both ends the bottom is the ground less the depth.
+        if (xa >= fin_i && xb <= fin_d) {
+            pon(xb, gb - e);
+            return;
+        }
         const auto suelo = [&](double x) { return ga + (gb - ga) * (x - xa) / (xb - xa); };
-        // Where two of the straight lines over the stretch cross inside it.
-        cortes.clear();
-        const auto corte = [&](double da, double db) {
-            if ((da < 0 && db > 0) || (da > 0 && db < 0)) cortes.push_back(xa + (xb - xa) * da / (da - db));
+        // The straight lines over the stretch, by their heights at its ends, and where two of them
+        // cross inside it.
+        struct Recta {
+            double a, b;
         };
+        Recta rectas[5];
+        int n = 0;
+        rectas[n++] = {ga - e, gb - e};
         for (const Pie* p : {&i, &d}) {
             if (p->vertical) continue;
-            corte(p->en(xa) - ga, p->en(xb) - gb);
-            corte(p->en(xa) - ga + e, p->en(xb) - gb + e);
+            rectas[n++] = {p->en(xa), p->en(xb)};
+            rectas[n++] = {ga - p->s * std::fabs(xa - p->X), gb - p->s * std::fabs(xb - p->X)};
         }
-        if (!i.vertical && !d.vertical) corte(i.en(xa) - d.en(xa), i.en(xb) - d.en(xb));
+        cortes.clear();
+        for (int u = 0; u < n; ++u)
+            for (int v = u + 1; v < n; ++v) {
+                const double da = rectas[u].a - rectas[v].a, db = rectas[u].b - rectas[v].b;
+                if ((da < 0 && db > 0) || (da > 0 && db < 0)) cortes.push_back(xa + (xb - xa) * da / (da - db));
+            }
         std::sort(cortes.begin(), cortes.end());
-        pon(xa, fondo(xa, ga, e, i, d));
         for (const double x : cortes) pon(x, fondo(x, suelo(x), e, i, d));
         pon(xb, fondo(xb, gb, e, i, d));
     });
@@ -227,14 +250,16 @@ std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Ext
 
     // From one end of the stripping to the other, the points that add nothing to the line's
     // shape go: stripped points on the straight line through their neighbours, and any point
-    // where the line would turn straight back (at an end standing off the ground's band).
+    // where the line would turn straight back (at an end standing off the ground's band). The
+    // corner of a vertical piece (at a step of the ground) stays however near its neighbour
+    // beyond: without it the line would lean across the step.
     std::vector<Pto_Desbroce> l;
     l.reserve(r.size());
     for (size_t k = 0; k < r.size(); ++k) {
         if (k >= desde && k + 1 < hasta && !l.empty()) {
             const Pto_Desbroce &a = l.back(), &b = r[k + 1], &p = r[k];
-            const bool largo = a.X != b.X || a.Y != b.Y;
-            if (largo && p.Codigo == dsbr && Punto_en_Segmento(p.X, p.Y, a.X, a.Y, b.X, b.Y, Tolerancia_Banda) == -1) continue;
+            const bool largo = a.X != b.X || a.Y != b.Y, esquina = (p.X == a.X) != (p.X == b.X);
+            if (largo && !esquina && p.Codigo == dsbr && Punto_en_Segmento(p.X, p.Y, a.X, a.Y, b.X, b.Y, Tolerancia_Banda) == -1) continue;
             if (Punta_Sin_Ancho(a.X, a.Y, p.X, p.Y, b.X, b.Y, Ancho_Espiga)) continue;
         }
         l.push_back(r[k]);

@@ -1,6 +1,6 @@
 // Topsoil stripping of a fitted cross section, the numerical part: the ground line lowered by the
-// stripping depth between the slope ends, its ends inclined along the cut slopes, never above the
-// ground nor deeper than the depth below it; the natural ground the stripping took the place of,
+// stripping depth between the slope ends, thinning towards them at the cut slopes' feet, never
+// above the ground nor deeper than the depth below it; the natural ground the stripping took the place of,
 // which the section keeps so that its topsoil polygon and a later fitting are made from the ground
 // as it was; the ground taken back from a stripped section.
 //
@@ -33,20 +33,23 @@ struct Extremo_Desbroce {
 };
 
 // The terrain line stripped to depth `e` between the slope ends. The bottom of the stripping lies
-// at the depth below the ground, but never below the ends inclined inwards from the slope ends
-// with gradients `s_izq` and `s_dch` (V/H; not above 0: a vertical drop) and never above the
-// ground: where the ground falls or rises under an inclined end, the end meets the ground less the
-// depth where it reaches it, and where the two inclined ends meet before they reach the depth the
-// bottom is theirs. It lies everywhere between the ground and the ground less the depth, on each
-// side of a vertical step of the ground (vertices sharing an offset) as well, never turns back,
-// and depends on the ground's shape alone: a vertex on the ground's straight line changes nothing
-// between the slope ends. A slope end within a micrometre of a ground vertex's offset stands at it
-// (the slope cast rounds the end off a step's corner). Outside the slope ends the line is the
-// ground itself: where a slope end stands off the ground (a step, or the end taken on a platform
-// edge beside a ground vertex) the line meets the ground at that offset. Depth 0 gives the
-// terrain unchanged. `natural`, when given, receives the natural ground over the stripping (codes
-// above): from the left end of the stripping to the right one, both included; it starts and ends
-// on the ground (every ground vertex at a slope end's offset, or the ground's height there).
+// at the depth below the ground, except within the reach of a foot (the depth over its gradient,
+// `s_izq` or `s_dch`, V/H; not above 0: a vertical drop, full depth at the slope end) from its
+// slope end, where the layer thins towards the slope end: the bottom runs along the end inclined
+// inwards from the slope end with that gradient where the ground stands above the slope end, and
+// lies the foot's fall below the ground where the ground falls away from it, so that the layer
+// never vanishes however steeply the ground falls. Where the two ends meet before the layer has
+// its depth the bottom is theirs. It lies everywhere between the ground and the ground less the
+// depth, on each side of a vertical step of the ground (vertices sharing an offset) as well, never
+// turns back, and depends on the ground's shape alone: a vertex on the ground's straight line
+// changes nothing between the slope ends. A slope end within a micrometre of a ground vertex's
+// offset stands at it (the slope cast rounds the end off a step's corner). Outside the slope ends
+// the line is the ground itself: where a slope end stands off the ground (a step, or the end taken
+// on a platform edge beside a ground vertex) the line meets the ground at that offset. Depth 0
+// gives the terrain unchanged. `natural`, when given, receives the natural ground over the
+// stripping (codes above): from the left end of the stripping to the right one, both included; it
+// starts and ends on the ground (every ground vertex at a slope end's offset, or the ground's
+// height there).
 std::vector<Pto_Desbroce> Desbroce_Linea(const Linea_Sec& terreno, double e, Extremo_Desbroce izq, Extremo_Desbroce dch,
                                          double s_izq, double s_dch, std::vector<Pto_Desbroce>* natural = nullptr);
 

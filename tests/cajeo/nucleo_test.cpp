@@ -241,14 +241,15 @@ TEST(Cajeo_Nucleo, Desbroce) {
     EXPECT_NEAR(l[3].Y, 99.8, 1e-12);
     // No terrain vertex between the ends: the line still drops at the left end. The ground rises
     // inwards there, so the cut slope reaches the ground less the depth before the run of its foot
-    // (x = -5 + 0.5 / 1.025), and the line follows that to where the right foot reaches it
-    // (x = 5 - 0.5 / 0.975).
+    // (x = -5 + 0.5 / 1.025), and the line follows that to the right foot. The ground falls inwards
+    // from the right end: the layer thickens from it at the foot gradient below the ground and has
+    // its depth at the foot's run (x = 5 - 0.5), not beyond it along the cut slope.
     l = Desbroce_Linea({{-20, 100}, {20, 101}}, 0.5, {-5, 100.375}, {5, 100.625}, 1, 1);
     EXPECT_EQ(codigos(l), QStringLiteral(",,Dsbr,Dsbr,Ds,"));
     EXPECT_NEAR(l[2].X, -5 + 0.5 / 1.025, 1e-12);
     EXPECT_NEAR(l[2].Y, 100.5 + 0.025 * l[2].X - 0.5, 1e-12);
-    EXPECT_NEAR(l[3].X, 5 - 0.5 / 0.975, 1e-12);
-    EXPECT_NEAR(l[3].Y, 100.5 + 0.025 * l[3].X - 0.5, 1e-12);
+    EXPECT_NEAR(l[3].X, 4.5, 1e-12);
+    EXPECT_NEAR(l[3].Y, 100.5 + 0.025 * 4.5 - 0.5, 1e-12);
     // Marks: the drop lies under the terrain's end vertices.
     l = Desbroce_Linea(t, 0.5, {-20, 100, true}, {20, 100, true}, 1, 1);
     EXPECT_EQ(codigos(l), QStringLiteral(",Dsbr,Dsbr,"));
@@ -385,15 +386,16 @@ TEST(Cajeo_Nucleo, SeccionEncajada) {
     EXPECT_NEAR(e.Tipo.back().Z, 97, 1e-6);
     EXPECT_NEAR(e.Tipo[2].Z, 100.1, 1e-12);
     // A foot of the stripping within 1 cm of the platform edge is taken on the edge: the cut slope
-    // 1/1 meets the ground (crossfall 1/10) 0.3283 above the platform, and its foot reaches the
-    // depth of 0.3 a third of a metre in, 5 mm inside the edge.
-    const Encaje_Seccion b = Encaja_Seccion({{-30, 98}, {30, 104}}, {{-4, -1}, {-3, 0}, {3, 0}, {4, 1}}, 101.0045,
+    // 1/1 meets the ground (crossfall 1/50) at x = 3.302, and its foot reaches the depth of 0.3 at
+    // the foot's run, 2 mm outside the edge and 4 mm below it.
+    const Encaje_Seccion b = Encaja_Seccion({{-30, 100.4}, {30, 101.6}}, {{-4, -1}, {-3, 0}, {3, 0}, {4, 1}}, 100.76404,
                                             {{1, 1}, {1, 0.5}, {1, 1}, {2, 1}}, 0.3, 1, 1);
     ASSERT_GE(b.Desbrozado.size(), 3u);
+    EXPECT_NEAR(b.Dch.P.X, 3.302, 1e-9);
     const Pto_Desbroce& pie = b.Desbrozado[b.Desbrozado.size() - 3];
     EXPECT_EQ(pie.Codigo, QStringLiteral("Dsbr"));
     EXPECT_EQ(pie.X, 3);
-    EXPECT_EQ(pie.Y, 101.0045);
+    EXPECT_EQ(pie.Y, 100.76404);
     // Too few vertices: nothing fitted.
     const Encaje_Seccion n = Encaja_Seccion({{-30, 97}, {30, 97}}, {{-5, 0}, {0, 0}, {5, 0}}, 100, Taludes_3_2, 0, 1, 1);
     EXPECT_FALSE(n.Izq.Hallado);

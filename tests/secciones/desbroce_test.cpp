@@ -348,28 +348,85 @@ TEST(Secciones_Desbroce, CajearOtraVezDaLoMismo) {
         Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);
         informes << informe;
     }
-    EXPECT_TRUE(informes[0].contains(QStringLiteral("T. Vegetal =       2056.809 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("T. Vegetal =       2057.109 m3"))) << informes[0].toStdString();
     EXPECT_TRUE(informes[0].contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << informes[0].toStdString();
     EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       5980.563 m3"))) << informes[0].toStdString();
     EXPECT_EQ(informes[1], informes[0]);
 }
 
+TEST(Secciones_Desbroce, CapaEnteraBajoTodaLaHuella) {
+    // Fills across gullies and down hillsides (sides 0.3 to 1.2) under a platform of ±3 m at 104,
+    // fill 3/2, cut 2/1, 3/2 and 1/1 (the feet of the stripping at the cut gradient), stripped
+    // 0.3 deep: where the ground falls from a slope end faster than the foot, the layer still lies
+    // under the whole footprint. It has its full depth everywhere beyond the foot's reach (depth
+    // over gradient) from both slope ends, thins only within it, and stays between the ground and
+    // the ground less the depth.
+    const double e = 0.3;
+    struct Suelo {
+        std::string nombre;
+        Linea_Sec g;
+    };
+    std::vector<Suelo> suelos;
+    for (const double lado : {0.3, 0.6, 0.9, 1.2}) {
+        suelos.push_back({"gully, sides " + std::to_string(lado), {{-60, 100 + 60 * lado}, {0, 100}, {60, 100 + 60 * lado}}});
+        suelos.push_back({"hillside, sides " + std::to_string(lado), {{-60, 100 - 60 * lado}, {60, 100 + 60 * lado}}});
+    }
+    double total = 0, bandas = 0, peor_fraccion = 1;
+    int escasas = 0;
+    std::string peor;
+    for (const Suelo& s : suelos)
+        for (const double corte : {2.0, 1.5, 1.0}) {
+            const std::string nombre = s.nombre + ", cut " + std::to_string(corte);
+            const Seccion_Medida m = encaja_y_mide(s.g, 104, taludes_con_corte(corte), e);
+            const double banda = e * (m.x1 - m.x0), alcance = e * corte;
+            ASSERT_GT(banda, 0) << nombre;
+            total += m.tveg;
+            bandas += banda;
+            escasas += m.tveg < 0.75 * banda;
+            if (m.tveg / banda < peor_fraccion) peor_fraccion = m.tveg / banda, peor = nombre;
+            // At most the foot's reach at each end thins.
+            EXPECT_GE(m.tveg, banda - 2 * e * alcance - 1e-9) << nombre;
+            const auto [encima, debajo] = Fuera_De_Banda(s.g, m.linea, e);
+            EXPECT_LE(encima, 1e-9) << nombre;
+            EXPECT_LE(debajo, 1e-9) << nombre;
+            int someras = 0;
+            for (int i = 0; i <= 200; ++i) {
+                const double x = m.x0 + alcance + (m.x1 - m.x0 - 2 * alcance) * i / 200;
+                const auto d = Valores_En(m.linea, x), g = Valores_En(s.g, x);
+                someras += !d || !g || std::fabs(d->first - (g->first - e)) > 1e-9;
+            }
+            EXPECT_EQ(someras, 0) << nombre << ": offsets beyond the feet's reach stripped less than the depth";
+        }
+    EXPECT_EQ(escasas, 0) << "sections stripped less than 75 % of their band, the worst " << peor << " (" << peor_fraccion << ")";
+    EXPECT_GE(total, 0.95 * bandas) << total << " m2 stripped of " << bandas;
+    // The gully of sides 0.6 with cut 2/1: the right cut slope meets the ground at x = 25, the left
+    // fill slope at x = -90/19; the band between them is 8.921 m2, and each end thins over the
+    // foot's reach of 0.6 m, by 0.09 m2.
+    const Seccion_Medida m = encaja_y_mide(suelos[2].g, 104, taludes_con_corte(2), e);
+    EXPECT_NEAR(m.x0, -90.0 / 19, 1e-6);
+    EXPECT_NEAR(m.x1, 25, 1e-6);
+    EXPECT_NEAR(m.tveg, e * (25 + 90.0 / 19) - 0.18, 1e-6);
+    EXPECT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Perfil_Bloque.Marca, QStringLiteral("8.74"));
+}
+
 TEST(Secciones_Desbroce, VerticesEnLaRectaDelSueloNoCambianNada) {
     // Each ground boxed as it is and with a vertex on its own straight line at a slope end, within
     // the foot's reach of it, at the reach, at a platform edge and at a shoulder: the slope ends,
-    // cut, fill and topsoil agree pair by pair. A V ground 5 mm under the platform edges (fill 3/2,
-    // cut 2/1, 0.3 deep), the slopes ending 1 cm and 3 mm out from them.
+    // cut, fill and topsoil agree pair by pair. A gully and a hillside falling away from the slope
+    // ends (fill 3/2, cut 2/1, 0.3 deep), and a V ground 5 mm under the platform edges, the slopes
+    // ending 1 cm and 3 mm out from them.
     struct Caso {
         const char* nombre;
         double fondo, lado, cota;
         bool ladera;
-    } casos[] = {{"5 mm under the edges", 96.995, 1, 100, false}};
+    } casos[] = {{"gully", 100, 0.6, 104, false}, {"hillside", 100, 0.9, 104, true}, {"5 mm under the edges", 96.995, 1, 100, false}};
     const double e = 0.3;
     const Taludes_Seccion t = taludes_con_corte(2);
     for (const Caso& c : casos) {
         const auto z = [&](double x) { return c.fondo + c.lado * (c.ladera ? x : std::fabs(x)); };
         const Linea_Sec g = c.ladera ? Linea_Sec{{-60, z(-60)}, {60, z(60)}} : Linea_Sec{{-60, z(-60)}, {0, z(0)}, {60, z(60)}};
         const Seccion_Medida m0 = encaja_y_mide(g, c.cota, t, e);
+        EXPECT_GT(m0.tveg, 0) << c.nombre;
         const double r = 2 * e;
         for (const double x : {m0.x0, m0.x1, m0.x0 + r / 2, m0.x1 - r / 2, m0.x0 + r, m0.x1 - r, -3.0, 3.0, -4.0, 4.0}) {
             if (x <= g.front().X) continue;

@@ -574,20 +574,20 @@ TEST(Secciones_Sec_Tipo, TaludQueAcabaEnLaEsquinaDeUnMuro) {
 
 TEST(Secciones_Sec_Tipo, EscalonBajoElPieQueVuelveAlTalud) {
     // Platform 100 of ±3 m, cut slopes 1/1 and feet of the stripping 1/1 (the inclined ends lie
-    // on the cut slopes); ground at 101.5 with a step up of 1.5 m at x = 5, inside the right
-    // inclined end (slope end at 6, 103). Below the step the stripped line runs along the ground
-    // to 4.5 and down the cut slope again: a fill notch of 0.125 between the step and the slope.
-    // 2 m deep the stripping also falls 0.5 under the platform (fill 2.75) after running down the
-    // slope from 4.5 to 3: two fill pieces that the slope parts, each its own ring, none running
-    // along the slope and back. 0.3 deep it leaves the slope at 4.2, above it (cut 8.64 under it),
-    // and lies 0.3 under the ground above the step (cut 0.245). And the mirror image.
+    // on the cut slopes); ground at 101.5 with a step up of 1.5 m at x = 5, 1 m inside the right
+    // slope end (6, 103). The ground falls away from the slope end down the step: below it the
+    // layer thickens from the slope end at the foot gradient under the ground. 2 m deep it is
+    // 1 m thick at the step and reaches its depth at x = 4, 99.5: one fill piece of 5.375 from the
+    // left slope to the step. 0.3 deep it has its depth at the step already: it leaves the slope at
+    // 4.2, above it (cut 8.64 under it), lies under the slope from there to the step (fill 0.32)
+    // and 0.3 under the ground above the step (cut 0.245). And the mirror image.
     const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
     const Taludes_Seccion unos = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
     struct Caso {
         double e, des, terr;
         size_t piezas;
     };
-    for (const Caso c : {Caso{2, 0, 2.875, 2}, Caso{0.3, 8.64 + 0.245, 0.125, 3}})
+    for (const Caso c : {Caso{2, 0, 5.375, 1}, Caso{0.3, 8.64 + 0.245, 0.32, 3}})
         for (const bool dch : {true, false}) {
             const double s = dch ? 1 : -1;
             Linea_Sec suelo{{-40, 101.5}, {5, 101.5}, {5, 103}, {40, 103}};
