@@ -62,12 +62,15 @@ inline QStringList Codigos_De(int32_t p) {
 }
 
 // The spikes of a line or ring: vertices where it turns straight back, coming back along itself
-// within a micrometre (a ring, its last vertex on its first, at its first vertex too).
+// (the arm it leaves by within a millionth of a radian of the one it came by, reversed), however
+// short either arm (a ring, its last vertex on its first, at its first vertex too). A corner with
+// an arm shorter than a micrometre at any other angle is a corner: where a slope crosses a wall
+// 0.5 um off the platform edge, the region's exact boundary turns there by 124 degrees.
 inline int Espigas(const Vertices_XY& v) {
     const auto espiga = [](std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c) {
         const double ax = b.first - a.first, ay = b.second - a.second, bx = c.first - b.first, by = c.second - b.second;
         const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-        return la > 0 && lb > 0 && ax * bx + ay * by < 0 && std::fabs(ax * by - ay * bx) <= 1e-6 * std::max(la, lb);
+        return la > 0 && lb > 0 && ax * bx + ay * by < 0 && std::fabs(ax * by - ay * bx) <= 1e-6 * la * lb;
     };
     int n = 0;
     for (size_t i = 1; i + 1 < v.size(); ++i) n += espiga(v[i - 1], v[i], v[i + 1]);
@@ -101,6 +104,45 @@ inline bool Anillo_Se_Toca(const Vertices_XY& v) {
             if (std::min(a, s[n] - a) > 1e-6) return true;
         }
     return false;
+}
+
+// The cut and fill between a ground line and a design line, both running left to right, over the
+// stretch both cover, with no tolerance anywhere: the integrals of how far the ground rises above
+// the design line and falls below it. Between two consecutive offsets where either line has a
+// vertex both lines are straight, taken from their heights just right of the first offset and just
+// left of the second (a vertical step counts on its own side), and cut where they cross.
+inline std::pair<double, double> Regiones_Exactas(const Vertices_XY& g, const Vertices_XY& d) {
+    // The height of line l just right (lado > 0) or just left (lado < 0) of offset x.
+    const auto altura = [](const Vertices_XY& l, double x, int lado) -> long double {
+        for (size_t k = 1; k < l.size(); ++k) {
+            const auto [xa, ya] = l[k - 1];
+            const auto [xb, yb] = l[k];
+            if (lado > 0 ? (xa <= x && x < xb) : (xa < x && x <= xb))
+                return ya + ((long double)yb - ya) * ((long double)x - xa) / ((long double)xb - xa);
+        }
+        return 0;
+    };
+    const double xa = std::max(g.front().first, d.front().first), xb = std::min(g.back().first, d.back().first);
+    std::vector<double> xs{xa, xb};
+    for (const Vertices_XY* l : {&g, &d})
+        for (const auto& [x, y] : *l)
+            if (xa < x && x < xb) xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    long double des = 0, terr = 0;
+    for (size_t k = 1; k < xs.size(); ++k) {
+        const long double w = (long double)xs[k] - xs[k - 1];
+        const long double h0 = altura(g, xs[k - 1], 1) - altura(d, xs[k - 1], 1), h1 = altura(g, xs[k], -1) - altura(d, xs[k], -1);
+        const auto suma = [&](long double a, long double b, long double ancho) { (a + b > 0 ? des : terr) += std::fabs(a + b) / 2 * ancho; };
+        if ((h0 < 0 && h1 > 0) || (h0 > 0 && h1 < 0)) {
+            const long double t = h0 / (h0 - h1);
+            suma(h0, 0, t * w);
+            suma(0, h1, (1 - t) * w);
+        } else {
+            suma(h0, h1, w);
+        }
+    }
+    return {double(des), double(terr)};
 }
 
 // One cut or fill piece: its kind, area and the offsets it spans.
