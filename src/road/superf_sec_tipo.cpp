@@ -201,7 +201,6 @@ void Superf_Sec_Tipo(int32_t nter, int32_t nsec, double, double& des, double& te
         Superf_Poligono_Parte(W, nter, nsec);
         const int32_t n0 = Superficies_Frontera(W, nter, nsec, Captura.Cercano_Activo == -1);
         Superficies_Piezas_Opciones o;
-        o.Extremos_Incluidos = true;
         o.Capa_Desmonte = Capa_Propiedad_Pon(QStringLiteral("Desmonte"), color_desm, 0, 0, 0);
         o.Capa_Terraplen = Capa_Propiedad_Pon(QStringLiteral("Terraplen"), color_terr, 0, 0, 0);
         o.Tipo = tipo_relleno(relleno);

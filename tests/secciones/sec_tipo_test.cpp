@@ -440,14 +440,15 @@ namespace {
 
 // A section fitted with the typical section `tipo` at grade `cota` onto `suelo`, stripped `e`
 // deep, and measured through the sheet: its pieces, cut, fill and topsoil, the two lines measured
-// (the stripped ground and the fitted section), the spikes in the stripped line and in the
-// rings of the pieces and of the topsoil polygon, and the rings of the pieces that touch
-// themselves. None when a slope finds no ground.
+// (the stripped ground and the fitted section) as given and as the sheet measured them (without
+// the repeated vertices it drops), the spikes in the stripped line and in the rings of the pieces
+// and of the topsoil polygon, and the rings of the pieces that touch themselves. None when a slope
+// finds no ground.
 struct Encajada {
     std::string nombre;
     std::vector<Pieza_Seccion> piezas;
     Medida m;
-    Vertices_XY g, d;
+    Vertices_XY g, d, g_medida, d_medida;
     int espigas = 0, se_tocan = 0;
 };
 std::optional<Encajada> encaja_y_mide(const std::string& nombre, const Linea_Sec& suelo, const Linea_Sec& tipo, double cota,
@@ -472,7 +473,10 @@ std::optional<Encajada> encaja_y_mide(const std::string& nombre, const Linea_Sec
         const bool pieza = capa_poli(i) == QLatin1String("Desmonte") || capa_poli(i) == QLatin1String("Terraplen");
         if (pieza || W.Poli_Datos[i].Vertices[0] == Tipo_Desbroce_Pol) r.espigas += Espigas(Vertices_De(i));
         if (pieza) r.se_tocan += Anillo_Se_Toca(Vertices_De(i));
+        // The sheet puts the pieces right after the ground line, then the design line.
+        if (i > 1 && !pieza && r.d_medida.empty()) r.d_medida = Vertices_De(i);
     }
+    r.g_medida = Vertices_De(1);
     return r;
 }
 
@@ -516,6 +520,35 @@ void como_shapely(const QString& py, const std::vector<Encajada>& medidos) {
     EXPECT_EQ(areas, 0) << "sections whose cut or fill differs from shapely's, by up to " << peor << " m2";
     EXPECT_EQ(espigas, 0) << "sections with a spike in a piece, the topsoil or the stripped line, the first: " << con_espigas;
     EXPECT_EQ(se_tocan, 0) << "sections with a piece whose ring touches itself, the first: " << que_se_toca;
+}
+
+// A random walk of ground over ±40 m, a grade within 3 m of 100 and slopes of one gradient
+// between 1/2 and 2 (the feet of the stripping the same), fitted with `tipo` unstripped; none
+// when a slope finds no ground. The slope end of one side (the left with `izq`) and the height of
+// a wall to stand there, 0.5 to 3 m, raising the ground beyond a fill slope and lowering it beyond
+// a cut one. `u(a, b)` draws a number between a and b.
+struct Suelo_Al_Azar {
+    Linea_Sec g;
+    double cota = 0, s = 0;
+    Taludes_Seccion t;
+    Extremo_Talud x;
+    double h = 0;
+};
+std::optional<Suelo_Al_Azar> suelo_al_azar(const std::function<double(double, double)>& u, const Linea_Sec& tipo, bool izq) {
+    Suelo_Al_Azar r;
+    double z = 100;
+    const double paso = u(0.5, 4), pendiente = u(-0.3, 0.3);
+    for (double x = -40 - u(0, paso); x < 40; x += paso) {
+        r.g.push_back({x, z});
+        z += pendiente * paso + u(-0.5, 0.5) * paso;
+    }
+    r.cota = 100 + u(-3, 3), r.s = 1 / u(0.5, 2);
+    r.t = {{1, r.s}, {1, r.s}, {1, r.s}, {1, r.s}};
+    const Encaje_Seccion llano = Encaja_Seccion(r.g, tipo, r.cota, r.t, 0, r.s, r.s);
+    if (!llano.Izq.Hallado || !llano.Dch.Hallado) return std::nullopt;
+    r.x = izq ? llano.Izq : llano.Dch;
+    r.h = (r.x.Letra == 'T' ? 1 : -1) * u(0.5, 3);
+    return r;
 }
 
 } // namespace
@@ -635,21 +668,11 @@ TEST(Secciones_Sec_Tipo, PiezasDeSuLadoConCifrasRedondas) {
     std::mt19937 azar(20260601);
     const auto u = [&](double a, double b) { return a + (b - a) * double(azar()) / 4294967296.0; };
     for (int k = 0; k < 200; ++k) {
-        Linea_Sec g;
-        double z = 100;
-        const double paso = u(0.5, 4), pendiente = u(-0.3, 0.3);
-        for (double x = -40 - u(0, paso); x < 40; x += paso) {
-            g.push_back({x, z});
-            z += pendiente * paso + u(-0.5, 0.5) * paso;
-        }
-        const double cota = 100 + u(-3, 3), s = 1 / u(0.5, 2);
-        const Taludes_Seccion t{{1, s}, {1, s}, {1, s}, {1, s}};
-        const Encaje_Seccion llano = Encaja_Seccion(g, tipo, cota, t, 0, s, s);
-        if (!llano.Izq.Hallado || !llano.Dch.Hallado) continue;
         const bool izq = k % 2 == 0;
-        const Extremo_Talud& x = izq ? llano.Izq : llano.Dch;
+        const auto azaroso = suelo_al_azar(u, tipo, izq);
+        if (!azaroso) continue;
         // The ground beyond the slope end raised (fill) or lowered (cut) by the wall.
-        const double h = (x.Letra == 'T' ? 1 : -1) * u(0.5, 3);
+        const auto& [g, cota, s, t, x, h] = *azaroso;
         const Pto_Sec arriba{x.P.X, x.P.Z + h};
         Linea_Sec m;
         for (const Pto_Sec& p : g) {
@@ -664,6 +687,129 @@ TEST(Secciones_Sec_Tipo, PiezasDeSuLadoConCifrasRedondas) {
     }
     EXPECT_GT(medidos.size(), 3500u);
     como_shapely(py, medidos);
+}
+
+TEST(Secciones_Sec_Tipo, MuroJuntoAlBordeDeLaPlataforma) {
+    // Platform 100 of ±3 m, a vertical wall of the ground at the left platform edge, exactly on it
+    // or moved 1e-12 to 2 µm out or in, the ground on either side at whole metres (and the mirror
+    // image on the right), slopes of 1/1 or of 3/2 in fill and 2/1 in cut: the cut and fill are
+    // the regions between the ground and the design line the sheet measured, to 1e-6 m², whatever
+    // the distance, and no ring has a spike or touches itself. With slopes of 1/1 and the wall on
+    // the edge within 1e-12 the figures are round: ground 99 | 101, cut 6.5 and fill 0.5; 98 | 102,
+    // 14 and 2; 97 | 103, 22.5 and 4.5 (the sheet measured a cut of 3.0, 6.0 and 9.0 with the wall
+    // 1e-12 outside the edge, and a fill of 0 with it 1e-12 inside: a piece left the wall's corner
+    // out).
+    const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    const Taludes_Seccion unos = {{1, 1}, {1, 1}, {1, 1}, {1, 1}}, tendidos = {{1, 2}, {1, 1.5}, {1, 2}, {1, 1.5}};
+    struct Redondo {
+        double fuera, dentro, des, terr;
+    };
+    const Redondo redondos[] = {{99, 101, 6.5, 0.5}, {98, 102, 14, 2}, {97, 103, 22.5, 4.5}};
+    const std::pair<double, double> niveles[] = {{99, 101}, {98, 102}, {97, 103}, {101, 99}, {102, 98}, {103, 97}};
+    const double desvios[] = {-2e-6, -1e-6, -9e-7, -5e-7, -1e-7, -1e-9, -1e-12, 0, 1e-12, 1e-9, 1e-7, 5e-7, 9e-7, 1e-6, 2e-6};
+    int secciones = 0, cifras = 0, redondas = 0, espigas = 0, se_tocan = 0;
+    double peor = 0;
+    std::string ejemplo;
+    for (const Taludes_Seccion* t : {&unos, &tendidos})
+        for (const auto& [fuera, dentro] : niveles)
+            for (const double desvio : desvios)
+                for (const bool dch : {false, true}) {
+                    const double x0 = -(3 + desvio);
+                    Linea_Sec suelo{{-40, fuera}, {x0, fuera}, {x0, dentro}, {40, dentro}};
+                    if (dch) {
+                        std::reverse(suelo.begin(), suelo.end());
+                        for (Pto_Sec& p : suelo) p.X = -p.X;
+                    }
+                    const std::string nombre = std::string(t == &unos ? "slopes 1/1" : "slopes 3/2 and 2/1") + ", ground " +
+                                               std::to_string(fuera) + " | " + std::to_string(dentro) + ", wall " +
+                                               (dch ? "right" : "left") + " moved " + std::to_string(desvio * 1e6) + " um";
+                    const auto m = encaja_y_mide(nombre, suelo, tipo, 100, *t, 0, 1, 1);
+                    ASSERT_TRUE(m) << nombre;
+                    ++secciones;
+                    const auto [des, terr] = Regiones_Exactas(m->g_medida, m->d_medida);
+                    const double d = std::max(std::fabs(m->m.des - des), std::fabs(m->m.terr - terr));
+                    cifras += (std::fabs(m->m.des - des) > 1e-6) + (std::fabs(m->m.terr - terr) > 1e-6);
+                    if (d > peor) peor = d, ejemplo = nombre;
+                    espigas += m->espigas > 0;
+                    se_tocan += m->se_tocan > 0;
+                    if (t != &unos || dch || std::fabs(desvio) > 1e-12) continue;
+                    for (const Redondo& r : redondos)
+                        if (r.fuera == fuera && r.dentro == dentro)
+                            redondas += std::fabs(m->m.des - r.des) > 1e-6 || std::fabs(m->m.terr - r.terr) > 1e-6;
+                }
+    EXPECT_EQ(secciones, 360);
+    EXPECT_EQ(cifras, 0) << "cut or fill figures off the region, by up to " << peor << " m2: " << ejemplo;
+    EXPECT_EQ(redondas, 0) << "sections off their round figures";
+    EXPECT_EQ(espigas, 0) << "sections with a spike";
+    EXPECT_EQ(se_tocan, 0) << "sections with a ring that touches itself";
+}
+
+TEST(Secciones_Sec_Tipo, MuroDondeCaeUnPuntoCalculado) {
+    // Random grounds, each fitted with the platform of ±3 m, then given a wall where a computed
+    // position falls or within the rounding of it: at the slope end found, and at the platform
+    // edge (a wall at 2.9999999999 beside a 3.0 edge); the ground beyond it raised by 0.5 to 3 m
+    // where the slope is in fill and lowered where it is in cut; fitted again and measured as it is
+    // and stripped 0.3 deep. Every piece, the cut and the fill as shapely finds them between the
+    // lines the sheet measured, no spike, no ring that touches itself. The wall at the edge also
+    // moved 0.1, 1 and 2 um out or in. Moved that far off the slope end, it leaves the stripped
+    // line running down the slope that far off it, a sliver of the cut: there the cut and fill
+    // still are shapely's, while whether the sliver's ends part the piece is a matter of where one
+    // takes lines to meet (shapely's pieces part where they narrow under 0.2 um).
+    const QString py = Python_Con(QStringLiteral("shapely"));
+    if (py.isEmpty()) GTEST_SKIP() << "python3-shapely is not installed";
+    const Linea_Sec tipo{{-4, -1}, {-3, 0}, {3, 0}, {4, -1}};
+    const double redondeo[] = {0, 1e-12, -1e-12, 1e-9, -1e-9}, lejos[] = {1e-7, -1e-7, 1e-6, -1e-6, 2e-6, -2e-6};
+    std::mt19937 azar(20261216);
+    const auto u = [&](double a, double b) { return a + (b - a) * double(azar()) / 4294967296.0; };
+    std::vector<Encajada> medidos;
+    std::vector<Corte_Medido> cifras;
+    for (int k = 0; k < 60; ++k) {
+        const bool izq = k % 2 == 0;
+        const auto azaroso = suelo_al_azar(u, tipo, izq);
+        if (!azaroso) continue;
+        const auto& [g, cota, s, t, x, h] = *azaroso;
+        const double lado = izq ? -1 : 1;
+        const auto mide = [&](double donde, double desvio, bool entero) {
+            const double xm = donde + lado * desvio;
+            // The ground with a wall at xm, the part beyond it moved by h.
+            Linea_Sec m;
+            for (size_t i = 0; i < g.size(); ++i) {
+                const Pto_Sec& p = g[i];
+                if (i > 0 && g[i - 1].X < xm && xm < p.X) {
+                    const double zm = g[i - 1].Z + (p.Z - g[i - 1].Z) * (xm - g[i - 1].X) / (p.X - g[i - 1].X);
+                    m.push_back({xm, zm + (izq ? h : 0)});
+                    m.push_back({xm, zm + (izq ? 0 : h)});
+                }
+                const bool fuera = izq ? p.X < xm : p.X > xm;
+                m.push_back({p.X, p.Z + (fuera ? h : 0)});
+            }
+            for (const double e : {0.0, 0.3}) {
+                auto r = encaja_y_mide("random " + std::to_string(k) + (donde == x.P.X ? ", wall at the slope end" : ", wall at the edge") +
+                                           " moved " + std::to_string(desvio * 1e6) + " um, depth " + std::to_string(e),
+                                       m, tipo, cota, t, e, s, s);
+                if (!r) continue;
+                r->g = r->g_medida;
+                r->d = r->d_medida;
+                if (entero) {
+                    medidos.push_back(std::move(*r));
+                } else {
+                    EXPECT_EQ(r->espigas, 0) << r->nombre;
+                    cifras.push_back({r->g, r->d, r->m.des, r->m.terr});
+                }
+            }
+        };
+        for (const double desvio : redondeo) {
+            mide(x.P.X, desvio, true);
+            mide(3 * lado, desvio, true);
+        }
+        for (const double desvio : lejos) {
+            mide(x.P.X, desvio, false);
+            mide(3 * lado, desvio, true);
+        }
+    }
+    EXPECT_GT(medidos.size(), 1000u);
+    como_shapely(py, medidos);
+    Compara_Con_Shapely(py, cifras);
 }
 
 TEST(Secciones_Sec_Tipo, VerticesEnLaRectaDelSueloNoCambianNada) {
