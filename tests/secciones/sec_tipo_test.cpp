@@ -481,9 +481,10 @@ std::optional<Encajada> encaja_y_mide(const std::string& nombre, const Linea_Sec
 }
 
 // The sections measured, judged by shapely's pieces on the same lines. A piece is on its side
-// when shapely has a piece of its kind with its area over the same offsets (within a millimetre:
-// where the lines part at a sharp angle the region is nil at its tip); it is on the wrong side
-// when that piece is of the other kind.
+// when shapely has a piece of its kind with its area over the same offsets (within a centimetre:
+// shapely's pieces lose the part of a tip narrower than 0.2 um, which is that long where the lines
+// part at an angle of 2e-5 rad; a stripped line leaving a slope end at its foot gradient can part
+// from the slope at 1e-4 rad); it is on the wrong side when that piece is of the other kind.
 void como_shapely(const QString& py, const std::vector<Encajada>& medidos) {
     std::vector<std::pair<Vertices_XY, Vertices_XY>> lineas;
     for (const Encajada& m : medidos) lineas.emplace_back(m.g, m.d);
@@ -496,7 +497,7 @@ void como_shapely(const QString& py, const std::vector<Encajada>& medidos) {
         const Encajada& m = medidos[k];
         for (const Pieza_Seccion& a : m.piezas) {
             const auto igual = [&](const Pieza_Seccion& o) {
-                return std::fabs(o.area - a.area) <= 1e-6 && std::fabs(o.x0 - a.x0) <= 1e-3 && std::fabs(o.x1 - a.x1) <= 1e-3;
+                return std::fabs(o.area - a.area) <= 1e-6 && std::fabs(o.x0 - a.x0) <= 1e-2 && std::fabs(o.x1 - a.x1) <= 1e-2;
             };
             const auto o = std::find_if(oraculo[k].begin(), oraculo[k].end(), igual);
             if (o == oraculo[k].end()) {
