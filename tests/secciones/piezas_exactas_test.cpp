@@ -100,6 +100,12 @@ TEST(Secciones_Piezas_Exactas, RegionesEntreLasLineas) {
         // The pieces part where the line stood vertically at 5; the ring keeps its vertex at 4.9.
         {"a line that turns back", {{0, 10}, {5, 10}, {4.9, 12}, {10, 12}}, {{0, 11}, {10, 11}}, "-+", 5.05},
         {"lines that cover no stretch together", {{0, 10}, {5, 10}}, {{6, 9}, {10, 9}}, ""},
+        // A stretch running along the other line: where the gap at a vertex is at most 1e-7 the
+        // region parts there, with the area unchanged; past that it is one piece.
+        {"a stretch 1e-12 above the other line", {{0, 12}, {5, 10 + 1e-12}, {15, 10 + 1e-12}, {20, 12}}, {{0, 10}, {20, 10}}, "+++"},
+        {"a stretch 1e-7 above the other line", {{0, 12}, {5, 10 + 1e-7}, {15, 10 + 1e-7}, {20, 12}}, {{0, 10}, {20, 10}}, "+++"},
+        {"a stretch 1.1e-7 above the other line", {{0, 12}, {5, 10 + 1.1e-7}, {15, 10 + 1.1e-7}, {20, 12}}, {{0, 10}, {20, 10}}, "+"},
+        {"a stretch 1e-6 below the other line", {{0, 8}, {5, 10 - 1e-6}, {15, 10 - 1e-6}, {20, 8}}, {{0, 10}, {20, 10}}, "-"},
     };
     for (const Caso& c : casos) {
         std::vector<double> gx, gy, dx, dy;
