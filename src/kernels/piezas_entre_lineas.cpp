@@ -1,6 +1,6 @@
 #include "kernels/piezas_entre_lineas.h"
 
-#include "kernels/orienta_exacta.h"
+#include "kernels/predicados_reales.h"
 
 #include <algorithm>
 #include <array>
@@ -202,7 +202,7 @@ private:
     // +1 when vertex v lies above the segment s passes on, -1 below, 0 on it.
     int lado(const Nivel& s, const Nivel& v) const {
         const Linea &S = *L[s.l], &V = *L[v.l];
-        return Orienta_Exacta(S.x[size_t(s.k)], S.y[size_t(s.k)], S.x[size_t(s.k2)], S.y[size_t(s.k2)], V.x[size_t(v.k)],
+        return Orienta(S.x[size_t(s.k)], S.y[size_t(s.k)], S.x[size_t(s.k2)], S.y[size_t(s.k2)], V.x[size_t(v.k)],
                               V.y[size_t(v.k)]);
     }
 
@@ -403,9 +403,9 @@ Encuentro_Segmentos Encuentro_Exacto(double qx1, double qy1, double qx2, double 
     if (std::max(qx1, qx2) < std::min(px1, px2) || std::max(px1, px2) < std::min(qx1, qx2) ||
         std::max(qy1, qy2) < std::min(py1, py2) || std::max(py1, py2) < std::min(qy1, qy2))
         return r;
-    const int o1 = Orienta_Exacta(qx1, qy1, qx2, qy2, px1, py1), o2 = Orienta_Exacta(qx1, qy1, qx2, qy2, px2, py2);
+    const int o1 = Orienta(qx1, qy1, qx2, qy2, px1, py1), o2 = Orienta(qx1, qy1, qx2, qy2, px2, py2);
     if (o1 == o2 && o1 != 0) return r;
-    const int o3 = Orienta_Exacta(px1, py1, px2, py2, qx1, qy1), o4 = Orienta_Exacta(px1, py1, px2, py2, qx2, qy2);
+    const int o3 = Orienta(px1, py1, px2, py2, qx1, qy1), o4 = Orienta(px1, py1, px2, py2, qx2, qy2);
     if (o3 == o4 && o3 != 0) return r;
     const auto pon = [&](double x, double y) {
         if (r.n > 0 && r.x[r.n - 1] == x && r.y[r.n - 1] == y) return;

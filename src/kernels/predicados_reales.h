@@ -1,25 +1,28 @@
-// Orientation and in-circle tests on plane points in metres (doubles). The orientation is exact
-// in practice: a double answer whose size clears its rounding bound is kept, and the rare
-// doubtful one is computed again in 113-bit arithmetic, in which the differences and products of
-// survey coordinates are exact. The in-circle test only chooses between valid diagonals, so its
-// filtered double answer serves.
+// Orientation and in-circle tests on plane points in metres (doubles). The orientation is exact:
+// the sign of the determinant of the doubles as given, never turned by rounding. A double answer
+// whose size clears its rounding bound (Shewchuk's orient2d filter) is kept, which is almost
+// always; a doubtful one is summed again exactly, term by term, as an expansion of doubles. The
+// in-circle test only chooses between valid diagonals, so its filtered double answer serves.
 #pragma once
 
 #include <cmath>
 
 namespace qlm {
 
-// +1 when a -> b -> c turns counter-clockwise, -1 clockwise, 0 on one line.
+namespace detalle {
+// The sign of the orientation determinant summed exactly; for the doubtful cases of `Orienta`.
+int Orienta_Expansion(double ax, double ay, double bx, double by, double cx, double cy);
+} // namespace detalle
+
+// +1 when a -> b -> c turns counter-clockwise, -1 clockwise, 0 exactly on one line.
 inline int Orienta(double ax, double ay, double bx, double by, double cx, double cy) {
     const double l = (bx - ax) * (cy - ay), r = (by - ay) * (cx - ax);
     const double d = l - r;
-    // Rounding bound of the expression (after Shewchuk's orient2d filter).
+    // Rounding bound of the expression.
     const double cota = 3.3306690738754716e-16 * (std::fabs(l) + std::fabs(r));
     if (d > cota) return 1;
     if (-d > cota) return -1;
-    using Q = __float128;
-    const Q e = (Q(bx) - Q(ax)) * (Q(cy) - Q(ay)) - (Q(by) - Q(ay)) * (Q(cx) - Q(ax));
-    return (e > 0) - (e < 0);
+    return detalle::Orienta_Expansion(ax, ay, bx, by, cx, cy);
 }
 
 // Positive when d lies inside the circle through a, b, c taken counter-clockwise, negative

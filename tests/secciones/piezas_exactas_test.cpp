@@ -1,8 +1,8 @@
 // The pieces between two section lines from exact predicates: the orientation sign against exact
 // integer arithmetic, where two segments meet, and the regions of the sweep (steps, spikes,
 // touching, shared stretches, a line that turns back) against the exact areas.
-#include "kernels/orienta_exacta.h"
 #include "kernels/piezas_entre_lineas.h"
+#include "kernels/predicados_reales.h"
 #include "model/poli_superficie.h"
 #include "seccion_prueba.h"
 
@@ -47,7 +47,7 @@ TEST(Secciones_Piezas_Exactas, OrientacionExactaComoLosEnteros) {
         const double l = (doble(bx) - doble(ax)) * (doble(cy) - doble(ay)), r = (doble(by) - doble(ay)) * (doble(cx) - doble(ax));
         dudosos += std::fabs(l - r) <= 3.3306690738754716e-16 * (std::fabs(l) + std::fabs(r));
         ceros += exacto == 0;
-        ASSERT_EQ(Orienta_Exacta(doble(ax), doble(ay), doble(bx), doble(by), doble(cx), doble(cy)), exacto) << k;
+        ASSERT_EQ(Orienta(doble(ax), doble(ay), doble(bx), doble(by), doble(cx), doble(cy)), exacto) << k;
     }
     EXPECT_GT(ceros, 1000);
     EXPECT_GT(dudosos, 10000) << "cases the double answer cannot decide";

@@ -1,4 +1,4 @@
-#include "kernels/orienta_exacta.h"
+#include "kernels/predicados_reales.h"
 
 #include <cmath>
 
