@@ -5,6 +5,7 @@
 
 #include "core/arreglo.h"
 #include "core/estado.h"
+#include "road/seccion_pto.h"
 
 #include <QString>
 #include <algorithm>
@@ -32,6 +33,7 @@ struct Cajeo_Estacion {
     double Cota_Izq = 0, Cota_Dch = 0;
     double Cota_Rasante = 0;
     QString Lados;                          // "Seccion" and the side letters ("D" cut, "T" fill)
+    Linea_Sec Encajada;                     // the fitted section's vertices left to right (offset, elevation)
 };
 
 struct Cajeo_Estado_Datos {

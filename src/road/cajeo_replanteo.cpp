@@ -13,7 +13,7 @@
 #include "model/polilineas_crea.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_estado.h"
-#include "road/cajeo_nucleo.h"
+#include "road/seccion_pto.h"
 #include "view/extremos.h"
 
 #include <algorithm>
@@ -30,27 +30,16 @@ constexpr int32_t Capa_Terraplen = 2, Capa_Desmonte = 3, Capa_Puntos = 4;
 struct Estacion_Plano {
     Cajeo_Estacion E;
     const Perfil_Bloque* B = nullptr;
-    Linea_Sec Tipo;                         // the typical section: X offset, Z height above the grade
+    // The fitted section: X offset, Z elevation, superelevation and widening applied. Its inner
+    // vertices are staked where the section has them.
+    Linea_Sec Seccion;
 };
 
 QString texto_de_replanteo(double v) { return Formato_Num(v, 3, 4); }
 
-// The station's typical section from its stored drawing (not made active).
-Linea_Sec perfil_tipo_estacion(int32_t dibujo) {
-    const auto& por = Cajeo_Estado.Seccion_Tipo_de_Perfil;
-    const int32_t t = size_t(dibujo) < por.size() ? por[size_t(dibujo)] : 0;
-    if (t < 1 || t > Cajeo_NDibujos()) Lanza_Subindice();
-    const Dibujo& d = std::as_const(Doc.Dibujos)[t];
-    const int32_t l = Cajeo_Estado.Seccion_Tipo_Pol;
-    if (l < 1 || l > std::min(d.Polilineas.NPol, d.Polilineas.Poli_Datos.Limite_Superior())) Lanza_Subindice();
-    const Poli_Datos& p = std::as_const(d.Polilineas.Poli_Datos)[l];
-    Linea_Sec r;
-    for (int32_t k = 1; k <= std::min(p.NVertices, p.Vertices.Limite_Superior()); ++k) {
-        const int32_t q = p.Vertices[k];
-        r.push_back({std::as_const(d.Puntos.PtoX)[q], std::as_const(d.Puntos.PtoY)[q]});
-    }
-    if (r.size() < 3) Lanza_Subindice();
-    return r;
+Linea_Sec seccion_estacion(const Cajeo_Estacion& e) {
+    if (e.Encajada.size() < 3) Lanza_Subindice();
+    return e.Encajada;
 }
 
 int32_t punto_replanteo(double pk, double x, double y, double z, const QString& codigo) {
@@ -92,28 +81,29 @@ void pasada_replanteo(const std::vector<Estacion_Plano>& s, bool izquierda, Lado
         const int32_t i = izquierda ? j : N - 1 - j;
         const Estacion_Plano& e = s[size_t(i)];
         const Perfil_Bloque& b = *e.B;
-        const int32_t n = int32_t(e.Tipo.size());
-        const Pto_Sec borde_tipo = izquierda ? e.Tipo[1] : e.Tipo[size_t(n - 2)];
+        const int32_t n = int32_t(e.Seccion.size());
+        const Pto_Sec borde = izquierda ? e.Seccion[1] : e.Seccion[size_t(n - 2)];
         const double ax = b.Datos[2], ay = b.Datos[3];
         double az = 0, dist = 0;
         Azimut_Distancia(ax, ay, izquierda ? b.Datos[0] : b.Datos[4], izquierda ? b.Datos[1] : b.Datos[5], az, dist);
         const double ancho = izquierda ? e.E.Ancho_Izq : e.E.Ancho_Dch;
         double ex = 0, ey = 0, px = 0, py = 0;
         Punto_Polar(ax, ay, az, ancho, ex, ey);
-        Punto_Polar(ax, ay, az, std::fabs(borde_tipo.X), px, py);
+        Punto_Polar(ax, ay, az, std::fabs(borde.X), px, py);
         const char m = marca_lado_seccion(e.E.Lados, izquierda ? 7 : 8);
-        const double w = std::fabs(ancho - std::fabs(borde_tipo.X));
+        const double w = std::fabs(ancho - std::fabs(borde.X));
         if (m != previa && i > 0 && i < N - 1 && j > 0) {
             paso = izquierda ? QStringLiteral("3") : QStringLiteral("5");
             const Estacion_Plano& a = s[size_t(izquierda ? i - 1 : i + 1)];
             const double dpk = izquierda ? b.Valores[0] - a.B->Valores[0] : a.B->Valores[0] - b.Valores[0];
             const double t = wp != 0 ? wp * dpk / std::fabs(wp + w) : 0;
-            double az2 = 0, d2 = 0, rx = ppx, ry = ppy;
-            Azimut_Distancia(ppx, ppy, px, py, az2, d2);
-            Punto_Polar(ppx, ppy, az2, std::fabs(t), rx, ry);
-            const double z = (zp + borde_tipo.Z + e.E.Cota_Rasante) / 2;
+            // On the platform edge between the two stations, as far along it as the station is
+            // along the road: on a curve the edge is shorter or longer than the axis.
+            const double f = dpk != 0 ? std::fabs(t / dpk) : 0;
+            const double rx = ppx + (px - ppx) * f, ry = ppy + (py - ppy) * f;
+            const double z = zp + (borde.Z - zp) * f;
             const double pk = izquierda ? std::fabs(t) + a.B->Valores[0] : a.B->Valores[0] - std::fabs(t);
-            const int32_t r = punto_replanteo(pk, rx, ry, z, QStringLiteral("DE=") + texto_de_replanteo(borde_tipo.X) + QStringLiteral("/Interpolado"));
+            const int32_t r = punto_replanteo(pk, rx, ry, z, QStringLiteral("DE=") + texto_de_replanteo(borde.X) + QStringLiteral("/Interpolado"));
             lado.cambio[size_t(izquierda ? i - 1 : i)] = r;
             tramo.push_back(r);
             emite(m);
@@ -129,7 +119,7 @@ void pasada_replanteo(const std::vector<Estacion_Plano>& s, bool izquierda, Lado
         previa = m;
         wp = w;
         ppx = px, ppy = py;
-        zp = borde_tipo.Z + e.E.Cota_Rasante;
+        zp = borde.Z;
         tramo.push_back(lado.limite[size_t(i)]);
     }
     emite(previa == 'D' ? 'I' : 'D');
@@ -148,7 +138,7 @@ void Dibuja_Sobreanchos(int32_t& replanteo) {
         const int32_t N = int32_t(s.size());
         if (N == 0) return;
         paso = QStringLiteral("14");
-        for (Estacion_Plano& e : s) e.Tipo = perfil_tipo_estacion(e.E.Dibujo);
+        for (Estacion_Plano& e : s) e.Seccion = seccion_estacion(e.E);
         paso = QStringLiteral("1");
         const QString nombre = QStringLiteral("Replanteo Eje ") + QString::number(Cajeo_Eje());
         int32_t hallado = 0;
@@ -186,15 +176,15 @@ void Dibuja_Sobreanchos(int32_t& replanteo) {
 
         // Vertex points, vertex by vertex, station 1 first.
         paso = QStringLiteral("7");
-        const int32_t n = int32_t(s.front().Tipo.size());
+        const int32_t n = int32_t(s.front().Seccion.size());
         std::vector<std::vector<int32_t>> fila(size_t(n + 1), std::vector<int32_t>(size_t(N), 0));
         for (int32_t k = 2; k <= n - 1; ++k) {
             paso = QStringLiteral("8");
             for (int32_t i = 0; i < N; ++i) {
                 const Estacion_Plano& e = s[size_t(i)];
-                if (int32_t(e.Tipo.size()) < k) Lanza_Subindice();
+                if (int32_t(e.Seccion.size()) < k) Lanza_Subindice();
                 const Perfil_Bloque& b = *e.B;
-                const Pto_Sec v = e.Tipo[size_t(k - 1)];
+                const Pto_Sec v = e.Seccion[size_t(k - 1)];
                 double az = 0, dist = 0, px = 0, py = 0;
                 Azimut_Distancia(b.Datos[2], b.Datos[3], b.Datos[4], b.Datos[5], az, dist);
                 Punto_Polar(b.Datos[2], b.Datos[3], az, v.X, px, py);
@@ -203,10 +193,10 @@ void Dibuja_Sobreanchos(int32_t& replanteo) {
                 QString codigo = QStringLiteral("DE=");
                 if (v.X == 0) codigo += texto_de_replanteo(0) + QStringLiteral("/CR=") + texto_de_replanteo(b.Valores[2] - b.Valores[1]);
                 else codigo += texto_de_replanteo(v.X > 0 ? d : -d);
-                const int32_t q = punto_replanteo(b.Valores[0], px, py, v.Z + e.E.Cota_Rasante, codigo);
+                const int32_t q = punto_replanteo(b.Valores[0], px, py, v.Z, codigo);
                 fila[size_t(k)][size_t(i)] = q;
                 if (v.X < 0 && k == 2) izq.borde[size_t(i)] = q;
-                if (v.X > 0 && k == int32_t(e.Tipo.size()) - 1) dch.borde[size_t(i)] = q;
+                if (v.X > 0 && k == int32_t(e.Seccion.size()) - 1) dch.borde[size_t(i)] = q;
             }
             paso = QStringLiteral("9");
             if (k > 2 && k < n - 1) {

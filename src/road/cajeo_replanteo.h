@@ -1,7 +1,8 @@
 // The stake-out plan of the boxed road ("Replanteo Eje n"): slope-limit points and lines split
 // into fill and cut where a side changes, change points on the platform edges, a point for every
-// inner vertex of the typical section at every station with the longitudinal and cross lines, the
-// outline of the whole road as a perimeter, and the slope lines of every station.
+// inner vertex of the fitted section at every station (where the section has it, crossfall and
+// widening applied) with the longitudinal and cross lines, the outline of the whole road as a
+// perimeter, and the slope lines of every station.
 #pragma once
 
 #include <cstdint>

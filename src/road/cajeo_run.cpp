@@ -297,6 +297,8 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 est.Cota_Dch = std::as_const(W.PtoY)[b];
                 est.Cota_Rasante = std::as_const(Doc.Dibujos)[i].Perfil_Bloque.Valores[2];
                 est.Lados = e.Estado_Encaje;
+                for (int32_t v = 1; v <= std::min(p.NVertices, p.Vertices.Limite_Superior()); ++v)
+                    est.Encajada.push_back({std::as_const(W.PtoX)[p.Vertices[v]], std::as_const(W.PtoY)[p.Vertices[v]]});
                 W.Ver_Flags.Puntos_Ver() = 0;
                 W.Ver_Bloques = 1;
                 Capas_Agrupar_iguales(-1);

@@ -1,0 +1,150 @@
+// The stake-out plan of the example road against its fitted sections: every platform point at the
+// offset and height its section gives the same vertex (crossfall and widening applied), the change
+// points on the lines between the platform edges they part.
+#include "core/fichero_top.h"
+#include "core/estado.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+#include "prueba_util.h"
+#include "qlm_rutas.h"
+#include "road/cajeo_estado.h"
+#include "road/cajeo_orden.h"
+#include "view/eje_ajustes.h"
+#include "work/empaquetado.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+struct Plano_Punto {
+    double X = 0, Y = 0;
+};
+
+// One fitted station: its section line in plan and the fitted section's vertices (offset, height).
+struct Seccion_Encajada {
+    double PK = 0;
+    Plano_Punto A, U;                       // the axis point and the unit vector towards the right end
+    std::vector<double> X, Z;
+    Plano_Punto En_Planta(double x) const { return {A.X + U.X * x, A.Y + U.Y * x}; }
+};
+
+// The example road boxed as it comes (superelevation on) or with superelevation switched off in
+// its own settings; the summary the boxing shows.
+QString ejemplo_cajeado(bool peralte) {
+    Estado_Reiniciar();
+    Ajustes_Reabre();
+    QFile::remove(Ajustes_Fichero());
+    Dialogos_Guion_Instala();
+    const Top_Lectura l = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+    EXPECT_TRUE(l.ok);
+    Doc = l.documento;
+    Dibujo_Recarga(1);
+    Sesion.Eje_Actual = 1;
+    if (!peralte) Ranura_DATOS1(120).Altura = 0;
+    QString informe;
+    double desmonte = 0, terraplen = 0, diferencia = 0;
+    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
+    return Guion().mostrados.empty() ? QString() : Guion().mostrados.back().texto;
+}
+
+std::vector<Seccion_Encajada> secciones_encajadas() {
+    std::vector<Seccion_Encajada> r;
+    for (const Cajeo_Estacion& e : Cajeo_Estado.Cajeo_Estaciones) {
+        if (e.Dibujo < 1) continue;
+        const Dibujo& d = Doc.Dibujos[e.Dibujo];
+        const Perfil_Bloque& b = d.Perfil_Bloque;
+        Seccion_Encajada s;
+        s.PK = b.Valores[0];
+        s.A = {b.Datos[2], b.Datos[3]};
+        const double l = std::hypot(b.Datos[4] - b.Datos[2], b.Datos[5] - b.Datos[3]);
+        s.U = {(b.Datos[4] - b.Datos[2]) / l, (b.Datos[5] - b.Datos[3]) / l};
+        for (int32_t p = 1; p <= d.Polilineas.NPol; ++p) {
+            const Poli_Datos& pol = d.Polilineas.Poli_Datos[p];
+            if (pol.Vertices[0] != Tipo_Seccion_Encajada) continue;
+            for (int32_t k = 1; k <= pol.NVertices; ++k) {
+                s.X.push_back(d.Puntos.PtoX[pol.Vertices[k]]);
+                s.Z.push_back(d.Puntos.PtoY[pol.Vertices[k]]);
+            }
+            break;
+        }
+        r.push_back(s);
+    }
+    return r;
+}
+
+const Dibujo* replanteo() {
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Nombre == QStringLiteral("Replanteo Eje 1")) return &Doc.Dibujos[i];
+    return nullptr;
+}
+
+// Whether point (p, z) lies on the 3D segment from (a, za) to (b, zb), within a millimetre.
+bool en_tramo(Plano_Punto p, double z, Plano_Punto a, double za, Plano_Punto b, double zb) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(p.X - a.X - t * dx, p.Y - a.Y - t * dy) < 0.001 && std::fabs(z - za - t * (zb - za)) < 0.001;
+}
+
+} // namespace
+
+// Every inner vertex of every station is staked where the fitted section has it: with the
+// example's superelevation (curves with 8 % and 1.5 m of widening on the right) and without it.
+// Each change point lies on the platform edge between its two stations, in plan and in height
+// (on the curves, where the edge is shorter or longer than the axis, too).
+TEST(Replanteo_Ejemplo, PuntosDePlataformaEnSuSeccion) {
+    for (const bool peralte : {true, false}) {
+        SCOPED_TRACE(peralte ? "superelevation on" : "superelevation off");
+        ejemplo_cajeado(peralte);
+        const std::vector<Seccion_Encajada> s = secciones_encajadas();
+        ASSERT_EQ(s.size(), 36u);
+        const int32_t N = int32_t(s.size()), n = int32_t(s[0].X.size());
+        ASSERT_EQ(n, 7);
+        const Dibujo* plano = replanteo();
+        ASSERT_NE(plano, nullptr);
+        const Conjunto_Puntos& pt = plano->Puntos;
+        // The vertex points come last, vertex by vertex, station 1 first.
+        const int32_t primero = pt.NPuntos - (n - 2) * N + 1;
+        int32_t desplazados = 0, ensanchados = 0;
+        for (int32_t k = 2; k <= n - 1; ++k)
+            for (int32_t i = 0; i < N; ++i) {
+                const Seccion_Encajada& e = s[size_t(i)];
+                const int32_t q = primero + (k - 2) * N + i;
+                const Plano_Punto p{pt.PtoX[q], pt.PtoY[q]};
+                const double x = (p.X - e.A.X) * e.U.X + (p.Y - e.A.Y) * e.U.Y;
+                const double fuera = (p.X - e.A.X) * e.U.Y - (p.Y - e.A.Y) * e.U.X;
+                const double dx = std::fabs(x - e.X[size_t(k - 1)]), dz = std::fabs(pt.PtoZ[q] - e.Z[size_t(k - 1)]);
+                desplazados += dx > 0.001 || dz > 0.001;
+                EXPECT_LT(dx, 0.001) << "PK " << e.PK << " vertex " << k;
+                EXPECT_LT(dz, 0.001) << "PK " << e.PK << " vertex " << k;
+                EXPECT_LT(std::fabs(fuera), 0.001) << "PK " << e.PK << " vertex " << k;
+                ensanchados += std::fabs(std::fabs(e.X[size_t(k - 1)]) - 3.5) > 0.001 && (k == 3 || k == n - 2);
+            }
+        EXPECT_EQ(desplazados, 0);
+        // The superelevated run widens the lanes; without superelevation none is widened.
+        if (peralte) EXPECT_GT(ensanchados, 0);
+        else EXPECT_EQ(ensanchados, 0);
+
+        int32_t cambios = 0;
+        for (int32_t q = 1; q < primero; ++q) {
+            if (!pt.PtoCod[q].endsWith(QStringLiteral("/Interpolado"))) continue;
+            ++cambios;
+            const Plano_Punto p{pt.PtoX[q], pt.PtoY[q]};
+            const bool izquierda = pt.PtoCod[q].mid(3).trimmed().startsWith(u'-');
+            const size_t v = izquierda ? 1 : size_t(n - 2);
+            bool sobre = false;
+            for (size_t i = 1; i < s.size() && !sobre; ++i) {
+                const Seccion_Encajada &a = s[i - 1], &b = s[i];
+                sobre = en_tramo(p, pt.PtoZ[q], a.En_Planta(a.X[v]), a.Z[v], b.En_Planta(b.X[v]), b.Z[v]);
+            }
+            EXPECT_TRUE(sobre) << pt.PtoNum[q].toStdString() << " " << pt.PtoCod[q].toStdString();
+        }
+        EXPECT_GT(cambios, 0);
+    }
+}
