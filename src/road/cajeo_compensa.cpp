@@ -11,6 +11,7 @@
 #include "platform/dialogo_propiedades.h"
 #include "platform/dialogos.h"
 #include "road/cajeo_ajustes.h"
+#include "road/cajeo_avisos.h"
 #include "view/eje_ajustes.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
@@ -139,7 +140,7 @@ void Cajeo_Compensa() {
                 Cajeo_Estado.Sin_Dibujar = 0;
                 // What the quiet first pass gathered (curves that overlap, walls moved) goes first.
                 const QString avisos = Cajeo_Estado.Avisos.isEmpty() ? QString() : Cajeo_Estado.Avisos + QStringLiteral("\r\n");
-                const int r = MsgBox(avisos + informe + QStringLiteral("\r\n\r\n¿Quieres Compensar?"), msg::SiNo,
+                const int r = MsgBox(avisos + informe + Avisos_Encaje_Tras_Resultado() + QStringLiteral("\r\n\r\n¿Quieres Compensar?"), msg::SiNo,
                                      QStringLiteral("Compensacion Tierras:"));
                 if (r != msg::RespSi) {
                     Dibujo_Recarga(plano);
@@ -185,7 +186,7 @@ void Cajeo_Compensa() {
         if (total != 0) {
             informe += QStringLiteral("\r\n\r\n") + (total > 0 ? QStringLiteral("Rasante subida ") : QStringLiteral("Rasante bajada ")) +
                        Formato_Num(std::fabs(total), 3) + QStringLiteral(" metros");
-            Ext_Mensaje(informe, QStringLiteral("Compesación:"));
+            Ext_Mensaje(informe + Avisos_Encaje_Tras_Resultado(), QStringLiteral("Compesación:"));
         }
     });
     Cajeo_Estado.Sin_Avisar = 0;

@@ -47,6 +47,9 @@ struct Cajeo_Estado_Datos {
     int16_t Sin_Avisar = 0;
     int32_t Replanteo = 0;                          // the stake-out plan drawing of the last run
     QString Estado_Encaje;                          // status of the section fitted last
+    // What the last fitting run tells with its result: curves too close for their superelevation
+    // run-outs.
+    QString Avisos_Encaje;
     QString Avisos;                                 // messages gathered during a batch, shown once after it
 };
 

@@ -7,6 +7,7 @@
 #include "model/capas_agrupar.h"
 #include "model/capas_actualiza.h"
 #include "platform/ajustes.h"
+#include "road/cajeo_avisos.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_pk.h"
 #include "road/cajeo_run.h"
@@ -128,7 +129,7 @@ void Clo_Cajeo(QString& volumenes, int16_t silencioso, int16_t regenerando) {
             W.Capa_Datos[1].Activa = -1;
             CAPAS_ACTUALIZA(-1);
         }
-        volumenes = resumen;
+        volumenes = resumen + Avisos_Encaje_Tras_Resultado();
     });
 }
 

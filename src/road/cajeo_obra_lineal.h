@@ -35,7 +35,8 @@ std::vector<Vertice_Rasante> Rasante_Provisional(const std::vector<double>& X, c
 void Clo_Crea_Rasante();
 
 // The box cut of the regeneration: the typical sections fitted onto the axis's sections and their
-// volumes; `volumenes` gets the summary (unchanged when the run stops).
+// volumes; `volumenes` gets the summary and the notices of the fitting (unchanged when the run
+// stops).
 void Clo_Cajeo(QString& volumenes, int16_t silencioso, int16_t regenerando);
 
 // The platform half-widths and edge heights of the first typical section into the settings; -1

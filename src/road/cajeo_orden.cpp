@@ -10,6 +10,7 @@
 #include "model/capas_agrupar.h"
 #include "platform/dialogos.h"
 #include "road/cajeo_ajustes.h"
+#include "road/cajeo_avisos.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_pk.h"
 #include "road/cajeo_obra_lineal.h"
@@ -126,6 +127,7 @@ int32_t Cajeo(const QString& modo, QString& informe, double& desmonte, double& t
         Arbol_de_Trabajo();
         QString texto = informe;
         if (!Cajeo_Estado.Avisos.isEmpty()) texto = Cajeo_Estado.Avisos + QStringLiteral("\r\n") + texto;
+        texto += Avisos_Encaje_Tras_Resultado();
         Ext_Mensaje(texto, QStringLiteral("Volúmenes Eje ") + QString::number(eje) + QStringLiteral(":"));
         Ranura_DATOS1(16).Texto = informe + QStringLiteral("\r\n");
     });

@@ -17,6 +17,8 @@
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
+#include "road/peralte_calculo.h"
+#include "road/peralte_obra.h"
 #include "road/perfil_proyecta.h"
 #include "road/perfiles_3d.h"
 #include "road/rasante_obra.h"
@@ -134,6 +136,13 @@ void curvado_de_la_planta(const Dibujo& planta) {
     Curvado_Ajustes& a = W.Curvado_Datos.Ajustes;
     a.Equidistancia_Finas = t.Equidistancia_Finas, a.Equidistancia_Maestras = t.Equidistancia_Maestras;
     a.Color_Finas = t.Color_Finas, a.Color_Maestras = t.Color_Maestras;
+}
+
+// What the run tells with its result: the curves whose superelevation run-outs overlapped.
+QString avisos_del_encaje() {
+    if (Peralte_Ajustes.Peralte_SiNo != 1) return QString();
+    const auto peralte = Peralte_Eje();
+    return peralte->Aplicado ? Peralte_Solapes_Texto(peralte->Diagrama.Solapes) : QString();
 }
 
 } // namespace
@@ -265,6 +274,7 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
             paso_error = 4;
             e.Cajeo_Estaciones.clear();
             e.Cajeo_Estaciones.reserve(size_t(del_eje));
+            e.Avisos_Encaje.clear();
             e.Seccion_Tipo_de_Perfil.assign(size_t(Cajeo_NDibujos()) + 1, 0);
             Cubicacion_Inicia(Eje_Estado.Eje_Ajustes.PK_Origen);
             int16_t insertado = 0;
@@ -308,6 +318,7 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 if (W.PtoX.Limite_Superior() >= 0) W.PtoX[0] = 0, W.PtoY[0] = ymin;
                 Quiloma_Haz();
             }
+            e.Avisos_Encaje = avisos_del_encaje();
             Dibuja_Sobreanchos(replanteo);
             e.Replanteo = replanteo;
             // The plan's terrain model, with the stored options: no dialog inside the run. Its

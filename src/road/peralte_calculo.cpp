@@ -171,27 +171,87 @@ void Peralte_Diagrama_Datos::En_PK(double pk, double& izq, double& dch) const {
     lee_lado(PK_Dch, Dch, Indice_Dch, pk, dch);
 }
 
+namespace {
+
+// The crown run-out before an Ent point and after a Sal point: the outer edge turns at the rate of
+// the transition beside it (its length times B / P).
+double recorrido_entrada(const Puntos_PK& s, const Peralte_Ajustes_Datos& a, int32_t i) {
+    return (s.PK[size_t(std::min(i + 1, s.N()))] - s.PK[size_t(i)]) * a.Bombeo / a.Peralte;
+}
+double recorrido_salida(const Puntos_PK& s, const Peralte_Ajustes_Datos& a, int32_t i) {
+    return (s.PK[size_t(i)] - s.PK[size_t(std::max(i - 1, 1))]) * a.Bombeo / a.Peralte;
+}
+
+// An overlap with the singular points it leaves out of the diagram: the Sal point of the first
+// curve up to the Ent point of the next.
+struct Solape_Indices {
+    int32_t Sal = 0, Ent = 0;
+    Peralte_Solape Tramo;
+};
+
+std::vector<Solape_Indices> solapes_indices(const Puntos_PK& s, const Peralte_Ajustes_Datos& a) {
+    std::vector<Solape_Indices> r;
+    const int32_t k = s.N();
+    for (int32_t i = 2; i <= k; ++i) {
+        if (!tiene(s.Etiqueta[size_t(i)], "Sal") || !tiene(s.Etiqueta[size_t(i - 1)], "R.S")) continue;
+        int32_t j = i + 1;
+        while (j <= k && !tiene(s.Etiqueta[size_t(j)], "Ent")) ++j;
+        if (j + 1 > k || !tiene(s.Etiqueta[size_t(j + 1)], "R.E")) continue;
+        const double hasta = s.PK[size_t(i)] + recorrido_salida(s, a, i);
+        const double desde = s.PK[size_t(j)] - recorrido_entrada(s, a, j);
+        if (!(hasta > desde)) continue;
+        r.push_back({i, j, {desde, hasta, s.PK[size_t(i - 1)], s.PK[size_t(j + 1)]}});
+        i = j;
+    }
+    return r;
+}
+
+} // namespace
+
+std::vector<Peralte_Solape> Peralte_Solapes(const Puntos_PK& s, const Peralte_Ajustes_Datos& a) {
+    std::vector<Peralte_Solape> r;
+    for (const Solape_Indices& o : solapes_indices(s, a)) r.push_back(o.Tramo);
+    return r;
+}
+
+QString Peralte_Solapes_Texto(const std::vector<Peralte_Solape>& s) {
+    if (s.empty()) return QString();
+    QString t = QStringLiteral("Estas curvas están demasiado próximas para sus transiciones de peralte, que se solapan: "
+                               "el peralte pasa de una curva a la siguiente sin volver al bombeo");
+    for (const Peralte_Solape& o : s)
+        t += QStringLiteral("\r\n PK ") + Formato_PK(o.Desde) + QStringLiteral(" a PK ") + Formato_PK(o.Hasta) +
+             QStringLiteral("  ->  peralte lineal de PK ") + Formato_PK(o.Giro_Desde) + QStringLiteral(" a PK ") +
+             Formato_PK(o.Giro_Hasta);
+    return t;
+}
+
 Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& s, const Peralte_Ajustes_Datos& a,
                                                 int32_t vertices_eje) {
     Peralte_Diagrama_Datos d;
     if (vertices_eje == 2) return d;
-    const double B = a.Bombeo, P = a.Peralte;
+    const double B = a.Bombeo;
     const int32_t k = s.N();
+    const std::vector<Solape_Indices> solapes = solapes_indices(s, a);
+    for (const Solape_Indices& o : solapes) d.Solapes.push_back(o.Tramo);
+    auto fuera = [&](int32_t i) {
+        return std::any_of(solapes.begin(), solapes.end(), [i](const Solape_Indices& o) { return o.Sal <= i && i <= o.Ent; });
+    };
     auto lado_diagrama = [&](bool derecha, std::vector<double>& X, std::vector<double>& Y) {
         for (int32_t i = 1; i <= k; ++i) {
+            if (fuera(i)) continue;
             const double x = s.PK[size_t(i)];
             const QString& e = s.Etiqueta[size_t(i)];
             const bool izquierda = tiene(e, "Izq");
             // The outer side is level at the Ent and Sal points, the inner one at the crown.
             const double en_punto = derecha == izquierda ? 0 : -B;
             if (tiene(e, "Ent")) {
-                const double d = (s.PK[size_t(std::min(i + 1, k))] - x) * B / P;
+                const double d = recorrido_entrada(s, a, i);
                 X.push_back(x - d);
                 Y.push_back(-B);
                 X.push_back(x);
                 Y.push_back(en_punto);
             } else if (tiene(e, "Sal")) {
-                const double d = (x - s.PK[size_t(std::max(i - 1, 1))]) * B / P;
+                const double d = recorrido_salida(s, a, i);
                 X.push_back(x);
                 Y.push_back(en_punto);
                 X.push_back(x + d);

@@ -47,12 +47,28 @@ Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& principales);
 bool Peralte_de_PK(const Puntos_PK& singulares, const Peralte_Ajustes_Datos& a, double pk, int16_t& lado, double& izq,
                    double& dch);
 
-// The diagram of both sides, points 1..N (the stations follow the singular points; run-outs
-// that reach back past earlier points make them go back and forth).
+// Two curves too close for their crown run-outs: the exit run-out of the first reaches past the
+// start of the entry run-out of the next. The diagram then leaves both run-outs and the
+// transitions beside them out and passes in a straight line from the first curve's R.S to the
+// next one's R.E: from one full superelevation to the other without a step, and no faster than the
+// steeper of the two curves turns over its own transition.
+struct Peralte_Solape {
+    double Desde = 0, Hasta = 0;            // the stretch both run-outs cover
+    double Giro_Desde = 0, Giro_Hasta = 0;  // the first curve's R.S and the next one's R.E
+    bool operator==(const Peralte_Solape&) const = default;
+};
+std::vector<Peralte_Solape> Peralte_Solapes(const Puntos_PK& singulares, const Peralte_Ajustes_Datos& a);
+
+// The notice of the curves too close for their run-outs, one line each; empty without any.
+QString Peralte_Solapes_Texto(const std::vector<Peralte_Solape>& s);
+
+// The diagram of both sides, points 1..N, in the order of the singular points: a crown run-out
+// before each Ent and after each Sal point, save where two curves' run-outs overlap (above).
 struct Peralte_Diagrama_Datos {
     int32_t N = 0;
     std::vector<double> PK_Izq{0}, Izq{0}, PK_Dch{0}, Dch{0};
     Tramos_Indice Indice_Izq, Indice_Dch;
+    std::vector<Peralte_Solape> Solapes;   // where the run-outs of two curves overlapped
 
     // The slopes at pk read off the diagram: the last segment of each side that holds pk gives
     // its linear interpolation; a side no segment holds keeps what `izq` or `dch` held.

@@ -497,7 +497,7 @@ TEST(Cajeo_Obra_Guardada, CajeaComoSeGuardo) {
         QString informe;
         double desmonte = 0, terraplen = 0, diferencia = 0;
         Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);
-        EXPECT_TRUE(informe.contains(QStringLiteral("Terraplén  =       5980.563 m3"))) << nombre << "\n" << informe.toStdString();
+        EXPECT_TRUE(informe.contains(QStringLiteral("Terraplén  =       5987.868 m3"))) << nombre << "\n" << informe.toStdString();
         EXPECT_TRUE(informe.contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << nombre;
         EXPECT_TRUE(informe.contains(QStringLiteral("T. Vegetal =       2057.109 m3"))) << nombre;
         EXPECT_EQ(listado(Doc), guardado) << nombre;

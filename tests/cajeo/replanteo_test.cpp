@@ -1,6 +1,7 @@
 // The stake-out plan of the example road against its fitted sections: every platform point at the
 // offset and height its section gives the same vertex (crossfall and widening applied), the change
-// points on the lines between the platform edges they part.
+// points on the lines between the platform edges they part; the superelevation read along the axis
+// without a step.
 #include "core/fichero_top.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
@@ -9,6 +10,7 @@
 #include "qlm_rutas.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
+#include "road/peralte_obra.h"
 #include "view/eje_ajustes.h"
 #include "work/empaquetado.h"
 
@@ -147,4 +149,41 @@ TEST(Replanteo_Ejemplo, PuntosDePlataformaEnSuSeccion) {
         }
         EXPECT_GT(cambios, 0);
     }
+}
+
+// Curve 2 of the example (an arc without clothoids turning right) ends its superelevation at
+// 369.934 and curve 3 (turning left) starts its own at 370.516: their crown run-outs overlap from
+// 361.766 to 377.434. Read every centimetre along the axis the superelevation passes from one
+// curve to the other without a step, no side changing faster than the quicker of the two
+// transitions turns it (8 % over 30 m); the boxing says where the curves are too close.
+TEST(Replanteo_Ejemplo, PeralteSinSaltosEntreCurvas) {
+    const QString mensaje = ejemplo_cajeado(true);
+    const auto peralte = Peralte_Eje();
+    ASSERT_TRUE(peralte->Aplicado);
+    const Puntos_PK& s = peralte->Singulares;
+    const double P = peralte->Ajustes.Peralte;
+    double ritmo = 0;
+    for (int32_t i = 2; i <= s.N(); ++i) {
+        const QString &e = s.Etiqueta[size_t(i)], &previa = s.Etiqueta[size_t(i - 1)];
+        if ((previa.startsWith(QStringLiteral("Ent")) && e.startsWith(QStringLiteral("R.E"))) ||
+            (previa.startsWith(QStringLiteral("R.S")) && e.startsWith(QStringLiteral("Sal"))))
+            ritmo = std::max(ritmo, P / (s.PK[size_t(i)] - s.PK[size_t(i - 1)]));
+    }
+    EXPECT_NEAR(ritmo, 8.0 / 30, 1e-9);
+    const Peralte_Diagrama_Datos& d = peralte->Diagrama;
+    double izq0 = 0, dch0 = 0, salto = 0, donde = 0;
+    for (int32_t cm = 0; cm <= int32_t(s.PK[size_t(s.N())] * 100); ++cm) {
+        double izq = 99, dch = 99;
+        d.En_PK(cm / 100.0, izq, dch);
+        ASSERT_LE(std::fabs(izq), P) << cm;
+        ASSERT_LE(std::fabs(dch), P) << cm;
+        const double paso = std::max(std::fabs(izq - izq0), std::fabs(dch - dch0));
+        if (cm > 0 && paso > salto) salto = paso, donde = cm / 100.0;
+        izq0 = izq, dch0 = dch;
+    }
+    EXPECT_LE(salto, ritmo * 0.01 + 1e-9) << "at " << donde;
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("demasiado próximas para sus transiciones de peralte")));
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("\r\n PK 0+361.766 a PK 0+377.434  ->  peralte lineal de PK 0+339.934 a "
+                                                "PK 0+405.516")))
+        << mensaje.toStdString();
 }

@@ -171,6 +171,97 @@ TEST(Peralte_Diagrama, BothSidesAndTheValueAtAStation) {
     EXPECT_EQ(i, 7);
 }
 
+// Two curves with 60 m clothoids (run-outs of 15 m), the second starting `hueco` metres after the
+// first ends: the first's run-out ends at 335, the second's starts at 305 + hueco. Where they
+// overlap the superelevation goes straight from the first R.S (260) to the second R.E; elsewhere
+// the diagram is the one of each curve alone. Read every centimetre, no side ever changes faster
+// than a curve turns over its transition (8 % in 60 m).
+TEST(Peralte_Diagrama, CurvesWhoseRunOutsOverlap) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    struct Caso {
+        double hueco;
+        bool reversa;
+        std::vector<double> pk, izq, dch;   // the diagram, points 1..N
+    };
+    const std::vector<Caso> casos = {
+        {100, true,
+         {0, 85, 100, 160, 260, 320, 335, 405, 420, 480, 580, 640, 655, 800},
+         {-2, -2, -2, -8, -8, -2, -2, -2, 0, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, 0, -2, -2, -2, -8, -8, -2, -2, -2}},
+        // Run-outs that touch, or miss each other by a millimetre: each curve as alone.
+        {30, true,
+         {0, 85, 100, 160, 260, 320, 335, 335, 350, 410, 510, 570, 585, 800},
+         {-2, -2, -2, -8, -8, -2, -2, -2, 0, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, 0, -2, -2, -2, -8, -8, -2, -2, -2}},
+        {30.001, true,
+         {0, 85, 100, 160, 260, 320, 335, 335.001, 350.001, 410.001, 510.001, 570.001, 585.001, 800},
+         {-2, -2, -2, -8, -8, -2, -2, -2, 0, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, 0, -2, -2, -2, -8, -8, -2, -2, -2}},
+        // Overlapping by a millimetre: straight from 260 to the second R.E.
+        {29.999, true,
+         {0, 85, 100, 160, 260, 409.999, 509.999, 569.999, 584.999, 800},
+         {-2, -2, -2, -8, -8, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, -8, -8, -2, -2, -2}},
+        // An S-curve whose clothoids meet: the section turns from one side to the other.
+        {0, true,
+         {0, 85, 100, 160, 260, 380, 480, 540, 555, 800},
+         {-2, -2, -2, -8, -8, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, -8, -8, -2, -2, -2}},
+        // Two left curves back to back: the full superelevation is held between them.
+        {0, false,
+         {0, 85, 100, 160, 260, 380, 480, 540, 555, 800},
+         {-2, -2, -2, -8, -8, -8, -8, -2, -2, -2},
+         {-2, -2, 0, 8, 8, 8, 8, 0, -2, -2}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.hueco << (c.reversa ? " reverse" : " same way"));
+        const double b = 320 + c.hueco;
+        const char* te = c.reversa ? "T.E. DCHA." : "T.E. IZDA.";
+        const char* ts = c.reversa ? "T.S. DCHA." : "T.S. IZDA.";
+        const Puntos_PK m = puntos({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. IZDA."},
+                                    {b, te}, {b + 60, "R.E."}, {b + 160, "R.S."}, {b + 220, ts}, {800, "FINAL"}});
+        const Puntos_PK s = Ptos_Singulares_Calcula(m);
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(s, a, 6);
+        EXPECT_EQ(d.N, int32_t(c.pk.size()));
+        for (int32_t i = 1; i <= std::min(d.N, int32_t(c.pk.size())); ++i) {
+            EXPECT_NEAR(d.PK_Izq[size_t(i)], c.pk[size_t(i - 1)], 1e-9) << i;
+            EXPECT_NEAR(d.PK_Dch[size_t(i)], c.pk[size_t(i - 1)], 1e-9) << i;
+            EXPECT_NEAR(d.Izq[size_t(i)], c.izq[size_t(i - 1)], 1e-9) << i;
+            EXPECT_NEAR(d.Dch[size_t(i)], c.dch[size_t(i - 1)], 1e-9) << i;
+        }
+        const bool solapa = c.hueco < 30;
+        EXPECT_EQ(d.Solapes, Peralte_Solapes(s, a));
+        if (solapa) {
+            ASSERT_EQ(d.Solapes.size(), 1u);
+            EXPECT_NEAR(d.Solapes[0].Desde, 305 + c.hueco, 1e-9);
+            EXPECT_NEAR(d.Solapes[0].Hasta, 335, 1e-9);
+            EXPECT_NEAR(d.Solapes[0].Giro_Desde, 260, 1e-9);
+            EXPECT_NEAR(d.Solapes[0].Giro_Hasta, b + 60, 1e-9);
+        } else {
+            EXPECT_TRUE(d.Solapes.empty());
+        }
+        double izq0 = 0, dch0 = 0, salto = 0;
+        for (int32_t cm = 0; cm <= 80000; ++cm) {
+            double izq = 99, dch = 99;
+            d.En_PK(cm / 100.0, izq, dch);
+            ASSERT_LE(std::fabs(izq), 8) << cm;
+            ASSERT_LE(std::fabs(dch), 8) << cm;
+            if (cm > 0) salto = std::max({salto, std::fabs(izq - izq0), std::fabs(dch - dch0)});
+            izq0 = izq, dch0 = dch;
+        }
+        EXPECT_LE(salto, 8.0 / 60 * 0.01 + 1e-9);
+    }
+
+    const Puntos_PK s = Ptos_Singulares_Calcula(puntos({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."},
+                                                        {320, "T.S. IZDA."}, {320, "T.E. DCHA."}, {380, "R.E."},
+                                                        {480, "R.S."}, {540, "T.S. DCHA."}, {800, "FINAL"}}));
+    EXPECT_EQ(Peralte_Solapes_Texto(Peralte_Solapes(s, a)),
+              QStringLiteral("Estas curvas están demasiado próximas para sus transiciones de peralte, que se solapan: el "
+                             "peralte pasa de una curva a la siguiente sin volver al bombeo\r\n PK 0+305 a PK 0+335  ->  "
+                             "peralte lineal de PK 0+260 a PK 0+380"));
+    EXPECT_TRUE(Peralte_Solapes_Texto({}).isEmpty());
+}
+
 TEST(Peralte_Diagrama, CurvatureBand) {
     const Puntos_PK m = principales_clotoide();
     const Curvatura_Diagrama_Datos c = Curvatura_Diagrama_Calcula(m, Ptos_Singulares_Calcula(m));

@@ -350,7 +350,7 @@ TEST(Secciones_Desbroce, CajearOtraVezDaLoMismo) {
     }
     EXPECT_TRUE(informes[0].contains(QStringLiteral("T. Vegetal =       2057.109 m3"))) << informes[0].toStdString();
     EXPECT_TRUE(informes[0].contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << informes[0].toStdString();
-    EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       5980.563 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       5987.868 m3"))) << informes[0].toStdString();
     EXPECT_EQ(informes[1], informes[0]);
 }
 
