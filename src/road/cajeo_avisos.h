@@ -1,10 +1,23 @@
-// The notices a fitting run gives with its result (curves too close for their superelevation
-// run-outs), shown after the result.
+// The notices a fitting run gives with its result: the stations whose slopes met no ground (their
+// slope limits would be staked in the air, so the sections are to be widened first), and the
+// notices of the run shown after the result.
 #pragma once
 
+#include "road/cajeo_estado.h"
+
 #include <QString>
+#include <span>
 
 namespace qlm {
+
+struct Estacion_Sin_Suelo {
+    double PK = 0;
+    Taludes_Sin_Suelo Lados;
+};
+
+// How many sections, and at which stations and on which side, a slope ends at the section's
+// edge without meeting the ground; empty when there is none.
+QString Taludes_Sin_Suelo_Texto(std::span<const Estacion_Sin_Suelo> estaciones);
 
 // The notices of the last fitting run as they follow its result in a message, after a blank
 // line; empty without any.

@@ -25,6 +25,13 @@ struct PK_Seccion {
     int32_t Dibujo_Seccion = 0;
 };
 
+// The sides of a fitted section whose slope met no ground: its end was put on the vertical
+// through the terrain line's end vertex, or left where the typical section drew it.
+struct Taludes_Sin_Suelo {
+    bool Izq = false, Dch = false;
+    bool operator==(const Taludes_Sin_Suelo&) const = default;
+};
+
 // One station of the fitted road: the cross-section drawing, the absolute X of the fitted
 // section's outer vertices, their elevations, and the grade elevation.
 struct Cajeo_Estacion {
@@ -34,6 +41,7 @@ struct Cajeo_Estacion {
     double Cota_Rasante = 0;
     QString Lados;                          // "Seccion" and the side letters ("D" cut, "T" fill)
     Linea_Sec Encajada;                     // the fitted section's vertices left to right (offset, elevation)
+    Taludes_Sin_Suelo Sin_Suelo;
 };
 
 struct Cajeo_Estado_Datos {
@@ -47,8 +55,9 @@ struct Cajeo_Estado_Datos {
     int16_t Sin_Avisar = 0;
     int32_t Replanteo = 0;                          // the stake-out plan drawing of the last run
     QString Estado_Encaje;                          // status of the section fitted last
-    // What the last fitting run tells with its result: curves too close for their superelevation
-    // run-outs.
+    Taludes_Sin_Suelo Sin_Suelo_Encaje;             // and the sides whose slope met no ground
+    // What the last fitting run tells with its result: slopes that met no ground, curves too
+    // close for their superelevation run-outs.
     QString Avisos_Encaje;
     QString Avisos;                                 // messages gathered during a batch, shown once after it
 };

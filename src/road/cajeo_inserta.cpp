@@ -120,6 +120,7 @@ void calcula_taludes_seccion(int32_t seccion, const Linea_Sec& terreno, const st
         const Encaje_Seccion e = Encaja_Seccion(terreno, rel, cota, c.Taludes, c.Desbroce, c.Gradiente_Izq, c.Gradiente_Dch);
         bloque_seccion_activa().Marca = e.Estado;
         Cajeo_Estado.Estado_Encaje = e.Estado;
+        Cajeo_Estado.Sin_Suelo_Encaje = {!e.Izq.Hallado || e.Izq.Marca, !e.Dch.Hallado || e.Dch.Marca};
         if (c.Modo == QLatin1String("T2") || c.Modo == QLatin1String("T4")) {
             for (int32_t p : {1, 2}) {
                 if (p > Cajeo_NPol() || (p == 2 && W.NCapas <= 1)) continue;

@@ -10,6 +10,7 @@
 #include "model/capas_agrupar.h"
 #include "platform/dialogos.h"
 #include "road/cajeo_ajustes.h"
+#include "road/cajeo_avisos.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_inserta.h"
 #include "road/cajeo_poli.h"
@@ -28,8 +29,10 @@
 #include "view/redibujo_ligero.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qlm {
 
@@ -138,11 +141,20 @@ void curvado_de_la_planta(const Dibujo& planta) {
     a.Color_Finas = t.Color_Finas, a.Color_Maestras = t.Color_Maestras;
 }
 
-// What the run tells with its result: the curves whose superelevation run-outs overlapped.
+// What the run tells with its result: the curves whose superelevation run-outs overlapped, the
+// stations whose slopes met no ground.
 QString avisos_del_encaje() {
-    if (Peralte_Ajustes.Peralte_SiNo != 1) return QString();
-    const auto peralte = Peralte_Eje();
-    return peralte->Aplicado ? Peralte_Solapes_Texto(peralte->Diagrama.Solapes) : QString();
+    QStringList avisos;
+    if (Peralte_Ajustes.Peralte_SiNo == 1) {
+        const auto peralte = Peralte_Eje();
+        if (peralte->Aplicado) avisos << Peralte_Solapes_Texto(peralte->Diagrama.Solapes);
+    }
+    std::vector<Estacion_Sin_Suelo> sin_suelo;
+    for (const Cajeo_Estacion& est : Cajeo_Estado.Cajeo_Estaciones)
+        if (est.Dibujo >= 1) sin_suelo.push_back({std::as_const(Doc.Dibujos)[est.Dibujo].Perfil_Bloque.Valores[0], est.Sin_Suelo});
+    avisos << Taludes_Sin_Suelo_Texto(sin_suelo);
+    avisos.removeAll(QString());
+    return avisos.isEmpty() ? QString() : avisos.join(QStringLiteral("\r\n\r\n"));
 }
 
 } // namespace
@@ -289,6 +301,7 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 activa_dibujo_cajeo(i);
                 W.NCapas = std::min<int32_t>(W.NCapas, 1);
                 e.Estado_Encaje.clear();
+                e.Sin_Suelo_Encaje = {};
                 Sec_Tipo_Dibuja(insertado, c);
                 paso_error = 51000 + k;
                 e.Cajeo_Estaciones.push_back({});
@@ -307,6 +320,7 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 est.Cota_Dch = std::as_const(W.PtoY)[b];
                 est.Cota_Rasante = std::as_const(Doc.Dibujos)[i].Perfil_Bloque.Valores[2];
                 est.Lados = e.Estado_Encaje;
+                est.Sin_Suelo = e.Sin_Suelo_Encaje;
                 for (int32_t v = 1; v <= std::min(p.NVertices, p.Vertices.Limite_Superior()); ++v)
                     est.Encajada.push_back({std::as_const(W.PtoX)[p.Vertices[v]], std::as_const(W.PtoY)[p.Vertices[v]]});
                 W.Ver_Flags.Puntos_Ver() = 0;

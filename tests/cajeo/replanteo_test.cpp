@@ -1,13 +1,19 @@
 // The stake-out plan of the example road against its fitted sections: every platform point at the
 // offset and height its section gives the same vertex (crossfall and widening applied), the change
 // points on the lines between the platform edges they part; the superelevation read along the axis
-// without a step.
+// without a step; and the sections whose slopes meet no ground, which would stake their slope
+// limits in the air, named with the result of every command that boxes the road.
+#include "commands/despachador.h"
 #include "core/fichero_top.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
+#include "platform/ventana_obra.h"
+#include "obra_cajeo.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
+#include "road/cajeo_avisos.h"
+#include "road/cajeo_compensa.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
 #include "road/peralte_obra.h"
@@ -186,4 +192,77 @@ TEST(Replanteo_Ejemplo, PeralteSinSaltosEntreCurvas) {
     EXPECT_TRUE(mensaje.contains(QStringLiteral("\r\n PK 0+361.766 a PK 0+377.434  ->  peralte lineal de PK 0+339.934 a "
                                                 "PK 0+405.516")))
         << mensaje.toStdString();
+}
+
+// The middle section of three, 20 m apart, holds a ground line only 10 m wide on a hillside rising
+// 1.55 m a metre to the left: its left cut slope (2/1) ends on the vertical through the ground's
+// end, 6.5 m under it, while its right fill slope and the other sections' slopes meet their
+// ground. The result of every command that boxes the road names that section, and it alone.
+TEST_F(Obra_Cajeo, TaludSinSueloNombradoConElResultado) {
+    Obra(3);
+    Dibujo_Recarga(5);
+    ASSERT_EQ(Doc.Dibujos[5].Perfil_Bloque.Valores[0], 20);
+    W.NPol = 0;
+    W.NPuntos = 0;
+    std::vector<std::array<double, 2>> suelo;
+    for (double x = -5; x <= 5; x += 2.5) suelo.push_back({x, 107.25 - 1.55 * x});
+    Poli(suelo, 0);
+    Doc.Dibujos[5].Perfil_Bloque.Datos = {-5, 20, 0, 20, 5, 20};
+    Quiloma_Haz();
+    Dibujo_Recarga(1);
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Desbroce"), QStringLiteral("0"));   // balancing asks none
+    const QString aviso = QStringLiteral("En 1 sección el talud termina en el borde de la sección sin cortar el terreno: amplía "
+                                         "esa sección antes de replantear\r\n PK 0+020  talud izquierdo");
+    struct Camino {
+        const char* nombre;
+        const char* titulo;
+        std::function<void()> corre;
+    };
+    const auto cubicar = [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) {
+        envia({Evento_Obra::Boton, 5});
+    };
+    const Camino caminos[] = {
+        {"volumes", "Volúmenes Eje 1:",
+         [] {
+             QString informe;
+             double desmonte = 0, terraplen = 0, diferencia = 0;
+             Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
+         }},
+        {"\"Cubicar\"", "Cubicar Obra Lineal",
+         [&] {
+             Ventana_Obra_Guion_Instala().usuarios.push_back(cubicar);
+             Ejecuta_Orden(QStringLiteral("5113"));
+         }},
+        {"balancing", "Compensacion Tierras:",
+         [&] {
+             Guion().propiedades.push_back({false, {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("1")}}});
+             Ventana_Obra_Guion_Instala().usuarios.push_back(cubicar);
+             Guion().respuestas.push_back(msg::RespNo);   // "¿Quieres Compensar?"
+             Cajeo_Compensa();
+         }},
+    };
+    for (const Camino& c : caminos) {
+        Dibujo_Recarga(1);
+        Guion().mostrados.clear();
+        c.corre();
+        ASSERT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 3u) << c.nombre;
+        EXPECT_EQ(Cajeo_Estado.Cajeo_Estaciones[1].Sin_Suelo, (Taludes_Sin_Suelo{true, false})) << c.nombre;
+        int veces = 0;
+        for (const auto& m : Guion().mostrados) {
+            if (!m.texto.contains(QStringLiteral("sin cortar el terreno"))) continue;
+            ++veces;
+            EXPECT_EQ(m.titulo, QString::fromUtf8(c.titulo)) << c.nombre;
+            EXPECT_TRUE(m.texto.contains(aviso)) << c.nombre << "\n" << m.texto.toStdString();
+        }
+        EXPECT_EQ(veces, 1) << c.nombre;
+        EXPECT_TRUE(Guion().informes.empty()) << c.nombre;
+    }
+
+    // Several sections, either side or both.
+    const Estacion_Sin_Suelo varias[] = {{20, {true, false}}, {40, {false, false}}, {60, {false, true}}, {1080.5, {true, true}}};
+    EXPECT_EQ(Taludes_Sin_Suelo_Texto(varias),
+              QStringLiteral("En 3 secciones el talud termina en el borde de la sección sin cortar el terreno: amplía esas "
+                             "secciones antes de replantear\r\n PK 0+020  talud izquierdo\r\n PK 0+060  talud derecho\r\n "
+                             "PK 1+080.500  talud izquierdo y derecho"));
+    EXPECT_TRUE(Taludes_Sin_Suelo_Texto(std::span(varias + 1, 1)).isEmpty());
 }
