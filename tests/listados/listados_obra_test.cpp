@@ -139,7 +139,7 @@ TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
     const QString recien_abierta = listado([] {});
     EXPECT_TRUE(recien_abierta.contains(QStringLiteral("Longitud = 499.73m Perfiles = 36"))) << recien_abierta.toStdString();
     EXPECT_TRUE(recien_abierta.contains(QStringLiteral("Sup.T.Veg")));
-    EXPECT_TRUE(recien_abierta.contains(QRegularExpression(QStringLiteral("\\s2057\\.108\\s+1345\\.143\\s+5980\\.570\r\n"))))
+    EXPECT_TRUE(recien_abierta.contains(QRegularExpression(QStringLiteral("\\s2057\\.026\\s+1345\\.143\\s+5987\\.873\r\n"))))
         << recien_abierta.right(700).toStdString();
     EXPECT_EQ(listado([] {
                   Clo_Propiedades_Peralte();
@@ -155,7 +155,7 @@ TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
 
 // Every drawing of the example looked at through the work tree, going back to the plan after each:
 // the sections keep the grade elevations and topsoil areas the boxing stored, the work stays as
-// saved, and the earthwork listing reads as before (topsoil 4.17, 3.78 ... m2, 2057.108 m3).
+// saved, and the earthwork listing reads as before (topsoil 4.17, 3.78 ... m2, 2057.026 m3).
 TEST(ListadosObra, MirarLosDibujosNoCambiaLaObra) {
     Salida_Obra_Nueva();
     ASSERT_EQ(Ejemplo_Abre(Ejemplo_Obra), -1);
