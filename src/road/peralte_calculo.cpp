@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace qlm {
 
@@ -121,8 +123,16 @@ bool Peralte_de_PK(const Puntos_PK& s, const Peralte_Ajustes_Datos& a, double pk
                 wi = wd = -B;
                 return termina();
             }
+            double t = entrada ? (pk - x0) / (x - x0) : (x - pk) / (x - x0);
+            // An arc too short for its two transitions has its R.S before its R.E: from the R.S
+            // on, the way down to the Sal point holds the section as well, and the lesser of the
+            // two governs, so that the superelevation turns back without a step where they cross.
+            if (entrada && i + 2 <= k && tiene(s.Etiqueta[size_t(i + 1)], "R.S") && tiene(s.Etiqueta[size_t(i + 2)], "Sal")) {
+                const double rs = s.PK[size_t(i + 1)], sal = s.PK[size_t(i + 2)];
+                if (rs < x && rs <= pk && sal > rs) t = std::min(t, (sal - pk) / (sal - rs));
+            }
             double interior = 0, exterior = 0;
-            transicion(entrada ? (pk - x0) / (x - x0) : (x - pk) / (x - x0), B, P, interior, exterior);
+            transicion(t, B, P, interior, exterior);
             lados(interior, exterior);
             return termina();
         }
@@ -256,6 +266,18 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& s, const Peralt
                 Y.push_back(en_punto);
                 X.push_back(x + d);
                 Y.push_back(-B);
+            } else if (i > 1 && i + 2 <= k && tiene(e, "R.E") && tiene(s.Etiqueta[size_t(i + 1)], "R.S") &&
+                       s.PK[size_t(i + 1)] < x && tiene(s.Etiqueta[size_t(i + 2)], "Sal") && !fuera(i + 2)) {
+                // An arc too short for its two transitions has its R.S before its R.E: the side goes
+                // up its way in as far as it meets its way out and down from there, one point where
+                // the two lines cross, so that the diagram never doubles back.
+                const double lleno = derecha == izquierda ? a.Peralte : -a.Peralte;
+                const double x1 = X.back(), y1 = Y.back(), x3 = s.PK[size_t(i + 1)], x4 = s.PK[size_t(i + 2)];
+                const double m1 = (lleno - y1) / (x - x1), m2 = (en_punto - lleno) / (x4 - x3);
+                const double xc = std::clamp((lleno - y1 + m1 * x1 - m2 * x3) / (m1 - m2), std::max(x1, x3), std::min(x, x4));
+                X.push_back(xc);
+                Y.push_back(y1 + m1 * (xc - x1));
+                ++i;
             } else {
                 int16_t lado = 0;
                 double iz = 0, dc = 0;

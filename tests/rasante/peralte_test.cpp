@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -260,6 +262,51 @@ TEST(Peralte_Diagrama, CurvesWhoseRunOutsOverlap) {
                              "peralte pasa de una curva a la siguiente sin volver al bombeo\r\n PK 0+305 a PK 0+335  ->  "
                              "peralte lineal de PK 0+260 a PK 0+380"));
     EXPECT_TRUE(Peralte_Solapes_Texto({}).isEmpty());
+}
+
+// An arc without clothoids shorter than its two transitions (21 m inside each end): the
+// superelevation rises from the Ent point as far as the two transitions cross, halfway along the
+// arc, and falls from there to the Sal point, both sides. The diagram the sections read, every
+// centimetre of the axis, and the rule the singular points' listing reads, every centimetre from
+// the Ent to the Sal point, step no more than a transition turns (8 % in 30 m in the diagram, 6 %
+// in 21 m by the rule). Arcs of 42 m and more keep their full superelevation from R.E to R.S.
+TEST(Peralte_Diagrama, ShortArcWithoutClothoidsHasNoStep) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    for (const double largo : {20.0, 30.0, 41.99, 42.0, 42.01, 60.0}) {
+        SCOPED_TRACE(testing::Message() << "arc " << largo << " m");
+        const Puntos_PK s = Ptos_Singulares_Calcula(puntos({{0, ""}, {100, "T.E. IZDA."}, {100 + largo, "T.S. IZDA."}, {400, "FINAL"}}));
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(s, a, 4);
+        for (int32_t i = 2; i <= d.N; ++i) {
+            EXPECT_LE(d.PK_Izq[size_t(i - 1)], d.PK_Izq[size_t(i)]) << i;
+            EXPECT_LE(d.PK_Dch[size_t(i - 1)], d.PK_Dch[size_t(i)]) << i;
+        }
+        double izq0 = 0, dch0 = 0, salto = 0, r_izq0 = 0, r_dch0 = 0, r_salto = 0, cima = 0;
+        for (int32_t cm = 0; cm <= 40000; ++cm) {
+            const double pk = cm / 100.0;
+            double izq = 99, dch = 99;
+            d.En_PK(pk, izq, dch);
+            int16_t lado = 0;
+            double r_izq = 0, r_dch = 0;
+            ASSERT_TRUE(Peralte_de_PK(s, a, pk, lado, r_izq, r_dch));
+            if (cm > 0) salto = std::max({salto, std::fabs(izq - izq0), std::fabs(dch - dch0)});
+            if (pk > 91.01 && pk <= 100 + largo + 9) r_salto = std::max({r_salto, std::fabs(r_izq - r_izq0), std::fabs(r_dch - r_dch0)});
+            izq0 = izq, dch0 = dch, r_izq0 = r_izq, r_dch0 = r_dch;
+            cima = std::max(cima, dch);
+        }
+        EXPECT_LE(salto, 8.0 / 30 * 0.01 + 1e-9);
+        EXPECT_LE(r_salto, 6.0 / 21 * 0.01 + 1e-9);
+        if (largo >= 42) {
+            EXPECT_NEAR(cima, 8, 1e-9);
+        } else {
+            // The transitions cross at the middle of the arc, (largo / 2 + 9) m from the Ent point.
+            double izq = 0, dch = 0;
+            d.En_PK(100 + largo / 2, izq, dch);
+            EXPECT_NEAR(dch, 8 * (largo / 2 + 9) / 30, 1e-9);
+            EXPECT_NEAR(izq, -2 - 6 * (largo / 2 + 9) / 30, 1e-9);
+            EXPECT_LE(cima, dch + 1e-9);
+            EXPECT_GE(cima, dch - 8.0 / 30 * 0.01);
+        }
+    }
 }
 
 TEST(Peralte_Diagrama, CurvatureBand) {
