@@ -16,6 +16,7 @@
 #include "platform/cede.h"
 #include "commands/ordenes_servicios.h"
 #include "work/autoguardado_reloj.h"
+#include "work/deshacer.h"
 #include "work/sel_indices.h"
 #include "commands/cierre.h"
 #include "work/ventana.h"
@@ -186,6 +187,9 @@ void Ejecuta_Orden(const QString& codigo_recibido) {
         if (!Orden_Sin_Instantanea(codigo)) Orden_Instantanea();
         paso = QStringLiteral("312a");
         Orden_Controles();
+        // The snapshot just taken of a work with nothing to save is the work as saved: a command
+        // that brings the work back to it leaves nothing to save.
+        Deshacer_Marca_Guardado();
         paso = QStringLiteral("312b M= ") + codigo;
 
         if (const Fila_Accion* fila = Filas_Ordenes().Busca(codigo)) {

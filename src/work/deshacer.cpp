@@ -80,15 +80,24 @@ void suelta_registro() {
     suelta(Sesion.Dibujo_Copia);
 }
 
+// The slot that holds the work as saved no longer does (see Fichero_Estado.Ranura_Guardada).
+void olvida_guardada(int32_t q) {
+    if (q == Fichero_Estado.Ranura_Guardada) Fichero_Estado.Ranura_Guardada = 0;
+}
+
 // Slot q takes the record just packed of the work as it is now.
 void toma(int32_t q) {
     auto& e = Deshacer_Estado;
+    // The snapshot of the work as saved stays that only while it takes the same entities.
+    if (q == Fichero_Estado.Ranura_Guardada && (e.Hueco[size_t(q)] || Trabajo_Difiere_De(e.Anillo[size_t(q)])))
+        olvida_guardada(q);
     e.Anillo[size_t(q)] = Sesion.Dibujo_Copia;
     e.Curvas[size_t(q)] = W.Curvado_Datos.NCurvas > 0;
 }
 
 void en_blanco(int32_t q) {
     auto& e = Deshacer_Estado;
+    olvida_guardada(q);
     e.Anillo[size_t(q)] = Dibujo{};
     e.Curvas[size_t(q)] = false;
     e.Dibujo_De[size_t(q)] = 0;
@@ -223,7 +232,7 @@ bool restaura(int32_t pos) {
     }
     if (leido && e.Curvas[size_t(pos)]) Deshacer_Servicios().Curvado_Repone();
     if (leido) Redibujo_Servicios().Dibuja(0, 0);
-    Trabajo_Cambiado();
+    Trabajo_Cambiado_Dibujo();
     return true;
 }
 
@@ -234,6 +243,62 @@ bool Deshacer_Al_Dia() {
     const auto p = size_t(e.Pos);
     return e.Pos >= 1 && p < e.Anillo.size() && e.Dibujo_De[p] != 0 && e.Dibujo_De[p] == Doc.Dibujo_Actual &&
            !Trabajo_Difiere_De(e.Anillo[p]);
+}
+
+void Deshacer_Marca_Guardado() {
+    // Changes counted that the work took back leave the snapshot known as saved where it is (the
+    // ring moves it along); comparing the work with it at every command would cost a large survey
+    // a pass over its arrays.
+    if (Fichero_Estado.Cambios != 0 && Fichero_Estado.Ranura_Guardada != 0) return;
+    if (Trabajo_Sin_Guardar() || !Deshacer_Al_Dia()) return;
+    Fichero_Estado.Ranura_Guardada = Deshacer_Estado.Pos;
+    // The other drawings are taken once for the drawing: a record written since without a count
+    // is not taken for the saved one.
+    if (Fichero_Estado.Dibujo_Guardado == Doc.Dibujo_Actual) return;
+    Arreglo<Dibujo> otros = Doc.Dibujos;
+    if (Doc.Dibujo_Actual >= 0 && Doc.Dibujo_Actual <= otros.Limite_Superior()) otros[Doc.Dibujo_Actual] = Dibujo{};
+    Fichero_Estado.Otros_Guardados = std::move(otros);
+    Fichero_Estado.Dibujo_Guardado = Doc.Dibujo_Actual;
+}
+
+bool Deshacer_Como_Guardado() {
+    const auto& e = Deshacer_Estado;
+    const int32_t q = Fichero_Estado.Ranura_Guardada;
+    const int32_t actual = Doc.Dibujo_Actual;
+    if (q < 1 || q > N || e.Dibujo_De[size_t(q)] == 0 || e.Dibujo_De[size_t(q)] != actual) return false;
+    if (actual < 1 || actual > Doc.Dibujos.Limite_Superior()) return false;
+    // A document's text lives in its text box, which no snapshot holds.
+    if (std::as_const(Doc.Dibujos)[actual].Tipo == tipos::Otros) return false;
+    // The other drawings as they were (a command may write one, the data drawing say, without
+    // counting it).
+    const Arreglo<Dibujo>& otros = Fichero_Estado.Otros_Guardados;
+    if (otros.Limite_Superior() < Doc.NDibujos || Doc.Dibujos.Limite_Superior() < Doc.NDibujos) return false;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (i != actual && !(otros[i] == std::as_const(Doc.Dibujos)[i])) return false;
+    const Dibujo& d = e.Anillo[size_t(q)];
+    if (!e.Hueco[size_t(q)]) return !Trabajo_Difiere_De(d);
+    // A hollow snapshot holds the points and triangles of the whole one it hangs on when no step
+    // between them changes any.
+    const int32_t r = ancla(q);
+    if (r == 0) return false;
+    for (int32_t s = std::min(q, r); s < std::max(q, r); ++s)
+        if (!e.Paso[size_t(s)] || !e.Paso[size_t(s)]->Identidad()) return false;
+    Dibujo c = d;
+    const Dibujo& a = e.Anillo[size_t(r)];
+    c.Puntos.NPuntos = a.Puntos.NPuntos, c.Triangulos.NTri = a.Triangulos.NTri;
+    c.Puntos.PtoNum = a.Puntos.PtoNum, c.Puntos.PtoX = a.Puntos.PtoX, c.Puntos.PtoY = a.Puntos.PtoY;
+    c.Puntos.PtoZ = a.Puntos.PtoZ, c.Puntos.PtoCod = a.Puntos.PtoCod, c.Puntos.PtoTxt = a.Puntos.PtoTxt;
+    c.Puntos.PtoCapa = a.Puntos.PtoCapa;
+    c.Triangulos.Tri1 = a.Triangulos.Tri1, c.Triangulos.Tri2 = a.Triangulos.Tri2, c.Triangulos.Tri3 = a.Triangulos.Tri3;
+    return !Trabajo_Difiere_De(c);
+}
+
+void Trabajo_Cambiado_Dibujo() {
+    Trabajo_Cambiado();
+    const int32_t q = Fichero_Estado.Ranura_Guardada;
+    if (q >= 1 && q <= N && Deshacer_Estado.Dibujo_De[size_t(q)] != 0 &&
+        Deshacer_Estado.Dibujo_De[size_t(q)] == Doc.Dibujo_Actual)
+        ++Fichero_Estado.Cambios_Del_Guardado;
 }
 
 void Deshacer_Si_Cambia() {
@@ -275,8 +340,15 @@ int16_t Deshacer(int16_t modo) {
             }
             e.Tras_Paso = false;
             if (Quiloma_Haz_rapido() == -1) {
+                // The snapshot of the work as saved among those replaced, beyond redo or about to
+                // drop out: the new one stands for it when the work is still as saved.
+                const int32_t guardada_antes = Fichero_Estado.Ranura_Guardada;
+                const bool guardado = (guardada_antes > e.Pos || (guardada_antes == 1 && e.Pos + 1 > N)) &&
+                                      Deshacer_Como_Guardado();
                 if (++e.Pos > N) {
                     // The oldest snapshot drops out; moving shared records costs nothing.
+                    int32_t& guardada = Fichero_Estado.Ranura_Guardada;
+                    if (guardada >= 1) --guardada;
                     std::move(e.Anillo.begin() + 2, e.Anillo.end(), e.Anillo.begin() + 1);
                     std::move(e.Dibujo_De.begin() + 2, e.Dibujo_De.end(), e.Dibujo_De.begin() + 1);
                     std::move(e.Hueco.begin() + 2, e.Hueco.end(), e.Hueco.begin() + 1);
@@ -285,6 +357,8 @@ int16_t Deshacer(int16_t modo) {
                     e.Pos = N;
                 }
                 const auto q = size_t(e.Pos);
+                // The snapshots from here up are replaced or can no longer be redone.
+                if (Fichero_Estado.Ranura_Guardada >= e.Pos) Fichero_Estado.Ranura_Guardada = 0;
                 toma(int32_t(q));
                 e.Dibujo_De[q] = Doc.Dibujo_Actual;
                 // A new snapshot: the steps to and from what the slot held no longer hold, and
@@ -296,6 +370,7 @@ int16_t Deshacer(int16_t modo) {
                 for (size_t r = q + 1; r <= size_t(N); ++r)
                     if (e.Hueco[r]) en_blanco(int32_t(r));
                 repasa();
+                if (guardado) Fichero_Estado.Ranura_Guardada = e.Pos;
             }
             e.Max = std::max(e.Max, e.Pos);
             break;
@@ -325,6 +400,7 @@ int16_t Deshacer(int16_t modo) {
             break;
         case -1:
             e = Deshacer_Estado_Datos{};
+            Fichero_Estado.Ranura_Guardada = 0;
             break;
         default:
             break;

@@ -75,6 +75,22 @@ void Deshacer_Toma_Reparaciones();
 // view of the edit before.
 void Deshacer_Toma_Vista();
 
+// The work saved, known in the ring: when the work holds no change to save and the snapshot the
+// ring stands at holds it (a command's start, just after its snapshot), that snapshot becomes the
+// one that holds the work as saved (Fichero_Estado.Ranura_Guardada).
+void Deshacer_Marca_Guardado();
+
+// Whether the active drawing's entities are those of the snapshot that holds the work as saved:
+// a command that took back what it did, or an undo back to that snapshot. False when the ring
+// cannot tell (no such snapshot, another drawing, a document drawing, a step between that changes
+// something).
+bool Deshacer_Como_Guardado();
+
+// Counts a change found in the active drawing's entities (a pack that finds them changed, an undo,
+// a redo): one that Deshacer_Como_Guardado can see taken back when the drawing is the one of the
+// saved snapshot.
+void Trabajo_Cambiado_Dibujo();
+
 // True when the points, triangles or polylines of the working arrays differ from those of the
 // record (with the packing code, beside Trabajo_Difiere_De).
 bool Puntos_Difieren_De(const Dibujo& d);

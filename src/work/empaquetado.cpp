@@ -154,7 +154,7 @@ int16_t Quiloma_Haz() {
         }
         Dibujo& d = Doc.Dibujos[Doc.Dibujo_Actual];
         if (es_otros(d)) Ventana().Text1_Lee(Fichero_Estado.Texto_Documento);
-        if (difiere_del_registro(d)) Trabajo_Cambiado();
+        if (difiere_del_registro(d)) Trabajo_Cambiado_Dibujo();
         if (es_otros(d)) d.Dibujo_Opciones = Fichero_Estado.Texto_Documento;
         trabajo_a_registro(d);
         d.Curvado_Datos = W.Curvado_Datos;
@@ -180,7 +180,7 @@ int16_t Quiloma_Haz_rapido() {
         paso = QStringLiteral("2");
         Dibujo& d = Doc.Dibujos[Doc.Dibujo_Actual];
         paso = QStringLiteral("3");
-        if (difiere_del_registro(d)) Trabajo_Cambiado();
+        if (difiere_del_registro(d)) Trabajo_Cambiado_Dibujo();
         trabajo_a_registro(d);
         paso = QStringLiteral("4");
         Curvado_Datos c;
@@ -275,7 +275,11 @@ int16_t Quiloma_Lee1(int16_t& q) {
 }
 
 bool Trabajo_Sin_Guardar() {
-    if (Fichero_Estado.Cambios != 0 || Doc.NDibujos != Fichero_Estado.NDibujos_Guardados) return true;
+    if (Doc.NDibujos != Fichero_Estado.NDibujos_Guardados) return true;
+    // Changes counted that a command or an undo took back again (a polyline of one click
+    // cancelled): the work is its saved snapshot again and holds nothing to save.
+    if (Fichero_Estado.Cambios != 0)
+        return Fichero_Estado.Cambios != Fichero_Estado.Cambios_Del_Guardado || !Deshacer_Como_Guardado();
     if (Doc.Dibujo_Actual < 1 || Doc.Dibujo_Actual > Doc.Dibujos.Limite_Superior()) return false;
     const Dibujo& d = Doc.Dibujos.Datos()[size_t(Doc.Dibujo_Actual)];
     if (es_otros(d)) Ventana().Text1_Lee(Fichero_Estado.Texto_Documento);
@@ -286,7 +290,7 @@ void Sin_Contar_Reparaciones(const std::function<bool()>& reparar) {
     const bool al_dia = !Trabajo_Sin_Guardar();
     if (!reparar() || !al_dia || !Trabajo_Sin_Guardar()) return;
     Quiloma_Haz();
-    Fichero_Estado.Cambios = 0;
+    Trabajo_Sin_Cambios();
 }
 
 int16_t Dibujo_Recarga(int32_t n) {

@@ -15,6 +15,17 @@ struct Fichero_Estado_Datos {
     QString Ruta;                          // the work's path as the caption shows it
     QString Texto_Documento;               // Text1: body of the active OTROS drawing
     int64_t Cambios = 0;                   // changes since the work was loaded, saved or begun
+    // Of those, the changes found in the entities of the drawing of Ranura_Guardada (a pack that
+    // finds them changed, an undo, a redo): the work taken back to that snapshot has none of them.
+    int64_t Cambios_Del_Guardado = 0;
+    // The undo ring's slot that holds the entities of the work as it was loaded or saved (0: none
+    // known). The ring keeps it pointing at that snapshot while the snapshot stays in the ring.
+    int32_t Ranura_Guardada = 0;
+    // The records of the other drawings when the first such slot of drawing Dibujo_Guardado was
+    // marked (that drawing's left empty; shared with the records, no copy): the work is as saved
+    // only while they are these.
+    Arreglo<Dibujo> Otros_Guardados;
+    int32_t Dibujo_Guardado = 0;
     int32_t NDibujos_Guardados = 1;        // drawings the work had when it was loaded or saved
     // The work file as this run last read or wrote it: a save over it that finds another stamp
     // (another run saved it meanwhile) asks first.
@@ -33,11 +44,21 @@ void Titulo_Pon_Ruta(const QString& ruta, const QString& separador = QStringLite
 // QUILOMA_DATA_DIR redirects it (tests use a temporary folder).
 QString Carpeta_Programa();
 
-// Counts one change of the work (a command, a recorded snapshot that differs, a drawing added).
+// Counts one change of the work (a command, a drawing added or renamed, ...). The changes found in
+// the active drawing's entities by a pack or an undo count through Trabajo_Cambiado_Dibujo.
 inline void Trabajo_Cambiado() { ++Fichero_Estado.Cambios; }
-// The work in memory equals its file (after a load, a save or a new work).
-inline void Trabajo_Guardado() {
+// The work holds no change (after a load, a save, a new work, or repairs packed as its own).
+inline void Trabajo_Sin_Cambios() {
     Fichero_Estado.Cambios = 0;
+    Fichero_Estado.Cambios_Del_Guardado = 0;
+}
+// The work in memory equals its file (after a load, a save or a new work). Which snapshot holds
+// it is known again at the next command's start.
+inline void Trabajo_Guardado() {
+    Trabajo_Sin_Cambios();
+    Fichero_Estado.Ranura_Guardada = 0;
+    Fichero_Estado.Otros_Guardados = Arreglo<Dibujo>();
+    Fichero_Estado.Dibujo_Guardado = 0;
     Fichero_Estado.NDibujos_Guardados = Doc.NDibujos;
 }
 

@@ -1,15 +1,22 @@
 // A polyline begun by a click and cancelled before its second vertex leaves the drawing as it was,
 // whichever way it ends (Esc, the right button, the bar's "Terminar", another command), and so
 // does an undo after it: no point at height 0 stays behind (it made the next terrain model drop
-// the points at height 0). A first click on a point that exists takes nothing away.
+// the points at height 0). A first click on a point that exists takes nothing away. A saved work
+// left as it was by cancelled commands holds nothing to save.
 #include "arnes.h"
 #include "core/codigos_orden.h"
+#include "core/dibujo_datos1.h"
+#include "core/prueba_obra.h"
+#include "model/arbol_ordenes.h"
 #include "model/poli_barra.h"
 #include "platform/dialogos.h"
+#include "work/fichero_obra.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 using namespace qlm;
@@ -97,4 +104,116 @@ TEST(Orden_Cancelada, LoQueExistiaOSeTerminoSeQueda) {
     ASSERT_EQ(W.NPol, 2);
     EXPECT_EQ(W.Poli_Datos[2].NVertices, 2);
     EXPECT_EQ(W.NPuntos, 27);
+}
+
+namespace {
+
+// A command begun through the dispatcher, the clicks given, then Esc.
+void con_clics(const char* codigo, std::initializer_list<std::pair<double, double>> clics = {}) {
+    Ejecuta_Orden(QString(codigo));
+    for (const auto& [x, y] : clics) Clic(x, y);
+    Tecla(27);
+}
+
+class Obra_Guardada : public Con_Carpeta {
+protected:
+    // What the work held in its folder (the autosave's lock) goes before the folder.
+    void TearDown() override {
+        Estado_Reiniciar();
+        Con_Carpeta::TearDown();
+    }
+    // The survey saved and opened again, as the user finds it.
+    void abre() {
+        Estado_Reiniciar();
+        obra_con_mdt();
+        Guion().ficheros.push_back(ruta(QStringLiteral("colina.top")));
+        ASSERT_TRUE(Guarda_Fichero(0));
+        const Vista_Estado vista = W.Vista_Estado;
+        ASSERT_EQ(Fichero_Carga(ruta(QStringLiteral("colina.top")), 0), -1);
+        W.Vista_Estado = vista;   // the picture of the harness, whatever the load fitted
+        Guion().mostrados.clear();
+    }
+    // Opening another work asks "¿Quieres guardar los cambios?" (answered No).
+    bool pregunta() {
+        Guion().respuestas.push_back(msg::RespNo);
+        const size_t n = Guion().mostrados.size();
+        EXPECT_TRUE(Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1));
+        const bool hubo = Guion().mostrados.size() > n;
+        if (hubo) EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("¿Quieres guardar los cambios?"));
+        else Guion().respuestas.pop_back();
+        return hubo;
+    }
+};
+
+} // namespace
+
+TEST_F(Obra_Guardada, LoCanceladoNoDejaNadaQueGuardar) {
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"polyline of one click, Esc", [] { con_clics(Cod::Polilinea, {{450, 450}}); }},
+        {"polyline of one click, Esc, undo", [] {
+             con_clics(Cod::Polilinea, {{450, 450}});
+             Ejecuta_Orden(QString(Cod::Deshacer));
+         }},
+        {"polyline of one click ended by another command", [] {
+             Ejecuta_Orden(QString(Cod::Polilinea));
+             Clic(450, 450);
+             con_clics(Cod::Linea_2P);
+         }},
+        {"points by clicks, Esc", [] { con_clics(Cod::Puntos_con_clics); }},
+        {"text, Esc", [] { con_clics(Cod::Texto); }},
+    };
+    for (const auto& [nombre, orden] : casos) {
+        SCOPED_TRACE(nombre);
+        abre();
+        const Foto_Dibujo antes = foto();
+        const int32_t dibujos = Doc.NDibujos;
+        orden();
+        EXPECT_TRUE(foto() == antes);
+        EXPECT_EQ(Doc.NDibujos, dibujos);
+        EXPECT_FALSE(pregunta());
+        // Whatever command follows, the work is still the one saved.
+        con_clics(Cod::Polilinea);
+        EXPECT_FALSE(pregunta());
+    }
+}
+
+TEST_F(Obra_Guardada, UnCambioSiSePregunta) {
+    const std::vector<std::pair<const char*, std::function<void()>>> casos = {
+        {"polyline of two clicks", [] { con_clics(Cod::Polilinea, {{450, 450}, {460, 300}}); }},
+        {"a point by a click", [] { con_clics(Cod::Puntos_con_clics, {{450, 450}}); }},
+        // Taken back to the work as saved and then done again.
+        {"a point, undone, redone", [] {
+             con_clics(Cod::Puntos_con_clics, {{450, 450}});
+             Ejecuta_Orden(QString(Cod::Deshacer));
+             Ejecuta_Orden(QString(Cod::Rehacer));
+         }},
+        // The work as saved again, then changed by a command of its own.
+        {"a polyline cancelled, then a point", [] {
+             con_clics(Cod::Polilinea, {{450, 450}});
+             con_clics(Cod::Puntos_con_clics, {{350, 350}});
+         }},
+        // A change outside the drawing's entities, the entities as saved again.
+        {"the drawing renamed, a polyline cancelled", [] {
+             con_clics(Cod::Polilinea);
+             Guion().propiedades.push_back({false, {{1, QStringLiteral("Colina")}}});
+             int16_t cancelado = 0;
+             Dibujo_Renombrar(cancelado);
+             ASSERT_EQ(Doc.Dibujos[1].Nombre, QStringLiteral("Colina"));
+             con_clics(Cod::Polilinea, {{450, 450}});
+         }},
+        // Another drawing written without a count (the data drawing keeps the road settings in
+        // its slots), the entities as saved again.
+        {"the data drawing written, a polyline cancelled", [] {
+             con_clics(Cod::Polilinea);
+             ASSERT_GE(Dibujos_Estado.Indice_DATOS1, 1);
+             Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[100].Texto = QStringLiteral("1/2");
+             con_clics(Cod::Polilinea, {{450, 450}});
+         }},
+    };
+    for (const auto& [nombre, orden] : casos) {
+        SCOPED_TRACE(nombre);
+        abre();
+        orden();
+        EXPECT_TRUE(pregunta());
+    }
 }
