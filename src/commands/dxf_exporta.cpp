@@ -1,6 +1,8 @@
 #include "commands/dxf_exporta.h"
 
 #include "work/empaquetado.h"
+#include "work/fichero_estado.h"
+#include "core/dibujo_datos1.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/registros.h"
@@ -94,7 +96,12 @@ void DXF_Exporta(int16_t& tres_d) {
     Quiloma_Haz();
     const int32_t actual = Doc.Dibujo_Actual;
     if (!en_rango(actual)) return;
-    const Dibujo copia = Doc.Dibujos[actual];
+    // The work as it is, to be put back whole: the road axis and its texts go into the active
+    // drawing, and the axis settings it reads make the hidden data drawing when the work has
+    // none. Nothing of it is a change of the work (the records share their arrays: no copy).
+    const Documento documento = Doc;
+    const int32_t indice_datos1 = Dibujos_Estado.Indice_DATOS1;
+    const int64_t cambios = Fichero_Estado.Cambios, cambios_guardado = Fichero_Estado.Cambios_Del_Guardado;
     QString etapa = QStringLiteral("0");
     bool iniciado = false;
 
@@ -102,10 +109,11 @@ void DXF_Exporta(int16_t& tres_d) {
         Pintores.Lista_Lineas_Activa = 0;
         Pintores.Lista_Lineas.clear();
         Pintores.Lista_Triangulos.clear();
-        Doc.Dibujo_Actual = actual;
-        Doc.Dibujos[actual] = copia;
+        Doc = documento;
+        Dibujos_Estado.Indice_DATOS1 = indice_datos1;
         int16_t q = 0;
         Quiloma_Lee1(q);
+        Fichero_Estado.Cambios = cambios, Fichero_Estado.Cambios_Del_Guardado = cambios_guardado;
         if (iniciado) Termina();
         iniciado = false;
         W.NPuntos = n_puntos, W.NPol = n_pol, W.NTex = n_tex;

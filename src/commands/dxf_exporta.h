@@ -1,6 +1,7 @@
 // The export of the active drawing to a DXF file (commands 1411 in plan, 1412 with heights): the
 // road axis added, the options asked, layers, text styles and block definitions written, then the
-// chosen entity families, and the drawing put back exactly as it was.
+// chosen entity families, and the work put back exactly as it was: no drawing added, no change
+// counted.
 #pragma once
 
 #include <cstdint>

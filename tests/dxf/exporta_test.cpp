@@ -2,7 +2,12 @@
 // defined once, and the drawing left as it was; ezdxf judges the file.
 #include "dxf/prueba_dxf.h"
 #include "work/empaquetado.h"
+#include "commands/despachador.h"
 #include "commands/dxf_exporta.h"
+#include "core/codigos_orden.h"
+#include "core/dibujo_datos1.h"
+#include "work/fichero_estado.h"
+#include "work/fichero_obra.h"
 
 #include <QFile>
 #include <QProcess>
@@ -184,4 +189,54 @@ TEST(Dxf_Exporta, SolidosSinModeloDanCarasYElModeloNoCambia) {
                                                      "print(json.dumps({'n':len(f)}))\n"));
     if (o.isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
     EXPECT_EQ(o["n"].toInt(), 4);
+}
+
+// An export reads the work: a work as saved, with a road axis (whose drawing the export adds for
+// the file) or without, with the hidden data drawing or without it, is left as saved, with no
+// drawing added, no change counted and nothing to save, whether it is exported or its export
+// refused.
+TEST(Dxf_Exporta, LaObraGuardadaQuedaSinCambios) {
+    for (const bool eje : {false, true})
+    for (const bool datos1 : {false, true})
+    for (const bool acepta : {true, false}) {
+        SCOPED_TRACE(std::string(eje ? "an axis, " : "") + (datos1 ? "with" : "without") + " the data drawing, " +
+                     (acepta ? "exported" : "options refused"));
+        // A survey of points, a polyline and a text: the work as a load leaves it (packed), then
+        // the repairs of the first command, which are no change.
+        Obra_Textos();
+        Capa_Anade(QStringLiteral("Bordes"), -1, 255, 1);
+        Poli_Tipo(0, {{10, 10, 1}, {20, 10, 2}, {20, 30, 3}}, 1);
+        Crea_Texto(QStringLiteral("cota"), 100, 200, 0, 2, QString(), 0, 0);
+        if (eje) Poli_Tipo(-3001, {{300, 0, 0}, {300, 300, 0}, {600, 600, 0}}, 1);
+        if (datos1) Dibujo_DATOS1(QString());
+        Quiloma_Haz();
+        Trabajo_Guardado();
+        Ejecuta_Orden(QString(Cod::Ver_todo));
+        ASSERT_EQ(Fichero_Estado.Cambios, 0);
+        const Documento antes = Doc;
+        QTemporaryDir dir;
+        Guion().ficheros.push_back(dir.filePath(QStringLiteral("plano.dxf")));
+        if (acepta) opciones(true);
+        else Guion().propiedades.push_back({true, {}});
+        Ejecuta_Orden(QString(Cod::Exportar_DXF_en_3D));
+        EXPECT_EQ(QFile::exists(dir.filePath(QStringLiteral("plano.dxf"))), acepta);
+        EXPECT_EQ(Fichero_Estado.Cambios, 0);
+        EXPECT_EQ(Doc.NDibujos, antes.NDibujos);
+        EXPECT_EQ(Doc.Dibujo_Actual, antes.Dibujo_Actual);
+        for (int32_t i = 1; i <= std::min(Doc.NDibujos, antes.NDibujos); ++i) {
+            EXPECT_EQ(Doc.Dibujos[i].Tipo, antes.Dibujos[i].Tipo) << i;
+            EXPECT_EQ(Doc.Dibujos[i].Nombre, antes.Dibujos[i].Nombre) << i;
+        }
+        EXPECT_FALSE(Trabajo_Difiere_De(antes.Dibujos[1]));
+        const size_t mostrados = Guion().mostrados.size();
+        EXPECT_TRUE(Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1));
+        EXPECT_EQ(Guion().mostrados.size(), mostrados) << "asked to save an unchanged work";
+
+        // A change after it is asked about.
+        Punto_crea(QStringLiteral("N"), 500, 500, 1, QString(), 1);
+        Guion().respuestas.push_back(msg::RespNo);
+        EXPECT_TRUE(Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1));
+        ASSERT_EQ(Guion().mostrados.size(), mostrados + 1);
+        EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("¿Quieres guardar los cambios?"));
+    }
 }
