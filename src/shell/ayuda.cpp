@@ -1,13 +1,9 @@
 #include "shell/ayuda.h"
 
-#include "work/deshacer.h"
-#include "work/empaquetado.h"
 #include "work/ejemplos.h"
 #include "work/ejemplos_obras.h"
 #include "core/error_vb.h"
-#include "work/fichero_estado.h"
 #include "work/fichero_obra.h"
-#include "work/limpieza.h"
 #include "work/nuevo_trabajo.h"
 #include "commands/puntos_texto_importa.h"
 #include "platform/ajustes.h"
@@ -155,13 +151,8 @@ void Ejemplo_Leer(const QString& nombre) {
     } else {
         return;
     }
-    Deshacer(-1);
-    Deshacer(0);
-    Deshacer(0);
     // Untitled and unchanged: closing it, or opening another, asks nothing.
-    Limpia_Capas(); // as the repairs before the next command will leave it
-    Quiloma_Haz();
-    Trabajo_Guardado();
+    Ejemplo_Sin_Cambios();
 }
 
 } // namespace qlm

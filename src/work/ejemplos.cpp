@@ -2,6 +2,7 @@
 #include "work/redibujo_servicios.h"
 
 #include "work/constructores.h"
+#include "work/deshacer.h"
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -89,9 +90,18 @@ bool Ejemplos_Orden() {
         if (!Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1)) return;
         Cede();
         abierto = Ejemplo_Abre(ruta) == -1;
-        if (abierto) Trabajo_Guardado();
+        if (abierto) Ejemplo_Sin_Cambios();
     });
     return abierto;
+}
+
+void Ejemplo_Sin_Cambios() {
+    Deshacer(-1);
+    Deshacer(0);
+    Deshacer(0);
+    Limpia_Capas(); // as the repairs before the next command will leave it
+    Quiloma_Haz();
+    Trabajo_Guardado();
 }
 
 QImage Obra_Vista_Previa(const QString& ruta, QSize tamano) {

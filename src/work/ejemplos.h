@@ -27,6 +27,10 @@ bool Ejemplos_Orden();
 // Opens an example as a new, untitled work: the installed file is only read (its first save asks
 // for a name) and the recent files do not list it. -1 when it was opened.
 int16_t Ejemplo_Abre(const QString& ruta);
+// The example just opened is the work as its file: the undo history begins at it, and what the
+// repairs before the next command and its first drawing mend is part of it, so that closing it or
+// opening another asks nothing.
+void Ejemplo_Sin_Cambios();
 // Whether the command line lets the examples be offered (empty, or "w2").
 bool Ejemplos_Permitidos(const QString& linea_ordenes);
 

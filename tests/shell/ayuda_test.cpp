@@ -6,6 +6,7 @@
 #include "work/ejemplos_obras.h"
 #include "core/estado.h"
 #include "work/fichero_estado.h"
+#include "work/fichero_obra.h"
 #include "core/fichero_top.h"
 #include "work/nuevo_trabajo.h"
 #include "exchange/puntos_ascii.h"
@@ -195,6 +196,23 @@ TEST_F(AyudaVentana, ExamplesOpenAsNewWorks) {
     EXPECT_TRUE(g.Textos().last().endsWith(QStringLiteral("Zanjas_01.top no existe.")));
     EXPECT_EQ(W.NPuntos, 80);
     Shell.Carpeta.clear();
+}
+
+// An example opened from the menu or from the examples window is the work as its file, whatever
+// its first drawing mends: opening another asks nothing.
+TEST_F(AyudaVentana, UnEjemploAbiertoNoTieneNadaQueGuardar) {
+    auto& g = prueba::Guion();
+    for (const char* orden : {"8111", "1399"}) {
+        SCOPED_TRACE(orden);
+        Nuevo_FF();
+        g.obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Zanjas_01.top"));
+        Ejecuta_Orden(QString::fromLatin1(orden));
+        ASSERT_EQ(W.NPuntos, 132);
+        const qsizetype n = g.Textos().size();
+        EXPECT_TRUE(Guardar_Si_Hay_Cambios(QStringLiteral("Abrir fichero de Quiloma:"), -1));
+        EXPECT_EQ(g.Textos().size(), n) << g.Textos().join(u'|').toStdString();
+        g.obras.clear();
+    }
 }
 
 // The command list hands every command over and runs the one chosen; the finder likewise.
