@@ -15,6 +15,7 @@
 #include "terrain/delaunay.h"
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
+#include "terrain/lado_partido.h"
 #include "terrain/motor_triangulacion.h"
 #include "terrain/puntos_fuera.h"
 #include "terrain/sanea_rotura.h"
@@ -25,6 +26,7 @@
 
 #include <QTime>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qlm {
@@ -111,11 +113,32 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
             ordenado_a_punto[size_t(s)] = p;
             compacto_a_ordenado[size_t(c)] = s;
         }
+        // Each side goes to the engine split at the points of the model lying on it, as the fast
+        // method splits them: forced whole beside such a point it would leave a triangle of no
+        // area, its ends and the point. The pieces keep the side's own ends.
+        const auto en_modelo = [&](int32_t p) { return p >= 1 && p <= np ? en_lugar[size_t(p)] : 0; };
+        if (!lados.empty()) {
+            const Puntos_Por_Celdas puntos = Puntos_Para_Partir(punto_de);
+            std::vector<std::pair<int32_t, int32_t>> tramos;
+            tramos.reserve(lados.size());
+            for (const auto& [a, b] : lados) {
+                const int32_t ra = en_modelo(a), rb = en_modelo(b);
+                if (ra == 0 || rb == 0 || ra == rb) {
+                    tramos.push_back({a, b});
+                    continue;
+                }
+                const size_t primero = tramos.size();
+                Lado_Partido(ra, rb, puntos, tramos);
+                tramos[primero].first = a;
+                tramos.back().second = b;
+            }
+            lados = std::move(tramos);
+        }
         Arreglo<int32_t> desde, hasta;
         desde.Redim(int32_t(lados.size()));
         hasta.Redim(int32_t(lados.size()));
         auto extremo_de = [&](int32_t p) {
-            const int32_t q = p >= 1 && p <= np ? en_lugar[size_t(p)] : 0;
+            const int32_t q = en_modelo(p);
             return q != 0 ? compacto_a_ordenado[size_t(compacto[size_t(q)])] : 0;
         };
         for (size_t k = 0; k < lados.size(); ++k) {

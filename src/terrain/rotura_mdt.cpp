@@ -9,7 +9,7 @@
 #include "work/proceso.h"
 #include "platform/dialogos.h"
 #include "work/ventana.h"
-#include "terrain/sanea_rotura.h"
+#include "terrain/lado_partido.h"
 #include "terrain/triang_pol.h"
 #include "terrain/triangulacion_rapida.h"
 #include "model/polilineas_crea.h"
@@ -82,21 +82,19 @@ const QString& texto_no_hay_mdt() {
     return t;
 }
 
-// The corners of the model's triangles within the X range x0..x1 as (X, point) pairs in
-// ascending order.
-std::vector<std::pair<double, int32_t>> esquinas_por_x(double x0, double x1) {
+// The corners of the model's triangles within the X range x0..x1.
+Puntos_Por_Celdas esquinas_por_x(double x0, double x1) {
     const Trabajo& w = W;
     const Motor_Rotura_MDT& m = rotura_motor_al_dia();
-    std::vector<std::pair<double, int32_t>> r;
+    std::vector<int32_t> r;
     for (int32_t p = 1; p <= w.NPuntos; ++p)
-        if (w.PtoX[p] >= x0 && w.PtoX[p] <= x1 && m.Triangulo_De(p) >= 0) r.push_back({w.PtoX[p], p});
-    std::sort(r.begin(), r.end());
-    return r;
+        if (w.PtoX[p] >= x0 && w.PtoX[p] <= x1 && m.Triangulo_De(p) >= 0) r.push_back(p);
+    return Puntos_Para_Partir(r);
 }
 
-// Forces the sides a-b (point pairs), each split at the corners of the model lying on it at the
-// millimetre (a side left whole beside such a corner would leave a triangle with no area at the
-// millimetre); the pieces the model cannot take (they leave it) are counted.
+// Forces the sides a-b (point pairs), each split at the corners of the model lying on it (a side
+// left whole beside such a corner would leave a triangle with no area); the pieces the model
+// cannot take (they leave it) are counted.
 int32_t fuerza_lados(const std::vector<std::pair<int32_t, int32_t>>& lados) {
     const Trabajo& w = W;
     double x0 = 0, x1 = -1;
@@ -106,7 +104,7 @@ int32_t fuerza_lados(const std::vector<std::pair<int32_t, int32_t>>& lados) {
                 if (x0 > x1) x0 = x1 = w.PtoX[p];
                 x0 = std::min(x0, w.PtoX[p]), x1 = std::max(x1, w.PtoX[p]);
             }
-    const std::vector<std::pair<double, int32_t>> esquinas = esquinas_por_x(x0 - 0.001, x1 + 0.001);
+    const Puntos_Por_Celdas esquinas = esquinas_por_x(x0 - 0.002, x1 + 0.002);
     int32_t rehusados = 0;
     for (const auto& [a, b] : lados) {
         if (a < 1 || b < 1 || a > w.NPuntos || b > w.NPuntos) {

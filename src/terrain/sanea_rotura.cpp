@@ -11,12 +11,12 @@
 #include "platform/picture.h"
 #include "work/ventana.h"
 #include "work/mdt_estado.h"
+#include "terrain/lado_partido.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -37,62 +37,15 @@ double largo(int32_t a, int32_t b) {
     return std::sqrt((w.PtoX[a] - w.PtoX[b]) * (w.PtoX[a] - w.PtoX[b]) + (w.PtoY[a] - w.PtoY[b]) * (w.PtoY[a] - w.PtoY[b]));
 }
 
-// A coordinate in whole millimetres, as the classic engine takes it.
-int64_t mm(double v) { return int64_t(std::nearbyint(v * 1000)); }
-
-// Where point p stands on the side u-v at the millimetre: its place along the side (the dot
-// product of u-p with u-v, in square millimetres) when it lies on the line u-v between u and v,
-// its own millimetre differing from both; -1 otherwise.
-__int128 sobre_lado_mm(int32_t p, int32_t u, int32_t v) {
-    const Trabajo& w = W;
-    const int64_t ux = mm(w.PtoX[u]), uy = mm(w.PtoY[u]);
-    const __int128 dx = mm(w.PtoX[v]) - ux, dy = mm(w.PtoY[v]) - uy;
-    const __int128 px = mm(w.PtoX[p]) - ux, py = mm(w.PtoY[p]) - uy;
-    if (dx * py - dy * px != 0) return -1;
-    const __int128 t = px * dx + py * dy;
-    return t > 0 && t < dx * dx + dy * dy ? t : -1;
-}
-
 } // namespace
-
-void Lado_Partido(int32_t a, int32_t b, std::span<const std::pair<double, int32_t>> por_x,
-                  std::vector<std::pair<int32_t, int32_t>>& piezas) {
-    const Trabajo& w = W;
-    // A point at the millimetre of the side lies within half a millimetre of its box.
-    constexpr double margen = 0.001;
-    const double xmin = Menor_de_Dos(w.PtoX[a], w.PtoX[b]) - margen, xmax = Mayor_de_Dos(w.PtoX[a], w.PtoX[b]) + margen;
-    const double ymin = Menor_de_Dos(w.PtoY[a], w.PtoY[b]) - margen, ymax = Mayor_de_Dos(w.PtoY[a], w.PtoY[b]) + margen;
-    // The points on the side at the millimetre split it, in their order along it: the classic
-    // engine splits a forced side at them alike, and a side left whole beside them would leave
-    // triangles with no area at the millimetre.
-    std::vector<std::pair<__int128, int32_t>> en_lado;
-    auto it = std::lower_bound(por_x.begin(), por_x.end(), std::pair{xmin, INT32_MIN});
-    for (; it != por_x.end() && it->first <= xmax; ++it) {
-        const int32_t o = it->second;
-        if (o == a || o == b || w.PtoY[o] < ymin || w.PtoY[o] > ymax) continue;
-        const __int128 t = sobre_lado_mm(o, a, b);
-        if (t >= 0) en_lado.push_back({t, o});
-    }
-    std::sort(en_lado.begin(), en_lado.end());
-    int32_t desde = a;
-    __int128 ultimo = 0;
-    for (const auto& [t, o] : en_lado) {
-        if (t == ultimo) continue;  // two points at one millimetre: the first one splits
-        piezas.push_back({desde, o});
-        desde = o;
-        ultimo = t;
-    }
-    piezas.push_back({desde, b});
-}
 
 void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados) {
     try {
         const Trabajo& w = W;
-        // The used points by X, so each segment only meets the points within its X range.
-        std::vector<std::pair<double, int32_t>> por_x;
+        std::vector<int32_t> lista;
         for (int32_t o = 1; o <= w.NPuntos && o <= usados.Limite_Superior(); ++o)
-            if (usados[o] == -1) por_x.push_back({w.PtoX[o], o});
-        std::sort(por_x.begin(), por_x.end());
+            if (usados[o] == -1) lista.push_back(o);
+        const Puntos_Por_Celdas puntos = Puntos_Para_Partir(lista);
         std::vector<std::pair<int32_t, int32_t>> piezas;
         int16_t partes = 100;
         const int32_t paso = Progreso_Paso(n, partes, 0);
@@ -103,7 +56,7 @@ void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, cons
                                                   QStringLiteral(" de ") + QString::number(piezas.size()));
                 Cede();
             }
-            Lado_Partido(ini[j], fin[j], por_x, piezas);
+            Lado_Partido(ini[j], fin[j], puntos, piezas);
         }
         const int32_t k = int32_t(piezas.size());
         Arreglo<int32_t> ni, nf;
@@ -261,8 +214,8 @@ std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, 
     const Trabajo& w = W;
     std::vector<int32_t> r;
     const auto valido = [&](int32_t p) { return p >= 1 && p <= w.NPuntos; };
-    // Point p on the closed side u-v at the millimetre, as the sides are split.
-    const auto sobre = [&](int32_t p, int32_t u, int32_t v) { return p == u || p == v || sobre_lado_mm(p, u, v) >= 0; };
+    // Point p on the closed side u-v, as the sides are split.
+    const auto sobre = [&](int32_t p, int32_t u, int32_t v) { return p == u || p == v || Sobre_Lado(p, u, v) >= 0; };
     if (tramos.empty()) return r;
     for (int32_t i = 1; i <= w.NPol; ++i) {
         const qlm::Poli_Datos& pd = w.Poli_Datos[i];

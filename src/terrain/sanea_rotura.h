@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -39,13 +38,7 @@ QString Notas_Roturas_Omitidas();
 void Quita_Roturas_Largas(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, double lado_maximo,
                           std::vector<std::pair<int32_t, int32_t>>& largas);
 
-// Appends to `piezas` the side a-b split at the points of `por_x` ((X, point) pairs in ascending
-// order) that lie on it at the millimetre between its ends, in their order along it: the side
-// whole when none does.
-void Lado_Partido(int32_t a, int32_t b, std::span<const std::pair<double, int32_t>> por_x,
-                  std::vector<std::pair<int32_t, int32_t>>& piezas);
-// Splits each segment at the used points lying on it at the millimetre between its ends, in their
-// order along it.
+// Splits each segment at the used points lying on it between its ends, in their order along it.
 void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados);
 
 inline double Mayor_de_Dos(double a, double b) { return a > b ? a : b; }

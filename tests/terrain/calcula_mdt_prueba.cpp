@@ -7,6 +7,7 @@
 #include "work/constructores.h"
 #include "core/estado.h"
 #include "platform/ajustes.h"
+#include "oraculo_cgal.h"
 #include "prueba_util.h"
 #include "terrain/casco_prueba.h"
 #include "work/mdt_estado.h"
@@ -18,9 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace qlm;
 
@@ -378,6 +382,141 @@ TEST(MDT_Calcular, RoturasPorPuntosSinTriangulosPlanos) {
             else MDT_Calcular(0, 0);
             ASSERT_GT(W.NTri, 3000);
             EXPECT_EQ(planos_al_milimetro(), 0);
+        }
+    }
+}
+
+// A survey about a breakline with a point on it, for the tests below: the breakline points (A, B,
+// the point and any others) at given places, and random points at whole millimetres around them,
+// none within half a metre of a breakline or of those points. Positions in `puntos` are point
+// numbers from 1.
+namespace {
+
+struct Rotura_Con_Punto {
+    const char* nombre;
+    std::vector<std::pair<double, double>> puntos;
+    std::vector<std::vector<int32_t>> roturas;   // the polylines
+    std::vector<std::vector<int32_t>> partidas;  // the same, already split where they should be
+    std::vector<std::pair<int32_t, int32_t>> lados, no_lados;
+};
+
+using Triadas = std::set<std::array<int32_t, 3>>;
+
+Triadas triadas_del_modelo() {
+    Triadas r;
+    for (int32_t i = 0; i <= W.NTri; ++i) {
+        std::array<int32_t, 3> t{W.Tri1[i], W.Tri2[i], W.Tri3[i]};
+        std::sort(t.begin(), t.end());
+        r.insert(t);
+    }
+    return r;
+}
+
+// Twice the signed area of triangle i of the model (negative: clockwise, as the model lists them).
+double doble_area(int32_t i) {
+    const int32_t a = W.Tri1[i], b = W.Tri2[i], c = W.Tri3[i];
+    return (W.PtoX[b] - W.PtoX[a]) * (W.PtoY[c] - W.PtoY[a]) - (W.PtoY[b] - W.PtoY[a]) * (W.PtoX[c] - W.PtoX[a]);
+}
+
+// The model of the case by one method (0 fast, 1 classic), with its breaklines whole or already
+// split.
+void modelo_con_punto(const Rotura_Con_Punto& caso, int metodo, bool partidas) {
+    Estado_Reiniciar();
+    const int32_t c = capa("Terreno");
+    W.Ver_Flags.Polilineas_Ver = 1;
+    for (const auto& [x, y] : caso.puntos) Punto_crea(QString(), x, y, 100 + 0.37 * W.NPuntos, QString(), c);
+    const auto lejos = [&](double x, double y) {
+        for (const auto& [px, py] : caso.puntos)
+            if (std::hypot(x - px, y - py) < 0.5) return false;
+        for (const auto& r : caso.roturas)
+            for (size_t k = 1; k < r.size(); ++k) {
+                const auto [ax, ay] = caso.puntos[size_t(r[k - 1] - 1)];
+                const auto [bx, by] = caso.puntos[size_t(r[k] - 1)];
+                const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+                const double t = std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / l2, 0.0, 1.0);
+                if (std::hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)) < 0.5) return false;
+            }
+        return true;
+    };
+    std::mt19937_64 rng{5};
+    for (int k = 0; k < 80;) {
+        const double x = 500000 + double(rng() % 80000) / 1000 - 20, y = 4000000 + double(rng() % 80000) / 1000 - 20;
+        if (!lejos(x, y)) continue;
+        Punto_crea(QString(), x, y, 98 + double(rng() % 5000) / 1000, QString(), c);
+        ++k;
+    }
+    for (const auto& r : partidas ? caso.partidas : caso.roturas) {
+        Arreglo<int32_t> v;
+        v.Redim(int32_t(r.size()));
+        for (size_t k = 0; k < r.size(); ++k) v[int32_t(k + 1)] = r[k];
+        Pol_crea_de_Ptos(int32_t(r.size()), v, c);
+    }
+    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+    if (metodo == 0) Calcula_MDT(0, 0);
+    else Calcula_MDT2(0, 0, 0, 0);
+}
+
+} // namespace
+
+// A survey point on a breakline between its ends, exactly at its middle or rounded at a third of
+// it, or where two breaklines cross: the breakline passes through it, as if it had been drawn
+// through it. No triangle has the breakline's ends and the point as corners (a triangle of no
+// area, which turned the model's contours and volumes along the breakline), every triangle turns
+// the model's way, and the model is CGAL's constrained triangulation of the split breaklines. A
+// point within half a millimetre of the line lies on it, one farther does not; a point on the
+// line beyond an end leaves the breakline as it is.
+TEST(MDT_Calcular, PuntoSobreUnaRoturaLaParte) {
+    const double x0 = 500000.123, y0 = 4000000.456;
+    const std::pair<double, double> A{x0, y0}, B{x0 + 26.401, y0 + 35.203};  // 44.003 m
+    const auto en = [&](double f) { return std::pair{A.first + (B.first - A.first) * f, A.second + (B.second - A.second) * f}; };
+    const std::pair<double, double> medio{(A.first + B.first) / 2, (A.second + B.second) / 2};
+    // Across A-B at its middle: C-D with the middle as its own middle.
+    const std::pair<double, double> C{medio.first - 15.2, medio.second + 11.4}, D{medio.first + 15.2, medio.second - 11.4};
+    // A level line whose millimetres round down, and points off its middle whose round up.
+    const double y1 = 4000000.0004;
+    const auto nivel = [&](double mm) {
+        return std::vector<std::pair<double, double>>{{500000, y1}, {500044, y1}, {500022, y1 + mm / 1000}};
+    };
+    const std::vector<Rotura_Con_Punto> casos{
+        {"middle", {A, B, medio}, {{1, 2}}, {{1, 3, 2}}, {{1, 3}, {3, 2}}, {{1, 2}}},
+        {"third", {A, B, en(1.0 / 3)}, {{1, 2}}, {{1, 3, 2}}, {{1, 3}, {3, 2}}, {{1, 2}}},
+        {"two thirds, drawn from B", {A, B, en(2.0 / 3)}, {{2, 1}}, {{2, 3, 1}}, {{1, 3}, {3, 2}}, {{1, 2}}},
+        {"where two breaklines cross", {A, B, medio, C, D}, {{1, 2}, {4, 5}}, {{1, 3, 2}, {4, 3, 5}},
+         {{1, 3}, {3, 2}, {4, 3}, {3, 5}}, {{1, 2}, {4, 5}}},
+        {"0.49 mm off the line", nivel(0.49), {{1, 2}}, {{1, 3, 2}}, {{1, 3}, {3, 2}}, {{1, 2}}},
+        {"0.51 mm off the line", nivel(0.51), {{1, 2}}, {{1, 2}}, {{1, 2}}, {}},
+        {"on the line beyond B", {A, B, en(4.0 / 3)}, {{1, 2}}, {{1, 2}}, {{1, 2}}, {}},
+    };
+    for (const Rotura_Con_Punto& caso : casos) {
+        for (int metodo = 0; metodo < 2; ++metodo) {
+            SCOPED_TRACE(testing::Message() << caso.nombre << (metodo ? ", classic" : ", fast"));
+            modelo_con_punto(caso, metodo, true);
+            const Triadas partida = triadas_del_modelo();
+            modelo_con_punto(caso, metodo, false);
+            ASSERT_GT(W.NTri, 100);
+            for (const auto& [p, q] : caso.lados) EXPECT_TRUE(hay_lado(p, q)) << p << "-" << q;
+            for (const auto& [p, q] : caso.no_lados) EXPECT_FALSE(hay_lado(p, q)) << p << "-" << q;
+            double menor = 1e30;
+            int32_t antihorarios = 0;
+            for (int32_t i = 0; i <= W.NTri; ++i) {
+                menor = std::min(menor, std::fabs(doble_area(i)) / 2);
+                antihorarios += doble_area(i) >= 0;
+            }
+            EXPECT_GT(menor, 1e-3);
+            EXPECT_EQ(antihorarios, 0);
+            EXPECT_EQ(triadas_del_modelo(), partida);
+            std::vector<double> x, y;
+            for (int32_t k = 1; k <= W.NPuntos; ++k) x.push_back(W.PtoX[k]), y.push_back(W.PtoY[k]);
+            std::vector<oraculo::Segmento> s;
+            for (const auto& r : caso.partidas)
+                for (size_t k = 1; k < r.size(); ++k) s.push_back({r[k - 1] - 1, r[k] - 1});
+            Triadas cgal;
+            for (oraculo::Triada t : oraculo::Delaunay_Restringida_Cgal(x, y, s).Triangulos()) {
+                for (int32_t& v : t) ++v;
+                std::sort(t.begin(), t.end());
+                cgal.insert(t);
+            }
+            EXPECT_EQ(triadas_del_modelo(), cgal);
         }
     }
 }

@@ -1,0 +1,56 @@
+// The points near a segment found by cells: every point within the margin of the segment is
+// among them, whatever the segment's direction and wherever it lies against the cells.
+#include "kernels/puntos_celdas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+using namespace qlm;
+
+namespace {
+
+double distancia(double x, double y, double ax, double ay, double bx, double by) {
+    const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+    const double t = l2 > 0 ? std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / l2, 0.0, 1.0) : 0;
+    return std::hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay));
+}
+
+} // namespace
+
+TEST(Puntos_Por_Celdas, HallaTodosLosPuntosJuntoAlSegmento) {
+    std::mt19937_64 rng{3};
+    const auto u = [&](double a, double b) { return a + (b - a) * double(rng() % 1000000) / 1e6; };
+    // A survey, and points all at one X or at one Y.
+    for (const auto [ancho, alto] : {std::pair{1000.0, 300.0}, {0.0, 300.0}, {1000.0, 0.0}}) {
+        std::vector<double> X{0}, Y{0};
+        std::vector<int32_t> lista;
+        for (int i = 1; i <= 5000; ++i) {
+            X.push_back(500000 + u(0, ancho)), Y.push_back(4000000 + u(0, alto));
+            lista.push_back(i);
+        }
+        const Puntos_Por_Celdas p(X, Y, lista);
+        for (int k = 0; k < 300; ++k) {
+            // Segments between points, along the axes, and from outside the points' extent.
+            const int32_t a = 1 + int32_t(rng() % 5000), b = 1 + int32_t(rng() % 5000);
+            double ax = X[size_t(a)], ay = Y[size_t(a)], bx = X[size_t(b)], by = Y[size_t(b)];
+            if (k % 3 == 1) bx = ax;
+            if (k % 3 == 2) ax -= 2000, by = ay;
+            const double margen = k % 2 ? 0.0015 : 2.0;
+            std::set<int32_t> hallados;
+            p.Junto_Al_Segmento(ax, ay, bx, by, margen, [&](int32_t q) { EXPECT_TRUE(hallados.insert(q).second); });
+            for (int32_t q = 1; q <= 5000; ++q)
+                if (distancia(X[size_t(q)], Y[size_t(q)], ax, ay, bx, by) <= margen)
+                    EXPECT_TRUE(hallados.count(q)) << k << ": " << q;
+        }
+        // A point exactly on the segment, beside a column boundary.
+        std::set<int32_t> hallados;
+        p.Junto_Al_Segmento(X[7], Y[7] - 1, X[7], Y[7] + 1, 0, [&](int32_t q) { hallados.insert(q); });
+        EXPECT_TRUE(hallados.count(7));
+    }
+}
