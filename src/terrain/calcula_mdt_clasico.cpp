@@ -12,6 +12,7 @@
 #include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "work/ventana.h"
+#include "terrain/bordes_planos.h"
 #include "terrain/delaunay.h"
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
@@ -169,6 +170,7 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
                 w.Tri2[i] = punto(v2[i]);
                 w.Tri3[i] = punto(v3[i]);
             }
+            Quita_Bordes_Planos();
         }
         w.Ver_Flags.Terreno.MDT_Ver = 1;
         w.Ver_Flags.Terreno.MDT_Coloreado = 1;

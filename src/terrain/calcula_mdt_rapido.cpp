@@ -11,6 +11,7 @@
 #include "work/ventana.h"
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
+#include "terrain/bordes_planos.h"
 #include "terrain/puntos_fuera.h"
 #include "terrain/puntos_preparacion.h"
 #include "terrain/rotura.h"
@@ -254,6 +255,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
             if (!inserta_roturas(nroturas, ini, fin)) Sin_Triangulos(w);
             paso = 14;
         }
+        if (Hay_Triangulos(w)) Quita_Bordes_Planos();
         if (!Hay_Triangulos(w)) {
             MDT_Cierra();
             MDT_Limpia_Dibujo();

@@ -388,8 +388,8 @@ TEST(MDT_Calcular, RoturasPorPuntosSinTriangulosPlanos) {
 
 // A survey about a breakline with a point on it, for the tests below: the breakline points (A, B,
 // the point and any others) at given places, and random points at whole millimetres around them,
-// none within half a metre of a breakline or of those points. Positions in `puntos` are point
-// numbers from 1.
+// none within half a metre of A-B, of a breakline or of those points. Positions in `puntos` are
+// point numbers from 1.
 namespace {
 
 struct Rotura_Con_Punto {
@@ -398,6 +398,8 @@ struct Rotura_Con_Punto {
     std::vector<std::vector<int32_t>> roturas;   // the polylines
     std::vector<std::vector<int32_t>> partidas;  // the same, already split where they should be
     std::vector<std::pair<int32_t, int32_t>> lados, no_lados;
+    bool borde = false;  // the random points left of A-B only: A-B on the survey's border
+    bool cgal = true;    // compared with CGAL's (not where the model takes off a sliver CGAL keeps)
 };
 
 using Triadas = std::set<std::array<int32_t, 3>>;
@@ -428,7 +430,9 @@ void modelo_con_punto(const Rotura_Con_Punto& caso, int metodo, bool partidas) {
     const auto lejos = [&](double x, double y) {
         for (const auto& [px, py] : caso.puntos)
             if (std::hypot(x - px, y - py) < 0.5) return false;
-        for (const auto& r : caso.roturas)
+        std::vector<std::vector<int32_t>> lineas = caso.roturas;
+        lineas.push_back({1, 2});
+        for (const auto& r : lineas)
             for (size_t k = 1; k < r.size(); ++k) {
                 const auto [ax, ay] = caso.puntos[size_t(r[k - 1] - 1)];
                 const auto [bx, by] = caso.puntos[size_t(r[k] - 1)];
@@ -441,7 +445,9 @@ void modelo_con_punto(const Rotura_Con_Punto& caso, int metodo, bool partidas) {
     std::mt19937_64 rng{5};
     for (int k = 0; k < 80;) {
         const double x = 500000 + double(rng() % 80000) / 1000 - 20, y = 4000000 + double(rng() % 80000) / 1000 - 20;
-        if (!lejos(x, y)) continue;
+        const auto [ax, ay] = caso.puntos[0];
+        const auto [bx, by] = caso.puntos[1];
+        if (!lejos(x, y) || (caso.borde && (bx - ax) * (y - ay) - (by - ay) * (x - ax) < 0)) continue;
         Punto_crea(QString(), x, y, 98 + double(rng() % 5000) / 1000, QString(), c);
         ++k;
     }
@@ -464,7 +470,8 @@ void modelo_con_punto(const Rotura_Con_Punto& caso, int metodo, bool partidas) {
 // area, which turned the model's contours and volumes along the breakline), every triangle turns
 // the model's way, and the model is CGAL's constrained triangulation of the split breaklines. A
 // point within half a millimetre of the line lies on it, one farther does not; a point on the
-// line beyond an end leaves the breakline as it is.
+// line beyond an end leaves the breakline as it is. On the survey's border, with or without a
+// breakline, the border runs through such a point: no triangle of no area closes it.
 TEST(MDT_Calcular, PuntoSobreUnaRoturaLaParte) {
     const double x0 = 500000.123, y0 = 4000000.456;
     const std::pair<double, double> A{x0, y0}, B{x0 + 26.401, y0 + 35.203};  // 44.003 m
@@ -477,6 +484,12 @@ TEST(MDT_Calcular, PuntoSobreUnaRoturaLaParte) {
     const auto nivel = [&](double mm) {
         return std::vector<std::pair<double, double>>{{500000, y1}, {500044, y1}, {500022, y1 + mm / 1000}};
     };
+    // A level line on the border whose millimetres round up, the survey below it, and points
+    // below its middle whose round down.
+    const double y2 = 4000000.0006;
+    const auto borde = [&](double mm) {
+        return std::vector<std::pair<double, double>>{{500044, y2}, {500000, y2}, {500022, y2 - mm / 1000}};
+    };
     const std::vector<Rotura_Con_Punto> casos{
         {"middle", {A, B, medio}, {{1, 2}}, {{1, 3, 2}}, {{1, 3}, {3, 2}}, {{1, 2}}},
         {"third", {A, B, en(1.0 / 3)}, {{1, 2}}, {{1, 3, 2}}, {{1, 3}, {3, 2}}, {{1, 2}}},
@@ -486,6 +499,11 @@ TEST(MDT_Calcular, PuntoSobreUnaRoturaLaParte) {
         {"0.49 mm off the line", nivel(0.49), {{1, 2}}, {{1, 3, 2}}, {{1, 3}, {3, 2}}, {{1, 2}}},
         {"0.51 mm off the line", nivel(0.51), {{1, 2}}, {{1, 2}}, {{1, 2}}, {}},
         {"on the line beyond B", {A, B, en(4.0 / 3)}, {{1, 2}}, {{1, 2}}, {{1, 2}}, {}},
+        {"third, on the border", {A, B, en(1.0 / 3)}, {{1, 2}}, {{1, 3, 2}}, {{1, 3}, {3, 2}}, {{1, 2}}, true},
+        {"two thirds, on the border", {A, B, en(2.0 / 3)}, {{1, 2}}, {{1, 3, 2}}, {{1, 3}, {3, 2}}, {{1, 2}}, true},
+        {"third, on the border, no breakline", {A, B, en(1.0 / 3)}, {}, {}, {{1, 3}, {3, 2}}, {{1, 2}}, true},
+        {"0.49 mm inside the border", borde(0.49), {}, {}, {{1, 3}, {3, 2}}, {{1, 2}}, true, false},
+        {"0.51 mm inside the border", borde(0.51), {}, {}, {{1, 2}, {1, 3}, {3, 2}}, {}, true, false},
     };
     for (const Rotura_Con_Punto& caso : casos) {
         for (int metodo = 0; metodo < 2; ++metodo) {
@@ -505,14 +523,21 @@ TEST(MDT_Calcular, PuntoSobreUnaRoturaLaParte) {
             EXPECT_GT(menor, 1e-3);
             EXPECT_EQ(antihorarios, 0);
             EXPECT_EQ(triadas_del_modelo(), partida);
+            if (!caso.cgal) continue;
             std::vector<double> x, y;
             for (int32_t k = 1; k <= W.NPuntos; ++k) x.push_back(W.PtoX[k]), y.push_back(W.PtoY[k]);
             std::vector<oraculo::Segmento> s;
             for (const auto& r : caso.partidas)
                 for (size_t k = 1; k < r.size(); ++k) s.push_back({r[k - 1] - 1, r[k] - 1});
+            // Of CGAL's triangles, those of some area: on the border it keeps the one over points
+            // on one line, which the model leaves out.
             Triadas cgal;
             for (oraculo::Triada t : oraculo::Delaunay_Restringida_Cgal(x, y, s).Triangulos()) {
                 for (int32_t& v : t) ++v;
+                const auto [p, q, r] = t;
+                if (std::fabs((x[size_t(q - 1)] - x[size_t(p - 1)]) * (y[size_t(r - 1)] - y[size_t(p - 1)]) -
+                              (y[size_t(q - 1)] - y[size_t(p - 1)]) * (x[size_t(r - 1)] - x[size_t(p - 1)])) < 1e-6)
+                    continue;
                 std::sort(t.begin(), t.end());
                 cgal.insert(t);
             }
