@@ -75,26 +75,32 @@ TEST(MDT_Inserta_Polilinea, LadosDentroYFuera) {
     EXPECT_EQ(Guion().Textos(), QStringList{QStringLiteral("No hay MDT")});
 }
 
-// A side through a corner of the model (to the millimetre, away from the model's own sides) goes
-// in as two pieces split at that corner, with no triangle left flat along it, whichever way the
-// binary values of the coordinates lean.
+// A side through a corner of the model (away from the model's own sides) goes in as two pieces
+// split at that corner, with no triangle left flat along it, whichever way the binary values of
+// the coordinates lean: on a lattice of whole millimetres, and on one of tenths of a millimetre,
+// whose corners lie on the side but round off it to the millimetre.
 TEST(MDT_Inserta_Polilinea, LadoPorUnaEsquinaSePartePorElla) {
     struct Caso {
         int i0, j0, i1, j1, im, jm;
     };
+    struct Red {
+        double unidad;
+        int64_t x0, xi, xj, y0, yj, yi;
+    };
+    for (const Red& r : {Red{1000, 123, 20011, 7, 456, 19993, -5}, Red{10000, 1234, 200113, 71, 4567, 199931, -53}})
     for (const Caso& c : {Caso{0, 1, 4, 3, 2, 2}, {1, 0, 3, 4, 2, 2}, {0, 0, 4, 2, 2, 1}, {1, 0, 5, 2, 3, 1}, {0, 1, 2, 5, 1, 3},
                           {0, 2, 4, 4, 2, 3}}) {
-        SCOPED_TRACE(testing::Message() << c.i0 << c.j0 << c.i1 << c.j1);
+        SCOPED_TRACE(testing::Message() << r.unidad << ": " << c.i0 << c.j0 << c.i1 << c.j1);
         Estado_Reiniciar();
         Obra_MDT();
         const int32_t base = Malla_Cuadrada(0, 0, 100, 5, [](double x, double) { return x / 1000; });
         const auto p = [&](int i, int j) { return base + j * 6 + i; };
-        // The lattice sheared on whole millimetres far from the origin, each coordinate the double
-        // nearest its millimetres.
+        // The lattice sheared on whole units far from the origin, each coordinate the double
+        // nearest its units.
         for (int j = 0; j <= 5; ++j)
             for (int i = 0; i <= 5; ++i) {
-                W.PtoX[p(i, j)] = 500000 + double(123 + 20011 * i + 7 * j) / 1000;
-                W.PtoY[p(i, j)] = 4000000 + double(456 + 19993 * j - 5 * i) / 1000;
+                W.PtoX[p(i, j)] = 500000 + double(r.x0 + r.xi * i + r.xj * j) / r.unidad;
+                W.PtoY[p(i, j)] = 4000000 + double(r.y0 + r.yj * j + r.yi * i) / r.unidad;
             }
         const double area = Area_Modelo();
         const int32_t pol = Polilinea({p(c.i0, c.j0), p(c.i1, c.j1)});
@@ -110,6 +116,7 @@ TEST(MDT_Inserta_Polilinea, LadoPorUnaEsquinaSePartePorElla) {
                       (mm(W.PtoY[b]) - mm(W.PtoY[a])) * (mm(W.PtoX[d]) - mm(W.PtoX[a]));
         }
         EXPECT_EQ(planos, 0);
+        for (int32_t t = 0; t <= W.NTri; ++t) EXPECT_GT(Area_Plana(t), 1) << t;
         EXPECT_NEAR(Area_Modelo(), area, 1e-6);
     }
 }
