@@ -10,8 +10,10 @@ namespace {
 
 QString dos_gml(double v) { return Formato_Num(v, 2); }
 
-// The namespaces a parcel file binds its `cp` (parcel) and `base` (base types) prefixes to.
-// Readers tell a parcel file by these values, so they are written whole.
+// The values of the file's xmlns:cp and xmlns:base attributes: the URNs that name the cadastral
+// parcel schema (3.0) and the base types schema (3.2). Parcel readers, the cadastre's and GDAL's
+// among them, recognise a parcel file by these exact texts, so the writer copies them byte for
+// byte; the parcel export test compares the first with GDAL's registry.
 const char* const Ns_Parcelas = "urn:x-inspire:specification:gmlas:CadastralParcels:3.0";
 const char* const Ns_Tipos_Base = "urn:x-inspire:specification:gmlas:BaseTypes:3.2";
 
