@@ -12,6 +12,7 @@
 #include "work/proceso.h"
 #include "work/empaquetado.h"
 #include "work/fichero_estado.h"
+#include "work/fichero_obra.h"
 #include "model/arbol_ordenes.h"
 #include "model/arbol_trabajo.h"
 #include "commands/despachador.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -180,6 +182,19 @@ TEST(ListadosObra, MirarLosDibujosNoCambiaLaObra) {
                                 << a.Valores[2];
         }
     }
+    EXPECT_EQ(volumenes_ejemplo(), antes);
+
+    // Saved after the looks, opened again and looked at once more: the same listing.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ruta = dir.filePath(QStringLiteral("mirada.top"));
+    Guion().ficheros.push_back(ruta);
+    ASSERT_TRUE(Guarda_Fichero(0));
+    Salida_Obra_Nueva();
+    ASSERT_EQ(Fichero_Carga(ruta, 0), -1);
+    clic(QStringLiteral("Rasante Eje 1"));
+    clic(planta);
+    EXPECT_FALSE(Trabajo_Sin_Guardar());
     EXPECT_EQ(volumenes_ejemplo(), antes);
 }
 
