@@ -1,12 +1,21 @@
 #include "exchange/error_xml.h"
 
+#include "core/texto_corto.h"
+
+#include <QByteArrayView>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace qlm {
 
 namespace {
+
+// The parser's text for bytes its encoding cannot read.
+constexpr const char* Mal_Codificado_ex = "Encountered incorrectly encoded content.";
 
 // The parser's texts, their words in place of %1 and %2, and ours.
 struct Texto_ex {
@@ -36,7 +45,7 @@ constexpr std::array<Texto_ex, 35> Textos_ex{{
     {"XML declaration not at start of document.", "la declaración XML no está al principio del fichero"},
     {"Encoding %1 is unsupported", "codificación \"%1\" no admitida"},
     {"%1 is an invalid encoding name.", "\"%1\" no es un nombre de codificación"},
-    {"Encountered incorrectly encoded content.", "hay texto mal codificado"},
+    {Mal_Codificado_ex, "hay texto mal codificado"},
     {"Standalone accepts only yes or no.", "standalone solo admite yes o no"},
     {"The standalone pseudo attribute must appear after the encoding.", "standalone va después de encoding"},
     {"Sequence ']]>' not allowed in content.", "la secuencia \"]]>\" no se admite en el texto"},
@@ -58,6 +67,57 @@ QRegularExpression patron_ex(const char* ingles) {
     return QRegularExpression(u'^' + p + u'$', QRegularExpression::DotMatchesEverythingOption);
 }
 
+// The decoder the reader reads `bytes` with: the encoding of their byte order mark or of their
+// first characters (UTF-16, UTF-32), else the one their XML declaration names, else UTF-8.
+QStringDecoder decodificador_ex(QByteArrayView bytes) {
+    if (const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(bytes, u'<'))
+        return QStringDecoder(*e);
+    static const QRegularExpression declaracion(QStringLiteral(R"(^<\?xml[^>]*\sencoding\s*=\s*["']([A-Za-z0-9._:-]+)["'])"));
+    const QRegularExpressionMatch m = declaracion.match(QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 200))));
+    if (m.hasMatch())
+        if (QStringDecoder d(m.captured(1).toLatin1().constData()); d.isValid()) return d;
+    return QStringDecoder(QStringConverter::Utf8);
+}
+
+// The line of the first character of `bytes` their encoding cannot read, counted as the reader
+// counts lines (a break is LF, CR LF or CR alone); the last line when every character reads. The
+// bytes go through one decoder in chunks, a second following a chunk behind; in the chunk where
+// the first meets the fault, the second goes byte by byte up to it.
+int64_t linea_mal_codificada_ex(QByteArrayView bytes) {
+    QStringDecoder delante = decodificador_ex(bytes), detras = decodificador_ex(bytes);
+    int64_t linea = 1;
+    bool tras_cr = false;
+    const auto cuenta = [&](const QString& s) {
+        for (const QChar c : s) {
+            if (c == u'\n' && !tras_cr) ++linea;
+            else if (c == u'\r') ++linea;
+            tras_cr = c == u'\r';
+        }
+    };
+    constexpr qsizetype Trozo = 4096;
+    for (qsizetype a = 0; a < bytes.size(); a += Trozo) {
+        const QByteArrayView trozo = bytes.sliced(a, std::min(Trozo, bytes.size() - a));
+        // (The decoders decode when their result is taken as a text.)
+        const QString adelantado = delante(trozo);
+        if (!delante.hasError()) {
+            cuenta(detras(trozo));
+            continue;
+        }
+        for (qsizetype i = 0; i < trozo.size(); ++i) {
+            const QString s = detras(trozo.sliced(i, 1));
+            if (detras.hasError()) break;
+            cuenta(s);
+        }
+        break;
+    }
+    return linea;
+}
+
+// A word the parser quotes, for the message: cut after 40 characters.
+QString palabra_ex(QString t) {
+    return Texto_Corto(t.replace(QStringLiteral("' or '"), QStringLiteral("' o '")), 40);
+}
+
 // Where no text of ours matches (a parser of another version, or one whose texts are translated),
 // the kind of error.
 QString por_clase_ex(QXmlStreamReader::Error e) {
@@ -70,7 +130,7 @@ QString por_clase_ex(QXmlStreamReader::Error e) {
 
 } // namespace
 
-QString Error_XML(const QXmlStreamReader& x) {
+QString Error_XML(const QXmlStreamReader& x, QByteArrayView bytes) {
     if (!x.hasError()) return QString();
     const QString ingles = x.errorString();
     QString texto;
@@ -79,12 +139,12 @@ QString Error_XML(const QXmlStreamReader& x) {
         if (!m.hasMatch()) continue;
         texto = QString::fromUtf8(t.nuestro);
         // Their "'a' or 'b'" lists are ours with "o".
-        for (int k = 1; k <= m.lastCapturedIndex(); ++k)
-            texto.replace(u'%' + QString::number(k), m.captured(k).replace(QStringLiteral("' or '"), QStringLiteral("' o '")));
+        for (int k = 1; k <= m.lastCapturedIndex(); ++k) texto.replace(u'%' + QString::number(k), palabra_ex(m.captured(k)));
         break;
     }
     if (texto.isEmpty()) texto = por_clase_ex(x.error());
-    return texto + QStringLiteral(" (línea ") + QString::number(x.lineNumber()) + u')';
+    const int64_t linea = ingles == QLatin1String(Mal_Codificado_ex) ? linea_mal_codificada_ex(bytes) : x.lineNumber();
+    return texto + QStringLiteral(" (línea ") + QString::number(linea) + u')';
 }
 
 } // namespace qlm

@@ -4,11 +4,15 @@
 
 #include <QString>
 
+class QByteArrayView;
 class QXmlStreamReader;
 
 namespace qlm {
 
 // "la etiqueta de cierre no es la que se abrió (línea 4)"; "" for a reader without an error.
-QString Error_XML(const QXmlStreamReader& x);
+// `bytes` are what the reader read: a byte their encoding cannot read is named on its own line
+// (the reader decodes them all before it reads any, and stops on its first line). Each word the
+// parser quotes is cut after 40 characters.
+QString Error_XML(const QXmlStreamReader& x, QByteArrayView bytes);
 
 } // namespace qlm

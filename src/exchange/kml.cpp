@@ -3,6 +3,7 @@
 #include "exchange/error_xml.h"
 
 #include "core/numeros_texto.h"
+#include "core/texto_corto.h"
 #include "core/utm.h"
 
 #include <QRegularExpression>
@@ -265,7 +266,7 @@ Kml_Lectura Kml_Lee(const QByteArray& bytes) {
                     const QStringList v = g.split(u',');
                     if (v.size() < 2) continue;
                     if (v.size() > 3) {
-                        r.Error = QStringLiteral("la coordenada ") + g + QStringLiteral(" tiene más de tres valores");
+                        r.Error = QStringLiteral("la coordenada ") + Texto_Corto(g, 40) + QStringLiteral(" tiene más de tres valores");
                         r.Marcas.clear();
                         return r;
                     }
@@ -276,7 +277,7 @@ Kml_Lectura Kml_Lee(const QByteArray& bytes) {
                         ok = ok && std::isfinite(p[size_t(k)]);
                     }
                     if (!ok || std::fabs(p[0]) > 180 || std::fabs(p[1]) > 90) {
-                        r.Error = QStringLiteral("la coordenada ") + g + QStringLiteral(" no se puede leer");
+                        r.Error = QStringLiteral("la coordenada ") + Texto_Corto(g, 40) + QStringLiteral(" no se puede leer");
                         r.Marcas.clear();
                         return r;
                     }
@@ -288,7 +289,7 @@ Kml_Lectura Kml_Lee(const QByteArray& bytes) {
         }
     }
     if (x.hasError()) {
-        r.Error = Error_XML(x);
+        r.Error = Error_XML(x, bytes);
         r.Marcas.clear();
     }
     return r;

@@ -1,6 +1,7 @@
 #include "exchange/landxml.h"
 
 #include "core/numeros_texto.h"
+#include "core/texto_corto.h"
 #include "exchange/error_xml.h"
 
 #include <QHash>
@@ -85,8 +86,7 @@ QString citado_lx(QStringView t) {
         }
         s += c;
     }
-    if (s.size() > 40) s = s.left(39) + u'…';
-    return u'"' + s + u'"';
+    return u'"' + Texto_Corto(s, 40) + u'"';
 }
 
 const QString Lejos_lx = QStringLiteral(" pasa de ") + Formato_Num(Lx_Alcance / 1000, 0) + QStringLiteral(" km");
@@ -488,7 +488,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
             --profundidad;
         }
     }
-    if (r.Error.isEmpty() && x.hasError()) r.Error = Error_XML(x);
+    if (r.Error.isEmpty() && x.hasError()) r.Error = Error_XML(x, bytes);
     if (r.Error.isEmpty() && !raiz) r.Error = QStringLiteral("no es un fichero LandXML");
     if (!r.Error.isEmpty() || r.Abortada) {
         r.Puntos.clear();

@@ -198,7 +198,7 @@ bool escaneos_e57(const QByteArray& xml, std::vector<Escaneo_e57>& r, QString& e
         }
     }
     if (x.hasError()) {
-        error = QStringLiteral("la sección XML está dañada: ") + Error_XML(x);
+        error = QStringLiteral("la sección XML está dañada: ") + Error_XML(x, xml);
         return false;
     }
     return true;

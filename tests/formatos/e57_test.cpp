@@ -24,6 +24,7 @@ struct Forma_e57 {
     std::array<double, 4> giro{1, 0, 0, 0};   // w, x, y, z
     std::array<double, 3> traslado{0, 0, 0};
     const char* estado = nullptr;
+    QByteArray tras_declaracion{};            // bytes between the XML declaration and the root
 };
 using Punto_e57 = std::array<double, 7>;
 
@@ -69,7 +70,8 @@ QByteArray e57(const std::vector<Punto_e57>& puntos, const Forma_e57& f = {}) {
                                .arg(n(f.giro[0]), n(f.giro[1]), n(f.giro[2]), n(f.giro[3]), n(f.traslado[0]), n(f.traslado[1]), n(f.traslado[2]))
                                .arg(fisico(seccion))
                                .arg(puntos.size())
-                               .toUtf8() +
+                               .toUtf8()
+                               .replace("?><e57Root", "?>" + f.tras_declaracion + "<e57Root") +
                            (ejes +
                             QStringLiteral("<colorRed type=\"Integer\" minimum=\"0\" maximum=\"255\"/><colorGreen type=\"Integer\" minimum=\"0\" "
                                            "maximum=\"255\"/><colorBlue type=\"Integer\" minimum=\"0\" maximum=\"255\"/>") +
@@ -150,7 +152,7 @@ TEST(E57, SphericalScansThroughThePose) {
 
 // A damaged page or a short file is refused, naming what is wrong: a file cut short says
 // "fichero truncado" as the other clouds do, whether it is shorter than its header says or its
-// end was never written (zeros from the cut on).
+// end was never written (zeros from the cut on); a damaged XML section names its line.
 TEST(E57, DamagedFilesAreRefused) {
     std::vector<Punto_e57> p;
     for (int i = 0; i < 100; ++i) p.push_back({double(i), 2.0 * i, 0.5 * i, double(i), 0, 255});
@@ -168,6 +170,10 @@ TEST(E57, DamagedFilesAreRefused) {
     otra_version[8] = 2;
     EXPECT_EQ(lee_e57(otra_version).Error, QStringLiteral("la cabecera está dañada"));
     EXPECT_TRUE(lee_e57(QByteArray(2048, 'x')).Error.contains(QStringLiteral("no es un fichero E57")));
+    // A byte of the XML section its encoding cannot read: the line of the section it lies on.
+    Forma_e57 latin;
+    latin.tras_declaracion = QByteArray(40, '\n') + "<!-- Pe\xf1on -->\n";
+    EXPECT_EQ(lee_e57(e57(p, latin)).Error.toStdString(), "la sección XML está dañada: hay texto mal codificado (línea 41)");
 }
 
 // Command 1428: the cloud into a new plan drawing.

@@ -281,11 +281,22 @@ TEST(Kml, OnePolylineExportOpenLineAndAxis) {
 
 // The locate command (6011): the outline of the view, the box added when ticked, the viewer asked.
 // A file cut short is refused in the program's words, with the line where it stops, and gives no
-// placemark.
+// placemark; a byte its encoding cannot read is named on its own line, and a coordinate too long
+// to read is quoted by its beginning.
 TEST(Kml, DamagedFileSaysWhyInSpanish) {
     const Kml_Lectura l = Kml_Lee("<?xml version=\"1.0\"?>\n<kml>\n<Placemark>\n<LineString><coordinates>-3,40,0 -3.1,40.1,0");
     EXPECT_TRUE(l.Marcas.empty());
     EXPECT_EQ(l.Error, QStringLiteral("acaba sin cerrar sus elementos (línea 4)"));
+    // A name in Latin-1 in a UTF-8 file: its own line is named.
+    QByteArray latin = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml>\n";
+    for (int k = 0; k < 300; ++k) latin += "<Placemark><name>P</name></Placemark>\n";
+    latin += "<Placemark><name>Pe\xf1on</name></Placemark>\n</kml>\n";
+    EXPECT_EQ(Kml_Lee(latin).Error.toStdString(), "hay texto mal codificado (línea 303)");
+    // A coordinate of ten thousand values is quoted by its first 40 characters.
+    QByteArray larga = "<kml><Placemark><LineString><coordinates>-3";
+    for (int k = 0; k < 10000; ++k) larga += ",40";
+    larga += "</coordinates></LineString></Placemark></kml>";
+    EXPECT_EQ(Kml_Lee(larga).Error.toStdString(), "la coordenada -3,40,40,40,40,40,40,40,40,40,40,40,40,… tiene más de tres valores");
 }
 
 TEST(Kml, LocateCommand) {

@@ -295,3 +295,37 @@ TEST(LandXML_Avisos, AnUnreadableFileSaysWhyInSpanish) {
     const QString ruta = Escribe_Fichero(dir, "cortado.xml", cortado);
     EXPECT_EQ(importa_av(ruta), QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + cortado_error);
 }
+
+// A byte the file's encoding cannot read is named on its own line, as the reader counts lines
+// (LF, CR LF or CR alone): Latin-1 on line 4,000 of a UTF-8 file, garbage after line 2,499, a byte
+// just before a line end, one after a character whose two bytes straddle the reader's chunks, and
+// one after a byte order mark (all said "línea 1").
+TEST(LandXML_Avisos, AnEncodingFaultNamesItsLine) {
+    const auto lineas = [](int n, const char* fin = "\n") {
+        QByteArray b = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+        b += fin;
+        b += "<LandXML>";
+        b += fin;
+        for (int k = 3; k <= n; ++k) b += QByteArray("<CgPoint name=\"P\">1 2 3</CgPoint>") + fin;
+        return b;
+    };
+    QByteArray a_caballo = lineas(1);
+    while (a_caballo.size() < 4095) a_caballo += a_caballo.size() % 50 ? "x" : "\n";
+    a_caballo += "\xc3\xb1\n\n";
+    const int antes_caballo = int(a_caballo.count('\n'));
+    while (a_caballo.size() < 8192) a_caballo += 'y';
+    struct Caso {
+        QByteArray bytes;
+        int linea;
+    };
+    for (const Caso& c : {Caso{lineas(3999) + "<CgPoint name=\"caf\xe9\">1 2 3</CgPoint>\n</LandXML>\n", 4000},
+                          Caso{lineas(3999, "\r\n") + "<CgPoint name=\"caf\xe9\">1 2 3</CgPoint>\r\n</LandXML>\r\n", 4000},
+                          Caso{lineas(2499, "\r") + "<CgPoint>\r\xff\xfe\x80", 2501},
+                          Caso{lineas(2499) + QByteArray("\x93\x01\xfe garbage \x80\n\xff", 14), 2500},
+                          Caso{lineas(6) + "<CgPoint name=\"Pe\xf1\n\">1 2 3</CgPoint>\n</LandXML>\n", 7},
+                          Caso{a_caballo + "\x80\n</LandXML>\n", antes_caballo + 1},
+                          Caso{"\xef\xbb\xbf<LandXML>\n<CgPoint>\n\xe9</CgPoint></LandXML>", 3}}) {
+        SCOPED_TRACE(c.linea);
+        EXPECT_EQ(LandXML_Lee(c.bytes).Error.toStdString(), QStringLiteral("hay texto mal codificado (línea %1)").arg(c.linea).toStdString());
+    }
+}
