@@ -1,6 +1,7 @@
 #include "commands/landxml_avisos.h"
 
-#include <QStringList>
+#include "core/texto_corto.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -10,13 +11,31 @@ QString LandXML_Cuenta(int64_t n, const QString& uno, const QString& varios) {
     return QString::number(n) + u' ' + (n == 1 ? uno : varios);
 }
 
+QString LandXML_Nombre(QString nombre) {
+    for (QChar& c : nombre)
+        if (c.unicode() < 0x20) c = u' ';
+    return Texto_Corto(nombre, 40);
+}
+
+QString LandXML_Nombres(const QStringList& nombres) {
+    constexpr qsizetype Cinco = 5;
+    QStringList citados;
+    for (qsizetype i = 0; i < std::min(nombres.size(), Cinco); ++i) citados << u'"' + nombres[i] + u'"';
+    if (nombres.size() > Cinco) return citados.join(QStringLiteral(", ")) + QStringLiteral(" y ") + QString::number(nombres.size() - Cinco) + QStringLiteral(" más");
+    if (citados.size() <= 1) return citados.join(QString());
+    return citados.mid(0, citados.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + citados.back();
+}
+
 QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> a) {
     std::stable_sort(a.begin(), a.end(), [](const LandXML_Aviso& x, const LandXML_Aviso& y) { return x.Peso < y.Peso; });
-    const QString fin_linea = QStringLiteral("\r\n");
     QStringList lineas;
+    const auto texto = [&] {
+        for (QString& l : lineas) l = Texto_Corto(l, LandXML_Largo_Linea);
+        return lineas.join(QStringLiteral("\r\n"));
+    };
     if (a.size() <= LandXML_Lineas_Aviso) {
         for (const LandXML_Aviso& x : a) lineas << x.Texto;
-        return lineas.join(fin_linea);
+        return texto();
     }
     const size_t caben = LandXML_Lineas_Aviso - 1;
     const auto perdido = [](const LandXML_Aviso& x) { return x.Peso <= LandXML_Peso::Perdido; };
@@ -32,21 +51,14 @@ QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> a) {
     QStringList sin_sitio;
     for (size_t i = 0; i < a.size(); ++i) {
         if (elegida[i]) lineas << a[i].Texto;
-        else if (perdido(a[i]) && a[i].Eje >= 0 && nombrados.insert(a[i].Eje).second) sin_sitio << u'"' + a[i].Nombre + u'"';
+        else if (perdido(a[i]) && a[i].Eje >= 0 && nombrados.insert(a[i].Eje).second) sin_sitio << a[i].Nombre;
     }
     QString resto = QStringLiteral("… y ") + LandXML_Cuenta(int64_t(a.size() - caben), QStringLiteral("aviso más"), QStringLiteral("avisos más"));
-    // At most five names; the rest counted.
-    constexpr qsizetype Nombres = 5;
-    if (const qsizetype k = sin_sitio.size(); k == 1)
-        resto += QStringLiteral(" (también del eje ") + sin_sitio.front() + u')';
-    else if (k > 1)
-        resto += QStringLiteral(" (también de los ejes ") +
-                 (k <= Nombres ? sin_sitio.mid(0, k - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + sin_sitio.back()
-                               : sin_sitio.mid(0, Nombres).join(QStringLiteral(", ")) + QStringLiteral(" y ") + QString::number(k - Nombres) +
-                                     QStringLiteral(" más")) +
-                 u')';
+    if (!sin_sitio.isEmpty())
+        resto += (sin_sitio.size() == 1 ? QStringLiteral(" (también del eje ") : QStringLiteral(" (también de los ejes ")) +
+                 LandXML_Nombres(sin_sitio) + u')';
     lineas << resto;
-    return lineas.join(fin_linea);
+    return texto();
 }
 
 } // namespace qlm

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -23,12 +24,21 @@ struct LandXML_Aviso {
 
 // Lines in a message at most: past them the lines left are counted on the last one.
 inline constexpr size_t LandXML_Lineas_Aviso = 16;
+// Characters in a line at most: past them it is cut, its last one "…".
+inline constexpr qsizetype LandXML_Largo_Linea = 300;
 
-// The lines weightiest first, each weight in the order given, one a line. Past a screenful, each
-// alignment that lost anything keeps its weightiest line before any other line is shown, and the
-// last line counts the lines left out ("… y 14 avisos más") and names the alignments that lost
-// something and found no room.
+// The lines weightiest first, each weight in the order given, one a line, each cut to
+// LandXML_Largo_Linea. Past a screenful, each alignment that lost anything keeps its weightiest
+// line before any other line is shown, and the last line counts the lines left out ("… y 14 avisos
+// más") and names the alignments that lost something and found no room.
 QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> avisos);
+
+// A name of the file as the message writes it: on one line, cut after 40 characters.
+QString LandXML_Nombre(QString nombre);
+
+// Names of the message, quoted, five at most and the rest counted: "\"A\"", "\"A\" y \"B\"",
+// "\"A\", \"B\", \"C\", \"D\", \"E\" y 992 más".
+QString LandXML_Nombres(const QStringList& nombres);
 
 // A count with its noun, singular for one: "1 vértice", "3 vértices".
 QString LandXML_Cuenta(int64_t n, const QString& uno, const QString& varios);

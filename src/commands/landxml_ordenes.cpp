@@ -60,14 +60,8 @@ QString pk_lo(double pk) {
 // A radius as the axis codes write it.
 QString radio_lo(double R) { return quince_lo(Alineacion_Codigo(R, 0).mid(2), R); }
 
-// A name of the file in the message, on one line.
-QString una_linea_lo(QString t) {
-    for (QChar& c : t)
-        if (c.unicode() < 0x20) c = u' ';
-    return t;
-}
 QString nombre_lo(const LandXML_Alineacion& eje, size_t n) {
-    return una_linea_lo(eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(n + 1) : eje.Nombre);
+    return LandXML_Nombre(eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(n + 1) : eje.Nombre);
 }
 
 // An element by its number in the file, its kind and its chainage.
@@ -147,14 +141,14 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
         // Whether its axis fits is known before its vertices are weighed against the file, and
         // again once they are.
         if (Alineacion_Estaciones(eje) > estaciones) {
-            fuera << u'"' + nombre + u'"';
+            fuera << nombre;
             continue;
         }
         const Alineacion_Vertices av = Alineacion_a_Vertices(eje);
         const Eje_Entrada entrada = Alineacion_Entrada(av, eje.PK_Inicio);
         const int64_t previstas = av.Vertices.size() >= 2 ? Eje_Estaciones_Previstas(entrada) : 0;
         if (previstas > estaciones) {
-            fuera << u'"' + nombre + u'"';
+            fuera << nombre;
             continue;
         }
         estaciones -= previstas;
@@ -323,7 +317,7 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
         avisos.insert(avisos.begin(), LandXML_Aviso{LandXML_Peso::Sin_Eje, -1, QString(),
                                                     LandXML_Cuenta(fuera.size(), QStringLiteral("eje sin leer"), QStringLiteral("ejes sin leer")) +
                                                         QStringLiteral(", pasado el límite de estaciones de la lectura: ") +
-                                                        fuera.join(QStringLiteral(", "))});
+                                                        LandXML_Nombres(fuera)});
     return avisos;
 }
 
@@ -441,7 +435,7 @@ void Leer_XML() {
             LandXML_Superficie& s = l.Otras_Superficies[k];
             const QString n = s.Nombre.isEmpty() ? nombre + QStringLiteral(" ") + QString::number(k + 2) : s.Nombre;
             if (s.Puntos.empty()) {
-                nota(QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": sin puntos, no se lee"));
+                nota(QStringLiteral("Superficie \"") + LandXML_Nombre(n) + QStringLiteral("\": sin puntos, no se lee"));
                 continue;
             }
             M_Anade_planta(n, 0);
@@ -451,7 +445,7 @@ void Leer_XML() {
             vista_lo();
             Zoom_Todo();
             otras = true;
-            nota(QStringLiteral("Superficie \"") + una_linea_lo(n) + QStringLiteral("\": en el dibujo \"") + una_linea_lo(n) + u'"');
+            nota(QStringLiteral("Superficie \"") + LandXML_Nombre(n) + QStringLiteral("\": en el dibujo \"") + LandXML_Nombre(n) + u'"');
         }
         if (otras) {
             Quiloma_Haz1();

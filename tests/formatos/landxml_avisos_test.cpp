@@ -296,6 +296,40 @@ TEST(LandXML_Avisos, AnUnreadableFileSaysWhyInSpanish) {
     EXPECT_EQ(importa_av(ruta), QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + cortado_error);
 }
 
+namespace {
+
+QByteArray alineaciones_av(const QString& alineaciones) {
+    return (QStringLiteral("<?xml version=\"1.0\"?>\n<LandXML><Units><Metric linearUnit=\"meter\"/></Units><Alignments>\n") + alineaciones +
+            QStringLiteral("</Alignments></LandXML>\n"))
+        .toUtf8();
+}
+
+} // namespace
+
+// Every line of the message keeps within 300 characters: a thousand alignments of which 997 pass
+// the stations the file allows name five of them and count the rest (the line named all 997 in
+// 24,999 characters), and a line longer than that on its own is cut.
+TEST(LandXML_Avisos, EveryLineKeepsWithinItsLength) {
+    QString ejes;
+    for (int k = 0; k < 1000; ++k)
+        ejes += QStringLiteral("<Alignment name=\"Largo %1\"><CoordGeom><Line><Start>%2 0</Start><End>%2 900000</End></Line></CoordGeom></Alignment>\n")
+                    .arg(k + 1)
+                    .arg(10 * k);
+    QTemporaryDir dir;
+    const QStringList lineas = importa_av(Escribe_Fichero(dir, "mil.xml", alineaciones_av(ejes))).split(QStringLiteral("\r\n"));
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_EQ(lineas.front().toStdString(), "997 ejes sin leer, pasado el límite de estaciones de la lectura: \"Largo 4\", \"Largo 5\", "
+                                            "\"Largo 6\", \"Largo 7\", \"Largo 8\" y 992 más");
+    for (const QString& l : lineas) EXPECT_LE(l.size(), 300) << l.left(80).toStdString();
+    EXPECT_EQ(ejes_del_dibujo().size(), 3u);
+
+    // Names cut after 40 characters; a line past 300 on its own ends its 300th in "…".
+    const QString largo(500, u'x'), nombre(45, u'n');
+    const QString t = LandXML_Aviso_Texto({{LandXML_Peso::Nota, -1, QString(), largo}, {LandXML_Peso::Nota, -1, QString(), QStringLiteral("corta")}});
+    EXPECT_EQ(t.toStdString(), (largo.left(299) + QStringLiteral("…\r\ncorta")).toStdString());
+    EXPECT_EQ(LandXML_Nombre(nombre), nombre.left(39) + u'…');
+}
+
 // A byte the file's encoding cannot read is named on its own line, as the reader counts lines
 // (LF, CR LF or CR alone): Latin-1 on line 4,000 of a UTF-8 file, garbage after line 2,499, a byte
 // just before a line end, one after a character whose two bytes straddle the reader's chunks, and

@@ -417,7 +417,7 @@ TEST(LandXML_Ejes, AlignmentsPastTheStationAllowanceAreNamedAndLeftOut) {
     b += "</Alignments></LandXML>\n";
     QTemporaryDir dir;
     const QString t = importa(Escribe_Fichero(dir, "largos.xml", b)).join(u'|');
-    EXPECT_TRUE(t.startsWith(QStringLiteral("2 ejes sin leer, pasado el límite de estaciones de la lectura: \"Largo 2\", \"Largo 3\"")))
+    EXPECT_TRUE(t.startsWith(QStringLiteral("2 ejes sin leer, pasado el límite de estaciones de la lectura: \"Largo 2\" y \"Largo 3\"")))
         << t.toStdString();
     QStringList nombres;
     for (const auto& [n, e] : ejes_del_dibujo()) nombres << n;
