@@ -7,6 +7,11 @@
 
 namespace qlm {
 
+LandXML_Peso LandXML_Peso_Desviacion(double d) {
+    if (!(d <= LandXML_Desviacion_Perdida)) return LandXML_Peso::Desviado;
+    return d > 0.001 ? LandXML_Peso::Desviacion : LandXML_Peso::Nota;
+}
+
 QString LandXML_Cuenta(int64_t n, const QString& uno, const QString& varios) {
     return QString::number(n) + u' ' + (n == 1 ? uno : varios);
 }
@@ -38,7 +43,7 @@ QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> a) {
         return texto();
     }
     const size_t caben = LandXML_Lineas_Aviso - 1;
-    const auto perdido = [](const LandXML_Aviso& x) { return x.Peso <= LandXML_Peso::Perdido; };
+    const auto perdido = [](const LandXML_Aviso& x) { return x.Peso <= LandXML_Peso::Desviado; };
     std::vector<bool> elegida(a.size(), false);
     std::unordered_set<int32_t> nombrados;
     size_t n = 0;

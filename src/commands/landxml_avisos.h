@@ -10,9 +10,17 @@
 namespace qlm {
 
 // What a line tells, weightiest first: that the file holds nothing to read, an alignment that got
-// no axis, an element or a point left out (or an axis cut short), a deviation from the file of
-// more than a millimetre, a note.
-enum class LandXML_Peso { Nada, Sin_Eje, Perdido, Desviacion, Nota };
+// no axis, an element or a point left out (or an axis cut short), an axis drawn farther from the
+// file than LandXML_Desviacion_Perdida, a deviation from the file of more than a millimetre, a
+// note. Up to Desviado, the alignment a line names lost something.
+enum class LandXML_Peso { Nada, Sin_Eje, Perdido, Desviado, Desviacion, Nota };
+
+// Metres an axis may lie off its file and still draw it: farther, the file's shape is lost there.
+inline constexpr double LandXML_Desviacion_Perdida = 0.05;
+
+// The weight of a line that gives an axis's largest deviation from its file, in metres (no
+// number for an axis not computed).
+LandXML_Peso LandXML_Peso_Desviacion(double d);
 
 struct LandXML_Aviso {
     LandXML_Peso Peso = LandXML_Peso::Nota;

@@ -257,7 +257,7 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
                 t += QStringLiteral(" (") +
                      LandXML_Cuenta(av.Clotoides_Aproximadas, QStringLiteral("clotoide que el eje no admite, seguida con arcos)"),
                                     QStringLiteral("clotoides que el eje no admite, seguidas con arcos)"));
-            aviso(!(d <= 0.001) ? LandXML_Peso::Desviacion : LandXML_Peso::Nota, t);
+            aviso(LandXML_Peso_Desviacion(d), t);
         }
         if (av.Quiebros > 0)
             aviso(LandXML_Peso::Nota, LandXML_Cuenta(av.Quiebros, QStringLiteral("vértice sin curva"), QStringLiteral("vértices sin curva")) +
@@ -308,7 +308,7 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
                                           : QStringLiteral("radios de ") + r_min + QStringLiteral(" a ") + r_max + QStringLiteral(" en lugar de ") +
                                                 radio_lo(s.R_Fichero) + QStringLiteral(" para que quepan en el eje"));
             }
-            aviso(s.d > 0.001 ? LandXML_Peso::Desviacion : LandXML_Peso::Nota,
+            aviso(LandXML_Peso_Desviacion(s.d),
                   elemento(e) + QStringLiteral(": ") + partes.join(QStringLiteral("; ")) + QStringLiteral(" (desviación ") + desviacion_lo(s.d) + u')');
         }
     }

@@ -298,6 +298,17 @@ TEST(LandXML_Avisos, AnUnreadableFileSaysWhyInSpanish) {
 
 namespace {
 
+// An alignment of two straights of 100 m along X, the second `hueco` metres to the side of where
+// the first ends; `cola` more elements after them. The axis turns halfway across the hole and lies
+// half of it off the file there.
+QString dos_rectas_av(const QString& nombre, double y, double hueco, const QString& cola = QString()) {
+    const auto punto = [](double px, double py) { return QString::asprintf("%.4f %.4f", 4539000 + py, 452000 + px); };
+    return QStringLiteral("<Alignment name=\"%1\" staStart=\"0\"><CoordGeom>\n"
+                          "<Line><Start>%2</Start><End>%3</End></Line>\n<Line><Start>%4</Start><End>%5</End></Line>\n%6"
+                          "</CoordGeom></Alignment>\n")
+        .arg(nombre, punto(0, y), punto(100, y), punto(100, y + hueco), punto(200, y + hueco), cola);
+}
+
 QByteArray alineaciones_av(const QString& alineaciones) {
     return (QStringLiteral("<?xml version=\"1.0\"?>\n<LandXML><Units><Metric linearUnit=\"meter\"/></Units><Alignments>\n") + alineaciones +
             QStringLiteral("</Alignments></LandXML>\n"))
@@ -328,6 +339,32 @@ TEST(LandXML_Avisos, EveryLineKeepsWithinItsLength) {
     const QString t = LandXML_Aviso_Texto({{LandXML_Peso::Nota, -1, QString(), largo}, {LandXML_Peso::Nota, -1, QString(), QStringLiteral("corta")}});
     EXPECT_EQ(t.toStdString(), (largo.left(299) + QStringLiteral("…\r\ncorta")).toStdString());
     EXPECT_EQ(LandXML_Nombre(nombre), nombre.left(39) + u'…');
+}
+
+// An alignment drawn more than 50 mm off its file lost something: it is named even where fifteen
+// alignments that lost an element fill the screenful (those drawn 0.29 m and 1.17 m off were named
+// nowhere), while one drawn 49.4 mm off is not. Coordinates off whole millimetres.
+TEST(LandXML_Avisos, AnAlignmentDrawnOffItsFileIsNamedAsLost) {
+    QString ejes;
+    const QString irregular = QStringLiteral("<IrregularLine><Start>0 0</Start><End>0 1</End></IrregularLine>\n");
+    for (int k = 0; k < 15; ++k) ejes += dos_rectas_av(QStringLiteral("Perdido %1").arg(k + 1), 10 * k, 0, irregular);
+    ejes += dos_rectas_av(QStringLiteral("Casi"), 200, 0.0988);
+    ejes += dos_rectas_av(QStringLiteral("Pasado"), 210, 0.1012);
+    ejes += dos_rectas_av(QStringLiteral("Desviado 1"), 220, 0.5868);
+    ejes += dos_rectas_av(QStringLiteral("Desviado 2"), 230, 2.3432);
+    QTemporaryDir dir;
+    const QString t = importa_av(Escribe_Fichero(dir, "desviados.xml", alineaciones_av(ejes)));
+    const QStringList lineas = t.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lineas.size(), 16) << t.toStdString();
+    EXPECT_EQ(lineas.front().toStdString(), "Eje \"Perdido 1\": 1 IrregularLine no leído");
+    EXPECT_EQ(lineas.back().toStdString(), "… y 4 avisos más (también de los ejes \"Pasado\", \"Desviado 1\" y \"Desviado 2\")");
+    // With room, the alignments drawn off lead the deviations.
+    const QString pocos = importa_av(Escribe_Fichero(dir, "pocos.xml", alineaciones_av(dos_rectas_av(QStringLiteral("Casi"), 0, 0.0988) +
+                                                                                          dos_rectas_av(QStringLiteral("Desviado"), 10, 0.5868))));
+    const QStringList dos = pocos.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(dos.size(), 2) << pocos.toStdString();
+    EXPECT_TRUE(dos[0].startsWith(QStringLiteral("Eje \"Desviado\": desviación máxima 293.4 mm en el "))) << pocos.toStdString();
+    EXPECT_TRUE(dos[1].startsWith(QStringLiteral("Eje \"Casi\": desviación máxima 49.4 mm en el "))) << pocos.toStdString();
 }
 
 // A byte the file's encoding cannot read is named on its own line, as the reader counts lines
