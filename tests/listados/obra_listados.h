@@ -5,11 +5,42 @@
 
 #include "work/fichero_estado.h"
 #include "core/numeros_texto.h"
+#include "model/arbol_ordenes.h"
+#include "model/arbol_trabajo.h"
+#include "qlm_rutas.h"
+#include "road/listados_obra.h"
 #include "salida/salida_prueba.h"
 
 #include <functional>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace qlm::prueba {
+
+inline const QString Ejemplo_Obra = QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top");
+
+// The document drawings of the work named `nombre`.
+inline std::vector<int32_t> documentos(const QString& nombre) {
+    std::vector<int32_t> r;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Tipo == tipos::Otros && Doc.Dibujos[i].Nombre == nombre) r.push_back(i);
+    return r;
+}
+
+// The drawing `nombre` clicked in the work tree.
+inline void clic(const QString& nombre) {
+    for (const Arbol_Nodo& n : Arbol_Estado.Modelo.Nodos)
+        if (!n.Padre.isEmpty() && n.Texto == nombre) return TreeView1_NodeClick(n.Clave);
+    ADD_FAILURE() << "no drawing " << nombre.toStdString() << " in the work tree";
+}
+
+// The earthwork listing of axis 1 as the command keeps it.
+inline QString volumenes_ejemplo() {
+    Salida_Responde();
+    Listado_volumenes(0);
+    const auto d = documentos(QStringLiteral("Volúmenes de Tierra - Eje 1"));
+    return d.size() == 1 ? Doc.Dibujos[d[0]].Dibujo_Opciones : QString();
+}
 
 // Appends a drawing whose content `contenido` builds in the working arrays; the active drawing
 // stays as it was. Returns its index.
