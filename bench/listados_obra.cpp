@@ -1,6 +1,7 @@
 // Every road listing of a 10 km road: 1,000 cross profiles with 31 terrain vertices each, a plan
 // axis of 50 vertices, a grade line of 40, three typical sections and three materials. The goal is
 // all of them written in well under a second.
+#include "core/numeros_texto.h"
 #include "kernels/listados_textos.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,8 @@ std::vector<Perfil_De_Listado> perfiles(int n) {
         p.Cota_Rasante = 100 + 0.01 * i;
         p.Superficie_Desmonte = std::max(0.0, 20 * std::sin(i / 11.0));
         p.Superficie_Terraplen = std::max(0.0, -20 * std::sin(i / 11.0));
-        p.Superficie_Desbroce = QString::number(3.25 + i % 7);
+        p.Estado = Formato_Num(3.25 + i % 7, 2);   // boxed, its topsoil measured
+        p.Rasante_Linea = p.Cota_Rasante;          // the grade line as it was boxed
         p.X_Eje = 500000 + p.PK, p.Y_Eje = 4400000 + std::sin(i / 50.0);
         p.Con_Polilinea = true;
         for (int k = -15; k <= 15; ++k) p.Terreno.push_back({2.0 * k, p.Cota_Terreno + 0.1 * k});

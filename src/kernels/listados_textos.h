@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct Perfil_De_Listado {
     QString Nombre;
     double PK = 0, Cota_Terreno = 0, Cota_Rasante = 0;
     double Superficie_Terraplen = 0, Superficie_Desmonte = 0;
-    QString Superficie_Desbroce;           // the section's status text: the topsoil area once measured
+    QString Estado;                        // the section's status text: the topsoil area once measured
+    std::optional<double> Rasante_Linea;   // the grade line's elevation at its station, when read
     double X_Eje = 0, Y_Eje = 0;           // the profile's point on the axis
     bool Con_Polilinea = false;            // the profile drawing holds a polyline
     std::vector<std::pair<double, double>> Terreno; // the first polyline's vertices: offset, elevation
@@ -58,8 +60,8 @@ Listado_Texto Listado_Guitarra_Texto(int eje, const QString& fichero, const std:
 QString Texto_Lon(const std::vector<Perfil_De_Listado>& perfiles);
 
 // Earthwork volumes by average end areas. Sections not boxed with their grade line as it is
-// (Seccion_Sin_Cubicar) say so on their line; then the others list their areas alone, and the
-// totals give the count of sections to box again in place of any volume.
+// (Seccion_Sin_Cubicar, against Rasante_Linea) say so on their line; then the others list their
+// areas alone, and the totals give the count of sections to box again in place of any volume.
 struct Volumenes_Listado_Datos {
     int Eje = 1;
     double Longitud = 0;                   // length of the computed axis

@@ -4,6 +4,7 @@
 #include "core/numeros_texto.h"
 #include "kernels/estado_seccion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -49,29 +50,33 @@ Listado_Texto Listado_Volumenes_Texto(const Volumenes_Listado_Datos& d, const st
 
     // Sections whose boxing does not stand for their grade line list no figures, and then no
     // volume is listed: a total over the rest would be taken for the work's.
-    int sin_cubicar = 0;
-    for (const Perfil_De_Listado& p : perfiles) sin_cubicar += Seccion_Sin_Cubicar(p.Superficie_Desbroce, vegetal);
+    std::vector<bool> por_cubicar;
+    por_cubicar.reserve(perfiles.size());
+    for (const Perfil_De_Listado& p : perfiles)
+        por_cubicar.push_back(Seccion_Sin_Cubicar(p.Estado, p.Cota_Rasante, p.Rasante_Linea, vegetal));
+    const auto sin_cubicar = std::count(por_cubicar.begin(), por_cubicar.end(), true);
     const bool completo = sin_cubicar == 0;
     double pk_ant = 0, ad_ant = 0, at_ant = 0, av_ant = 0;
     double acu_d = 0, acu_t = 0, acu_v = 0;
     double ad = 0, at = 0, av = 0;
     bool primero = true;
     l.Cuerpo.reserve(qsizetype(perfiles.size()) * (vegetal ? 232 : 118) + 256);
-    for (const Perfil_De_Listado& p : perfiles) {
+    for (size_t i = 0; i < perfiles.size(); ++i) {
+        const Perfil_De_Listado& p = perfiles[i];
         const double pk = Val_Punto(Formato_Num(p.PK, 3, 8));
         const QString pk_t = Texto_Hasta(Formato_PK(pk, 0), 12);
         const double dist = primero ? 0 : pk - pk_ant;
         pk_ant = pk;
         primero = false;
         const QString inicio = QStringLiteral("  ") + pk_t + Formato_Num(dist, 3, 8);
-        if (Seccion_Sin_Cubicar(p.Superficie_Desbroce, vegetal)) {
+        if (por_cubicar[i]) {
             l.Cuerpo += inicio + QStringLiteral("     Sin cubicar") + CRLF;
             continue;
         }
         ad_ant = ad, at_ant = at, av_ant = av;
         ad = impreso(p.Superficie_Desmonte, 2);
         at = impreso(p.Superficie_Terraplen, 2);
-        av = vegetal ? Val_Punto(p.Superficie_Desbroce) : 0;
+        av = vegetal ? Seccion_Desbroce(p.Estado) : 0;
         if (!completo) {
             if (vegetal) l.Cuerpo += inicio + Formato_Num(av, 2, 11) + Formato_Num(ad, 2, 11) + Formato_Num(at, 2, 11) + CRLF;
             else l.Cuerpo += inicio + Formato_Num(ad, 2, 11) + Formato_Num(at, 2, 11) + CRLF;

@@ -5,7 +5,7 @@
 #include "work/empaquetado.h"
 #include "core/error_vb.h"
 #include "core/estado.h"
-#include "core/numeros_texto.h"
+#include "kernels/estado_seccion.h"
 #include "work/proceso.h"
 #include "platform/ajustes.h"
 #include "road/cajeo_ajustes.h"
@@ -64,7 +64,7 @@ void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen,
             const Dibujo& p = std::as_const(Doc.Dibujos)[i];
             if (p.Tipo != tipos::Perfil || std::max<int32_t>(1, p.Perfil_Bloque.Eje) != d.Eje) continue;
             const Perfil_Bloque& b = p.Perfil_Bloque;
-            s.push_back({b.Valores[0], b.Valores[3], b.Valores[4], profundidad > 0 ? Val_Punto(b.Marca) : 0});
+            s.push_back({b.Valores[0], b.Valores[3], b.Valores[4], profundidad > 0 ? Seccion_Desbroce(b.Marca) : 0});
         }
         const std::vector<Fila_Volumen> f = Volumenes_Areas_Medias(s);
         if (!f.empty()) {

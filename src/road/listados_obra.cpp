@@ -17,6 +17,7 @@
 #include "view/eje_estado.h"
 #include "road/cajeo_ajustes.h"
 #include "road/peralte_ajustes.h"
+#include "road/rasante_obra.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +38,7 @@ Perfil_De_Listado perfil_de(const Dibujo& d) {
     p.Cota_Rasante = b.Valores[2];
     p.Superficie_Terraplen = b.Valores[3];
     p.Superficie_Desmonte = b.Valores[4];
-    p.Superficie_Desbroce = b.Marca;
+    p.Estado = b.Marca;
     p.X_Eje = b.Datos[2];
     p.Y_Eje = b.Datos[3];
     const auto& pol = d.Polilineas;
@@ -218,22 +219,30 @@ void Listado__Guitarra(int16_t En_Lote) {
     });
 }
 
+Listado_Texto Listado_Volumenes_Obra(int32_t cuenta) {
+    // What the work holds, never what an earlier command left in memory: the same work gives the
+    // same listing whatever ran before.
+    const std::array<QString, 4> t = taludes_obra();
+    Volumenes_Listado_Datos d;
+    d.Talud_Terraplen = Taludes_Texto(t[0], t[2]);
+    d.Talud_Desmonte = Taludes_Texto(t[1], t[3]);
+    d.Eje = Listado_Eje();
+    d.Longitud = longitud_eje(d.Eje);
+    d.Desbroce = std::max(0.0, Desbroce_Obra());
+    d.Cuenta = cuenta;
+    std::vector<Perfil_De_Listado> perfiles = Perfiles_Del_Eje();
+    // Each section against the grade line as it is now, however it was changed since the boxing.
+    if (const auto rasante = Rasante_De_Eje(d.Eje))
+        for (Perfil_De_Listado& p : perfiles) p.Rasante_Linea = rasante->Cota(p.PK);
+    return Listado_Volumenes_Texto(d, perfiles);
+}
+
 void Listado_volumenes(int16_t En_Lote) {
     Guarda_Procedimiento(QStringLiteral("Listado_volumenes"), [&] {
-        // What the work holds, never what an earlier command left in memory: the same work gives
-        // the same listing whatever ran before.
         Dibujo_DATOS1(QString());
-        const std::array<QString, 4> t = taludes_obra();
-        Volumenes_Listado_Datos d;
-        d.Talud_Terraplen = Taludes_Texto(t[0], t[2]);
-        d.Talud_Desmonte = Taludes_Texto(t[1], t[3]);
-        d.Eje = Listado_Eje();
         Opciones_Listado o;
-        if (!opciones(o, QStringLiteral("Volúmenes de Tierra - Eje ") + QString::number(d.Eje), En_Lote)) return;
-        d.Longitud = longitud_eje(d.Eje);
-        d.Desbroce = std::max(0.0, Desbroce_Obra());
-        d.Cuenta = o.Perfiles;
-        entrega(o, Listado_Volumenes_Texto(d, Perfiles_Del_Eje()), En_Lote);
+        if (!opciones(o, QStringLiteral("Volúmenes de Tierra - Eje ") + QString::number(Listado_Eje()), En_Lote)) return;
+        entrega(o, Listado_Volumenes_Obra(o.Perfiles), En_Lote);
     });
 }
 

@@ -51,6 +51,9 @@ void Listado_longitudinal(int16_t En_Lote);
 void Listado_Terreno(int16_t En_Lote);
 void Listado__Guitarra(int16_t En_Lote);
 void Listado_volumenes(int16_t En_Lote);
+// The earthwork listing of the current axis as the work holds it, each section read against the
+// grade line of the axis as it is now; `cuenta` is the profile count of the page title.
+Listado_Texto Listado_Volumenes_Obra(int32_t cuenta);
 void Listado_Eje_Alzado_Obra(int16_t En_Lote);
 void Listado_Eje_Alzado(int16_t En_Lote);
 void Listado_Secciones_Tipo(int16_t En_Lote);

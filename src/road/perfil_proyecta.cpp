@@ -14,7 +14,7 @@
 #include "view/desplazamiento.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace qlm {
 
@@ -22,20 +22,15 @@ namespace {
 
 const QString Rasante_Titulo = QStringLiteral("Eje vertical:");
 
-// Within a micrometre a section's grade elevation has not moved: after an edit of the grade line
-// the stations it did not move come back from the dense line with rounding noise (some 1e-14 m),
-// and what a micrometre more or less changes in a section's areas is not 1e-4 m2.
-constexpr double Cota_Rasante_Igual = 1e-6;
-
 bool es_seccion_del_eje(const Dibujo& d, int32_t eje) {
     return d.Tipo == tipos::Perfil && std::max<int32_t>(1, d.Perfil_Bloque.Eje) == eje;
 }
 
-// The grade elevation at a section's station: on the densified line when the grade has vertical
-// curves, else on the polyline itself.
-double cota_rasante(double pk, int32_t pol, double terreno, int16_t dibuja, Picture* imagen) {
-    if (Rasante_Densa.N != 0) return Kv_Ras(pk, pol, terreno, dibuja, imagen);
-    return Perfil_Cota_en_PK(pk, pol, terreno, dibuja, imagen);
+// The cut-and-fill marker of a section against `terreno`, drawn on `imagen`: on the densified
+// line when the grade has vertical curves, else on the polyline itself.
+void marca_seccion(double pk, int32_t pol, double terreno, Picture& imagen) {
+    if (Rasante_Densa.N != 0) Kv_Ras(pk, pol, terreno, -1, &imagen);
+    else Perfil_Cota_en_PK(pk, pol, terreno, -1, &imagen);
 }
 
 void quita_rasantes() {
@@ -67,13 +62,15 @@ void Perfil_Proyecta(int32_t pol, int16_t callado, int16_t dibuja, Picture* imag
         // would give the sections elevations of a different profile. Curves that overlap are
         // named even when the caller asked for quiet: the elevations they give miss the vertices.
         if (const auto c = Calcula_KV_Rasante(pol)) Rasante_Avisa_Solapes(c->Solapes);
+        const auto linea = Rasante_Linea(Rasante_Entrada_Poli(pol, true));
         const int32_t eje = Dibujo_Eje_Numero();
         int32_t secciones = 0;
         for (int32_t d = 1; d <= Doc.NDibujos; ++d) {
             Dibujo& s = Doc.Dibujos[d];
             if (!es_seccion_del_eje(s, eje)) continue;
             ++secciones;
-            const double z = cota_rasante(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], dibuja, imagen);
+            const double z = linea->Cota(s.Perfil_Bloque.Valores[0]);
+            if (dibuja == -1 && imagen) marca_seccion(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], *imagen);
             s.Perfil_Bloque.Valores[2] = z;
             s.Perfil_Bloque.Marca = Estado_Seccion_Proyectada;
         }
@@ -107,8 +104,7 @@ void Perfil_Proyecta_Marcas(Picture& imagen, int32_t pol) {
         const int32_t eje = Dibujo_Eje_Numero();
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
             const Dibujo& s = std::as_const(Doc.Dibujos)[i];
-            if (es_seccion_del_eje(s, eje))
-                cota_rasante(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], -1, &imagen);
+            if (es_seccion_del_eje(s, eje)) marca_seccion(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], imagen);
         }
     });
 }
@@ -123,18 +119,24 @@ void Perfil_Proyecta_Actualiza() {
             if (p.Vertices.Limite_Superior() >= 0 && p.Vertices[0] == Tipo_Rasante_Pol && p.NVertices >= 2) pol = i;
         }
         if (pol == 0) return;
+        // The densified line the painter reads next is this polyline's, as the projection leaves it.
         Calcula_KV_Rasante(pol);
+        const auto linea = Rasante_Linea(Rasante_Entrada_Poli(pol, true));
         const int32_t eje = Dibujo_Eje_Numero();
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
             const Dibujo& s = std::as_const(Doc.Dibujos)[i];
             if (!es_seccion_del_eje(s, eje)) continue;
-            const double z = cota_rasante(s.Perfil_Bloque.Valores[0], pol, s.Perfil_Bloque.Valores[1], 0, nullptr);
+            const Perfil_Bloque& b = s.Perfil_Bloque;
+            const double z = linea->Cota(b.Valores[0]);
             // A section whose grade elevation is the one it holds keeps what its boxing measured
-            // (the topsoil area shares the status's place); one whose grade moved is boxed anew.
-            if (std::fabs(s.Perfil_Bloque.Valores[2] - z) <= Cota_Rasante_Igual) continue;
-            Dibujo& e = Doc.Dibujos[i];
-            e.Perfil_Bloque.Valores[2] = z;
-            e.Perfil_Bloque.Marca = Estado_Seccion_Proyectada;
+            // (the topsoil area shares the status's place). One whose grade moved holds the new
+            // elevation, and its status keeps what the boxing left beside the elevation it was
+            // boxed at, so that the grade brought back (an undo) gives it back.
+            if (!Rasante_Movida(b.Valores[2], z)) continue;
+            QString estado = Estado_Rasante_Movida(b.Marca, b.Valores[2], z);
+            Perfil_Bloque& e = Doc.Dibujos[i].Perfil_Bloque;
+            e.Marca = std::move(estado);
+            e.Valores[2] = z;
         }
     });
 }

@@ -183,6 +183,13 @@ void Clo_Rasante_Comprueba(int16_t& sin_cambio) {
     });
 }
 
+std::shared_ptr<const Rasante_Calculo> Rasante_Linea(Rasante_Entrada e) {
+    // A line without any Kv has no curves: it is read on its own vertices.
+    const bool curvas = std::any_of(e.Kv.begin(), e.Kv.end(), [](double k) { return k > 0; });
+    if (!curvas) e.Modo = 0;
+    return Rasante_Calculada(e);
+}
+
 std::shared_ptr<const Rasante_Calculo> Rasante_Eje() {
     std::shared_ptr<const Rasante_Calculo> r;
     Salta_Fallo([&] {
@@ -191,12 +198,26 @@ std::shared_ptr<const Rasante_Calculo> Rasante_Eje() {
         int16_t hay = 0;
         const int32_t d = Clo_Rasante_Busca(p, largo, hay);
         if (d == 0 || p == 0) return;
-        const Dibujo& dib = Doc.Dibujos.Datos()[size_t(d)];
-        Rasante_Entrada e = Rasante_Entrada_Dibujo(dib, p);
-        // A line without any Kv has no curves: it is read on its own vertices.
-        const bool curvas = std::any_of(e.Kv.begin(), e.Kv.end(), [](double k) { return k > 0; });
-        if (!curvas) e.Modo = 0;
-        r = Rasante_Calculada(e);
+        r = Rasante_Linea(Rasante_Entrada_Dibujo(Doc.Dibujos.Datos()[size_t(d)], p));
+    });
+    return r;
+}
+
+std::shared_ptr<const Rasante_Calculo> Rasante_De_Eje(int32_t eje) {
+    std::shared_ptr<const Rasante_Calculo> r;
+    Salta_Fallo([&] {
+        const QString nombre = Rasante_Nombre(eje);
+        for (int32_t i = 1; i <= dibujos_en_uso(); ++i) {
+            const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
+            if (d.Tipo != tipos::Longitudinal || d.Nombre != nombre) continue;
+            const auto& polis = d.Polilineas;
+            for (int32_t k = 1; k <= std::min(polis.NPol, polis.Poli_Datos.Limite_Superior()); ++k) {
+                const Poli_Datos& p = polis.Poli_Datos.Datos()[size_t(k)];
+                if (tipo_pol_rasante(p) != Tipo_Rasante_Pol) continue;
+                if (p.NVertices >= 2 && p.Vertices.Limite_Superior() >= p.NVertices) r = Rasante_Linea(Rasante_Entrada_Dibujo(d, k));
+                return;
+            }
+        }
     });
     return r;
 }

@@ -8,6 +8,7 @@
 #include "core/estado.h"
 #include "work/limpieza.h"
 #include "core/numeros_texto.h"
+#include "kernels/estado_seccion.h"
 #include "work/proceso.h"
 #include "model/arbol_trabajo.h"
 #include "road/secciones_obra.h"
@@ -21,7 +22,7 @@ namespace qlm {
 
 QString Volumen_2MDT_Listado(const std::vector<Seccion_Medida>& secciones) {
     const QString fin = QStringLiteral("\r\n");
-    QString t = QString(27, u' ') + QStringLiteral("Volumen entre dos MDT") + fin + fin +
+    QString t = QString(27, u' ') + Titulo_Volumen_2MDT + fin + fin +
                 QStringLiteral(" Nº   Nombre         Distancia    Sup.Desm.    Sup.Terr.      Vol.Desm.      Vol.Terr.") + fin +
                 QStringLiteral("----  ----------     ---------    ---------    ---------      ---------      ---------") + fin;
     double total_a = 0, total_b = 0, a0 = 0, b0 = 0;
@@ -75,7 +76,7 @@ void Volumen_2MDT(int32_t inicio, double, double altura) {
                                                                       Doc.Dibujos[i - 1].Perfil_Bloque.Valores[0]);
                 medidas.push_back({Doc.Dibujos[i].Nombre, d_pk, a, b});
                 auto& pb = Doc.Dibujos[i].Perfil_Bloque;
-                pb.Marca = QStringLiteral("CUVICADO");
+                pb.Marca = Estado_Seccion_Medida;
                 pb.Valores[4] = Val_Punto(Formato_Num(a, 3));
                 pb.Valores[3] = Val_Punto(Formato_Num(b, 3));
             }

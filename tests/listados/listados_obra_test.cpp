@@ -12,13 +12,6 @@
 #include "work/proceso.h"
 #include "work/empaquetado.h"
 #include "work/fichero_estado.h"
-#include "work/fichero_obra.h"
-#include "model/arbol_ordenes.h"
-#include "model/arbol_trabajo.h"
-#include "commands/despachador.h"
-#include "platform/ventana_obra.h"
-#include "view/redibujo.h"
-#include "road/rasante_obra.h"
 #include "road/ficheros_seccion.h"
 #include "kernels/listados_textos.h"
 
@@ -272,7 +265,7 @@ TEST(ListadosObra, LonExportadoSeLeeDeNuevo) {
 }
 
 TEST(ListadosObra, TodosLosListadosEnUnPdf) {
-    Obra_Carretera();
+    Obra_Carretera_Cubicada();
     const int32_t activo = Doc.Dibujo_Actual;
     const int32_t n = Doc.NDibujos;
     QTemporaryDir dir;

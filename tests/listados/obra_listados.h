@@ -108,4 +108,16 @@ inline void Obra_Carretera() {
     Fichero_Estado.Titulo = QStringLiteral("Quiloma 2021: /obras/Carretera.top");
 }
 
+// The road as a boxing leaves it: the sections of axis 1 fitted and their topsoil measured, each
+// at the grade elevation its grade line gives, which has no vertical curve.
+inline void Obra_Carretera_Cubicada() {
+    Obra_Carretera();
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+        Dibujo& d = Doc.Dibujos[i];
+        if (d.Tipo == tipos::Perfil && d.Perfil_Bloque.Eje == 1) d.Perfil_Bloque.Marca = QStringLiteral("1.25");
+        if (d.Tipo == tipos::Longitudinal)
+            for (int32_t k = 1; k <= d.Puntos.NPuntos; ++k) d.Puntos.PtoCod[k].clear();
+    }
+}
+
 } // namespace qlm::prueba

@@ -1,5 +1,6 @@
 // The road listings' texts against what they must read, character for character.
 #include "core/numeros_texto.h"
+#include "kernels/estado_seccion.h"
 #include "kernels/listados_textos.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,12 @@ using namespace qlm;
 
 namespace {
 
+// A profile boxed with no topsoil measured.
 Perfil_De_Listado perfil(const QString& nombre, double pk, double zt, double zr, double terr = 0, double desm = 0) {
     Perfil_De_Listado p;
     p.Nombre = nombre, p.PK = pk, p.Cota_Terreno = zt, p.Cota_Rasante = zr;
     p.Superficie_Terraplen = terr, p.Superficie_Desmonte = desm;
+    p.Estado = QStringLiteral("SeccionDT");
     return p;
 }
 
@@ -92,8 +95,8 @@ TEST(ListadosTextos, VolumenesPorAreasMediasDeLasAreasImpresas) {
     // With topsoil: its columns, and the running totals on a second line under the volumes.
     d.Desbroce = 0.3;
     std::vector<Perfil_De_Listado> q = p;
-    q[0].Superficie_Desbroce = QStringLiteral("2,5");
-    q[1].Superficie_Desbroce = QStringLiteral("1.5");
+    q[0].Estado = QStringLiteral("2.50");
+    q[1].Estado = QStringLiteral("1.50");
     const Listado_Texto v = Listado_Volumenes_Texto(d, q);
     EXPECT_EQ(lineas(v.Columnas)[3].size(), 113);
     const QStringList cv = lineas(v.Cuerpo);
@@ -103,50 +106,72 @@ TEST(ListadosTextos, VolumenesPorAreasMediasDeLasAreasImpresas) {
 }
 
 // A section keeps in one text its status and, once measured with a topsoil depth, its topsoil
-// area. One whose status says it was not boxed with its grade line as it is lists no figures but
-// says so; then no volume is listed, and the totals say how many sections to box again.
+// area. One not boxed with the grade line as it is (never boxed, only projected, boxed at another
+// grade elevation than the line gives now, or without topsoil where the topsoil is listed) lists no
+// figures but says so; then no volume is listed, and the totals say how many sections to box again.
+// A direction or a status is never read as a topsoil area.
 TEST(ListadosTextos, VolumenesDeSeccionesSinCubicarLoDicen) {
+    constexpr double zr = 101.2345678;   // the grade elevation the middle section holds
     struct Caso {
         const char* estado;
         double desbroce;
+        std::optional<double> rasante;   // the grade line at its station
         bool sin_cubicar;
     };
     const Caso casos[] = {
-        {"3.50", 0.3, false},       // boxed and measured: its topsoil area
-        {"Seccion", 0.3, true},     // the grade written since the boxing
-        {"Seccion", 0, true},
-        {"SeccionDT", 0, false},    // fitted, no topsoil asked for
-        {"SeccionDT", 0.3, true},   // fitted with no topsoil measured, now listed with topsoil
-        {"CUVICADO", 0.3, false},   // measured between two terrain models: no topsoil
-        {"", 0.3, false},
+        {"3.50", 0.3, zr, false},              // boxed and measured: its topsoil area
+        {"3.50", 0, std::nullopt, false},      // no grade line to read: the status tells
+        {"3.50", 0.3, zr + 9e-7, false},       // within a micrometre the grade has not moved
+        {"3.50", 0.3, zr - 9e-7, false},
+        {"3.50", 0.3, zr + 1.1e-6, true},      // beyond it, it has
+        {"3.50", 0, zr - 1.1e-6, true},
+        {"SeccionDT", 0, zr + 0.5, true},
+        {"Seccion", 0.3, zr, true},            // the grade written since the boxing
+        {"Seccion", 0, zr, true},
+        {"SeccionDT", 0, zr, false},           // fitted, no topsoil asked for
+        {"SeccionDT", 0.3, zr, true},          // fitted with no topsoil measured, now listed with topsoil
+        {"CUVICADO", 0.3, zr + 0.5, false},    // measured between two terrain models, whatever the grade
+        {"                           Volumen entre dos MDT\r\n", 0, zr + 0.5, false},
+        {"", 0.3, zr, true},                   // never boxed
+        {"", 0, std::nullopt, true},
+        {"163.52781", 0.3, zr, true},          // the direction a terrain model's section is cut in
+        {"163.52781", 0, std::nullopt, true},
+        {"2,50", 0.3, zr, true},               // no text the measurement writes
+        {"Seccion|101.2345678|3.50", 0.3, zr, false},   // boxed at zr, the grade moved and came back
+        {"Seccion|101.7345678|3.50", 0.3, std::nullopt, true},   // no line: the elevation it holds tells
+        {"Seccion|101.7345678|3.50", 0.3, zr + 0.5, false},
+        {"Seccion|101.7345678|SeccionDT", 0, zr + 0.5, false},
+        {"Seccion|101.7345678|3.50", 0.3, zr, true},
+        {"Seccion|101.7345678|Seccion", 0.3, zr + 0.5, true},  // no boxing kept in it
     };
     for (const Caso& c : casos) {
+        const QString estado = QString::fromUtf8(c.estado);
+        SCOPED_TRACE(c.estado);
         Volumenes_Listado_Datos d;
         d.Eje = 1, d.Longitud = 40, d.Cuenta = 3, d.Desbroce = c.desbroce;
-        std::vector<Perfil_De_Listado> p{perfil(QString(), 0, 0, 0, 1, 2), perfil(QString(), 20, 0, 0, 3, 4),
+        std::vector<Perfil_De_Listado> p{perfil(QString(), 0, 0, 0, 1, 2), perfil(QString(), 20, 0, zr, 3, 4),
                                          perfil(QString(), 40, 0, 0, 5, 6)};
-        p[0].Superficie_Desbroce = p[2].Superficie_Desbroce = QStringLiteral("2.00");
-        p[1].Superficie_Desbroce = QString::fromUtf8(c.estado);
+        p[0].Estado = p[2].Estado = QStringLiteral("2.00");
+        p[1].Estado = estado;
+        p[1].Rasante_Linea = c.rasante;
         const QStringList l = lineas(Listado_Volumenes_Texto(d, p).Cuerpo);
         const bool vegetal = c.desbroce > 0;
         const QString inicio = QStringLiteral("  0+020       ") + Formato_Num(20, 3, 8);
         const QString desbroce_2 = vegetal ? Formato_Num(2, 2, 11) : QString();   // the first and last sections'
         if (!c.sin_cubicar) {
-            const QString desbroce_medio = vegetal ? Formato_Num(Val_Punto(p[1].Superficie_Desbroce), 2, 11) : QString();
-            EXPECT_TRUE(l[vegetal ? 2 : 1].startsWith(inicio + desbroce_medio + Formato_Num(4, 2, 11) + Formato_Num(3, 2, 11))) << c.estado;
-            EXPECT_TRUE(l.contains(QStringLiteral(" Desmonte   =") + Formato_Num(160, 3, 11) + QStringLiteral(" m3"))) << c.estado;
-            EXPECT_FALSE(l.join(CRLF).contains(QStringLiteral("cubicar"))) << c.estado;
+            const QString desbroce_medio = vegetal ? Formato_Num(Seccion_Desbroce(estado), 2, 11) : QString();
+            EXPECT_TRUE(l[vegetal ? 2 : 1].startsWith(inicio + desbroce_medio + Formato_Num(4, 2, 11) + Formato_Num(3, 2, 11)));
+            EXPECT_TRUE(l.contains(QStringLiteral(" Desmonte   =") + Formato_Num(160, 3, 11) + QStringLiteral(" m3")));
+            EXPECT_FALSE(l.join(CRLF).contains(QStringLiteral("cubicar")));
             continue;
         }
-        ASSERT_EQ(l.size(), 7) << c.estado;   // a line a section, a blank one, the totals' two
+        ASSERT_EQ(l.size(), 7);   // a line a section, a blank one, the totals' two
         EXPECT_EQ(l[0], QStringLiteral("  0+000       ") + Formato_Num(0, 3, 8) + desbroce_2 + Formato_Num(2, 2, 11) +
-                            Formato_Num(1, 2, 11))
-            << c.estado;
-        EXPECT_EQ(l[1], inicio + QStringLiteral("     Sin cubicar")) << c.estado;
+                            Formato_Num(1, 2, 11));
+        EXPECT_EQ(l[1], inicio + QStringLiteral("     Sin cubicar"));
         EXPECT_EQ(l[2], QStringLiteral("  0+040       ") + Formato_Num(20, 3, 8) + desbroce_2 + Formato_Num(6, 2, 11) +
-                            Formato_Num(5, 2, 11))
-            << c.estado;
-        EXPECT_EQ(l[5], QStringLiteral(" Faltan por cubicar 1 de 3 perfiles: vuelve a cubicar la Obra Lineal.")) << c.estado;
+                            Formato_Num(5, 2, 11));
+        EXPECT_EQ(l[5], QStringLiteral(" Faltan por cubicar 1 de 3 perfiles: vuelve a cubicar la Obra Lineal."));
     }
 }
 

@@ -2,6 +2,7 @@
 // carried onto the sections.
 #include "view/interaccion.h"
 #include "work/constructores.h"
+#include "kernels/estado_seccion.h"
 #include "model/polilineas_crea.h"
 #include "modelo_prueba.h"
 #include "prueba_util.h"
@@ -203,10 +204,18 @@ TEST(Proyecta, ActualizaAntesDeDibujar) {
     Doc.Dibujos[2].Perfil_Bloque.Marca = QStringLiteral("4.17");
     Perfil_Proyecta_Actualiza();
     EXPECT_EQ(seccion().Marca, QStringLiteral("4.17"));
-    W.PtoY[2] = 10;                        // the grade's end rises: the section follows
+    // The grade's end rises: the section follows, waiting for a new boxing, and keeps what the
+    // boxing left, which it takes again when the grade comes back.
+    const double z = W.PtoY[2];
+    W.PtoY[2] = 10;
     Perfil_Proyecta_Actualiza();
     EXPECT_NEAR(seccion().Valores[2], 10, 1e-12);
-    EXPECT_EQ(seccion().Marca, QStringLiteral("Seccion"));
+    EXPECT_TRUE(Seccion_Sin_Cubicar(seccion().Marca, seccion().Valores[2], 10.0, true));
+    EXPECT_EQ(Seccion_Desbroce(seccion().Marca), 4.17);
+    W.PtoY[2] = z;
+    Perfil_Proyecta_Actualiza();
+    EXPECT_NEAR(seccion().Valores[2], 0, 1e-12);
+    EXPECT_EQ(seccion().Marca, QStringLiteral("4.17"));
     EXPECT_EQ(W.Poli_Datos[pol].Vertices[0], 0);
     EXPECT_TRUE(Guion().mostrados.empty());
 }
