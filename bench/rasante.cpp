@@ -2,7 +2,7 @@
 // 10 ms in all): the grade line with a vertical curve every 250 m computed once and read by
 // bisection, and the superelevation diagram of 20 curves with clothoids built once and read the
 // same way.
-#include "road/peralte_calculo.h"
+#include "road/peralte_diagrama.h"
 #include "road/rasante_calculo.h"
 
 #include <benchmark/benchmark.h>
@@ -52,7 +52,7 @@ void BM_Rasante_Y_Peralte_10000(benchmark::State& st) {
     double suma = 0;
     for (auto _ : st) {
         const qlm::Rasante_Calculo r = qlm::Rasante_Calcula(e);
-        const qlm::Peralte_Diagrama_Datos d = qlm::Peralte_Diagrama_Calcula(qlm::Ptos_Singulares_Calcula(m), a, 3);
+        const qlm::Peralte_Diagrama_Datos d = qlm::Peralte_Diagrama_Calcula(m, a, 3);
         for (int k = 0; k < Estaciones; ++k) {
             const double pk = k * Largo / Estaciones + 0.37;
             double izq = -a.Bombeo, dch = -a.Bombeo;
@@ -72,7 +72,7 @@ void BM_Solo_Consultas_10000(benchmark::State& st) {
     a.Peralte = 8;
     a.Bombeo = 2;
     a.Trancision = 30;
-    const qlm::Peralte_Diagrama_Datos d = qlm::Peralte_Diagrama_Calcula(qlm::Ptos_Singulares_Calcula(principales_10km()), a, 3);
+    const qlm::Peralte_Diagrama_Datos d = qlm::Peralte_Diagrama_Calcula(principales_10km(), a, 3);
     st.counters["puntos_densos"] = r.Densa.N();
     double suma = 0;
     for (auto _ : st)

@@ -18,7 +18,7 @@
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
-#include "road/peralte_calculo.h"
+#include "road/peralte_diagrama.h"
 #include "road/peralte_obra.h"
 #include "road/perfil_proyecta.h"
 #include "road/perfiles_3d.h"

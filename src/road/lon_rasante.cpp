@@ -262,7 +262,6 @@ void Clo_Crea_Lon_Rasante() {
             if (Clo_Secc_Hay() == 0 || Peralte_Ajustes.Peralte_SiNo == 0 || st.Modo_Cubicar == 0) {
                 P = 0;
                 pd.N = 0;
-                Peralte_Estado.Diagrama_Hecho = false;
             }
             const int32_t base = npuntos;
             npuntos += 3 * P + 2 * C;

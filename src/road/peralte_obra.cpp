@@ -19,6 +19,25 @@ void deriva_singulares(const Puntos_PK& principales) {
 
 bool peralte_aplicado(const Peralte_Ajustes_Datos& a) { return a.Peralte_SiNo != 0 && a.Peralte > a.Bombeo; }
 
+// The superelevation of the current axis with the settings `a`, derived again only when the
+// axis's main points, its vertex count or the settings changed.
+const std::shared_ptr<const Peralte_Eje_Datos>& peralte_eje(const Peralte_Ajustes_Datos& a) {
+    auto& e = Peralte_Estado;
+    const Puntos_PK m = Eje_Puntos_Principales();
+    const int32_t v = Eje_NVertices();
+    if (e.Eje_Calculado && e.Eje_Calculado->Ajustes == a && e.Eje_Calculado_De == m && e.Eje_Calculado_Vertices == v)
+        return e.Eje_Calculado;
+    auto r = std::make_shared<Peralte_Eje_Datos>();
+    r->Ajustes = a;
+    r->Singulares = Ptos_Singulares_Calcula(m);
+    r->Aplicado = peralte_aplicado(a) && m.N() > 0;
+    if (r->Aplicado) r->Diagrama = Peralte_Diagrama_Calcula(m, a, v);
+    e.Eje_Calculado = std::move(r);
+    e.Eje_Calculado_De = m;
+    e.Eje_Calculado_Vertices = v;
+    return e.Eje_Calculado;
+}
+
 } // namespace
 
 Puntos_PK Eje_Puntos_Principales() {
@@ -66,15 +85,15 @@ void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch) {
     if (!peralte_aplicado(Peralte_Ajustes)) return;
     Guarda_Procedimiento(QStringLiteral("Clo_Peralte_de_PK"), [&] {
         Clo_Ver_Ptos_Singul();
-        Clo_Propiedades_Peralte();
-        if (!(Peralte_Ajustes.Peralte > Peralte_Ajustes.Bombeo)) return;
+        const auto p = Peralte_Eje();
+        if (!p->Aplicado) return;
+        // Where the diagram does not reach, the section keeps the crown it is drawn with.
         int16_t l = lado;
-        double i = izq, d = dch;
-        if (Peralte_de_PK(Peralte_Estado.Ptos_Singulares, Peralte_Ajustes, pk, l, i, d)) {
-            lado = l;
-            izq = i;
-            dch = d;
-        }
+        double i = -p->Ajustes.Bombeo, d = i;
+        p->En_PK(pk, l, i, d);
+        lado = l;
+        izq = i;
+        dch = d;
     });
 }
 
@@ -85,16 +104,7 @@ void Clo_Peraltes_Calcula() {
     const bool ok = Guarda_Procedimiento(QStringLiteral("Clo_Peraltes_Calcula"), [&] {
         Clo_Ver_Ptos_Singul();
         if (a.Peralte_SiNo == 0) return;
-        const int32_t v = Eje_NVertices();
-        if (e.Diagrama_Hecho && e.Diagrama_De == e.Ptos_Singulares && e.Diagrama_Ajustes == a && e.Diagrama_Vertices == v)
-            return;
-        e.Diagrama_Hecho = false;
-        e.Peralte_Diagrama = Peralte_Diagrama_Calcula(e.Ptos_Singulares, a, v);
-        e.Diagrama_De = e.Ptos_Singulares;
-        e.Diagrama_Ajustes = a;
-        e.Diagrama_Vertices = v;
-        e.Diagrama_Hecho = true;
-        ++e.Derivaciones;
+        e.Peralte_Diagrama = peralte_eje(a)->Diagrama;
     });
     if (!ok) e.Peralte_Diagrama = Peralte_Diagrama_Datos{};
 }
@@ -110,9 +120,7 @@ void Clo_Peralte(double pk, int16_t& lado, double& izq, double& dch) {
     if (Peralte_Ajustes.Peralte_SiNo == 0) return;
     Guarda_Procedimiento(QStringLiteral("Clo_Peralte"), [&] {
         Clo_Ver_Ptos_Singul();
-        Clo_Propiedades_Peralte();
-        Clo_Peraltes_Calcula();
-        Peralte_Estado.Peralte_Diagrama.En_PK(pk, izq, dch);
+        Peralte_Eje()->En_PK(pk, izq, dch);
     });
 }
 
@@ -120,24 +128,15 @@ void Peralte_Eje_Datos::En_PK(double pk, double& izq, double& dch) const {
     if (Aplicado) Diagrama.En_PK(pk, izq, dch);
 }
 
+void Peralte_Eje_Datos::En_PK(double pk, int16_t& lado, double& izq, double& dch) const {
+    if (Aplicado) Diagrama.En_PK(pk, lado, izq, dch);
+}
+
 std::shared_ptr<const Peralte_Eje_Datos> Peralte_Eje() {
     auto& e = Peralte_Estado;
     Guarda_Procedimiento(QStringLiteral("Peralte_Eje"), [&] {
         Clo_Propiedades_Peralte();
-        const Puntos_PK m = Eje_Puntos_Principales();
-        const int32_t v = Eje_NVertices();
-        const Peralte_Ajustes_Datos& a = Peralte_Ajustes;
-        if (e.Eje_Calculado && e.Eje_Calculado->Ajustes == a && e.Eje_Calculado_De == m && e.Eje_Calculado_Vertices == v)
-            return;
-        auto r = std::make_shared<Peralte_Eje_Datos>();
-        r->Ajustes = a;
-        r->Singulares = Ptos_Singulares_Calcula(m);
-        r->Aplicado = peralte_aplicado(a) && m.N() > 0;
-        if (r->Aplicado) r->Diagrama = Peralte_Diagrama_Calcula(r->Singulares, a, v);
-        e.Eje_Calculado = std::move(r);
-        e.Eje_Calculado_De = m;
-        e.Eje_Calculado_Vertices = v;
-        ++e.Derivaciones;
+        peralte_eje(Peralte_Ajustes);
     });
     if (!e.Eje_Calculado) e.Eje_Calculado = std::make_shared<Peralte_Eje_Datos>();
     return e.Eje_Calculado;

@@ -1,11 +1,14 @@
 // Superelevation of the current axis in the work: its singular points, the superelevation
 // diagram and the curvature band as the work holds them, the slopes at a station, and the
-// listing of the singular points. The derived data are kept with what they came from (the axis's
-// main points, the settings, its vertex count) and derived again only when that changes.
+// listing of the singular points. The diagram is derived once for the axis's main points, the
+// settings and its vertex count, kept with them and derived again only when they change: the
+// cross sections, the drawings of the diagram and the listing all read that one diagram.
 #pragma once
 
 #include "core/estado.h"
+#include "road/peralte_ajustes.h"
 #include "road/peralte_calculo.h"
+#include "road/peralte_diagrama.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,20 +23,17 @@ struct Peralte_Eje_Datos {
     Peralte_Diagrama_Datos Diagrama;
     bool Aplicado = false;                 // superelevation on and P above B: the diagram counts
     // Left and right slopes (percent) at pk, as Clo_Peralte reads them: unchanged while
-    // superelevation is not applied or where no diagram segment holds the station.
+    // superelevation is not applied or where no diagram segment holds the station; `lado` the
+    // side of the curve that governs pk (unchanged on a straight).
     void En_PK(double pk, double& izq, double& dch) const;
+    void En_PK(double pk, int16_t& lado, double& izq, double& dch) const;
 };
 struct Peralte_Estado_Datos {
     Puntos_PK Ptos_Singulares;
-    Peralte_Diagrama_Datos Peralte_Diagrama;
+    Peralte_Diagrama_Datos Peralte_Diagrama;   // as the drawings of the diagram last took it
     Curvatura_Diagrama_Datos Curvatura_Diagrama;
     // What the kept data were derived from.
     Puntos_PK Singulares_De;
-    bool Diagrama_Hecho = false;
-    Puntos_PK Diagrama_De;
-    Peralte_Ajustes_Datos Diagrama_Ajustes;
-    int32_t Diagrama_Vertices = 0;
-    int64_t Derivaciones = 0;              // diagrams built (for tests and benchmarks)
     std::shared_ptr<const Peralte_Eje_Datos> Eje_Calculado;
     Puntos_PK Eje_Calculado_De;
     int32_t Eje_Calculado_Vertices = 0;
@@ -54,12 +54,15 @@ int32_t Eje_NVertices();
 void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion);
 void Clo_Ver_Ptos_Singul();
 
-// The slopes at a station by the rules (settings loaded first); nothing changes while
-// superelevation is off or P is not above B.
+// The slopes a cross section at the station is built with (settings loaded first): the diagram's,
+// the crown -B on both sides where the diagram does not reach; `lado` the side of the curve that
+// governs the station (unchanged on a straight). Nothing changes while superelevation is off or
+// P is not above B.
 void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch);
 
-// Rebuilds the superelevation diagram (kept as it was while P is not above B or superelevation
-// is off; empty for an axis of one straight).
+// Takes the superelevation diagram into Peralte_Estado for the drawings (kept as it was while P is
+// not above B or superelevation is off; empty for an axis of one straight). The settings are
+// those in memory.
 void Clo_Peraltes_Calcula();
 // Rebuilds the curvature band (kept as it was for an axis without main points).
 void Clo_Peraltes_Diagrama();
@@ -68,6 +71,8 @@ void Clo_Peraltes_Diagrama();
 // superelevation is off or no diagram segment holds the station. `lado` is neither read nor set.
 void Clo_Peralte(double pk, int16_t& lado, double& izq, double& dch);
 
+// The superelevation of the current axis with the settings loaded now: the one diagram every
+// output reads.
 std::shared_ptr<const Peralte_Eje_Datos> Peralte_Eje();
 
 } // namespace qlm

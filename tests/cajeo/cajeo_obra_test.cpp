@@ -497,9 +497,9 @@ TEST(Cajeo_Obra_Guardada, CajeaComoSeGuardo) {
         QString informe;
         double desmonte = 0, terraplen = 0, diferencia = 0;
         Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);
-        EXPECT_TRUE(informe.contains(QStringLiteral("Terraplén  =       5987.868 m3"))) << nombre << "\n" << informe.toStdString();
+        EXPECT_TRUE(informe.contains(QStringLiteral("Terraplén  =       6001.735 m3"))) << nombre << "\n" << informe.toStdString();
         EXPECT_TRUE(informe.contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << nombre;
-        EXPECT_TRUE(informe.contains(QStringLiteral("T. Vegetal =       2057.027 m3"))) << nombre;
+        EXPECT_TRUE(informe.contains(QStringLiteral("T. Vegetal =       2057.514 m3"))) << nombre;
         EXPECT_EQ(listado(Doc), guardado) << nombre;
     }
 }
@@ -547,7 +547,7 @@ TEST_F(Cajeo_Obra, EjemploTrasOtraObraCajeaConLoSuyo) {
     };
     const Caso casos[] = {
         {"saved without its settings", antiguo, false, {"1/1", "1/1", "3/2", "3/2"}, "0.10", {"1759.459", "4203.318", "623.843"}},
-        {"the example", ejemplo.documento, true, {"1/2", "1/2", "2/1", "2/1"}, "0.30", {"1345.142", "5987.868", "2057.027"}},
+        {"the example", ejemplo.documento, true, {"1/2", "1/2", "2/1", "2/1"}, "0.30", {"1345.142", "6001.735", "2057.514"}},
     };
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());

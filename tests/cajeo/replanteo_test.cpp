@@ -10,6 +10,7 @@
 #include "platform/dialogos.h"
 #include "platform/ventana_obra.h"
 #include "obra_cajeo.h"
+#include "ejemplo_cajeado.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 #include "road/cajeo_avisos.h"
@@ -30,62 +31,6 @@ using namespace qlm;
 using namespace qlm::prueba;
 
 namespace {
-
-struct Plano_Punto {
-    double X = 0, Y = 0;
-};
-
-// One fitted station: its section line in plan and the fitted section's vertices (offset, height).
-struct Seccion_Encajada {
-    double PK = 0;
-    Plano_Punto A, U;                       // the axis point and the unit vector towards the right end
-    std::vector<double> X, Z;
-    Plano_Punto En_Planta(double x) const { return {A.X + U.X * x, A.Y + U.Y * x}; }
-};
-
-// The example road boxed as it comes (superelevation on) or with superelevation switched off in
-// its own settings; the summary the boxing shows.
-QString ejemplo_cajeado(bool peralte) {
-    Estado_Reiniciar();
-    Ajustes_Reabre();
-    QFile::remove(Ajustes_Fichero());
-    Dialogos_Guion_Instala();
-    const Top_Lectura l = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
-    EXPECT_TRUE(l.ok);
-    Doc = l.documento;
-    Dibujo_Recarga(1);
-    Sesion.Eje_Actual = 1;
-    if (!peralte) Ranura_DATOS1(120).Altura = 0;
-    QString informe;
-    double desmonte = 0, terraplen = 0, diferencia = 0;
-    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
-    return Guion().mostrados.empty() ? QString() : Guion().mostrados.back().texto;
-}
-
-std::vector<Seccion_Encajada> secciones_encajadas() {
-    std::vector<Seccion_Encajada> r;
-    for (const Cajeo_Estacion& e : Cajeo_Estado.Cajeo_Estaciones) {
-        if (e.Dibujo < 1) continue;
-        const Dibujo& d = Doc.Dibujos[e.Dibujo];
-        const Perfil_Bloque& b = d.Perfil_Bloque;
-        Seccion_Encajada s;
-        s.PK = b.Valores[0];
-        s.A = {b.Datos[2], b.Datos[3]};
-        const double l = std::hypot(b.Datos[4] - b.Datos[2], b.Datos[5] - b.Datos[3]);
-        s.U = {(b.Datos[4] - b.Datos[2]) / l, (b.Datos[5] - b.Datos[3]) / l};
-        for (int32_t p = 1; p <= d.Polilineas.NPol; ++p) {
-            const Poli_Datos& pol = d.Polilineas.Poli_Datos[p];
-            if (pol.Vertices[0] != Tipo_Seccion_Encajada) continue;
-            for (int32_t k = 1; k <= pol.NVertices; ++k) {
-                s.X.push_back(d.Puntos.PtoX[pol.Vertices[k]]);
-                s.Z.push_back(d.Puntos.PtoY[pol.Vertices[k]]);
-            }
-            break;
-        }
-        r.push_back(s);
-    }
-    return r;
-}
 
 const Dibujo* replanteo() {
     for (int32_t i = 1; i <= Doc.NDibujos; ++i)
@@ -161,7 +106,9 @@ TEST(Replanteo_Ejemplo, PuntosDePlataformaEnSuSeccion) {
 // 369.934 and curve 3 (turning left) starts its own at 370.516: their crown run-outs overlap from
 // 361.766 to 377.434. Read every centimetre along the axis the superelevation passes from one
 // curve to the other without a step, no side changing faster than the quicker of the two
-// transitions turns it (8 % over 30 m); the boxing says where the curves are too close.
+// transitions turns it (8 % over 30 m), level at the middle of the straight between the curves
+// (365.725) and nowhere sloping against the turn of either; the boxing says where the curves are
+// too close.
 TEST(Replanteo_Ejemplo, PeralteSinSaltosEntreCurvas) {
     const QString mensaje = ejemplo_cajeado(true);
     const auto peralte = Peralte_Eje();
@@ -188,9 +135,19 @@ TEST(Replanteo_Ejemplo, PeralteSinSaltosEntreCurvas) {
         izq0 = izq, dch0 = dch;
     }
     EXPECT_LE(salto, ritmo * 0.01 + 1e-9) << "at " << donde;
+    const double nulo = (360.934 + 370.516) / 2;
+    double izq = 99, dch = 99;
+    d.En_PK(nulo, izq, dch);
+    EXPECT_NEAR(izq, 0, 1e-3);
+    EXPECT_NEAR(dch, 0, 1e-3);
+    for (const double pk : {360.934, 370.516}) {
+        d.En_PK(pk, izq, dch);
+        // Curve 2 turns right (its outer side the left one), curve 3 left.
+        EXPECT_GT(pk < nulo ? izq : dch, 0) << pk;
+    }
     EXPECT_TRUE(mensaje.contains(QStringLiteral("demasiado próximas para sus transiciones de peralte")));
-    EXPECT_TRUE(mensaje.contains(QStringLiteral("\r\n PK 0+361.766 a PK 0+377.434  ->  peralte lineal de PK 0+339.934 a "
-                                                "PK 0+405.516")))
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("\r\n PK 0+361.766 a PK 0+377.434  ->  peralte nulo en PK 0+365.725, "
+                                                "girando de PK 0+335.725 a PK 0+400.725")))
         << mensaje.toStdString();
 }
 

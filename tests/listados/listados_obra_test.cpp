@@ -109,7 +109,7 @@ TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
     const QString recien_abierta = listado([] {});
     EXPECT_TRUE(recien_abierta.contains(QStringLiteral("Longitud = 499.73m Perfiles = 36"))) << recien_abierta.toStdString();
     EXPECT_TRUE(recien_abierta.contains(QStringLiteral("Sup.T.Veg")));
-    EXPECT_TRUE(recien_abierta.contains(QRegularExpression(QStringLiteral("\\s2057\\.026\\s+1345\\.143\\s+5987\\.873\r\n"))))
+    EXPECT_TRUE(recien_abierta.contains(QRegularExpression(QStringLiteral("\\s2057\\.513\\s+1345\\.143\\s+6001\\.741\r\n"))))
         << recien_abierta.right(700).toStdString();
     EXPECT_EQ(listado([] {
                   Clo_Propiedades_Peralte();

@@ -64,7 +64,7 @@ void guarda_y_abre() {
 
 // Every drawing of the example looked at through the work tree, going back to the plan after each:
 // the sections keep the grade elevations and topsoil areas the boxing stored, the work stays as
-// saved, and the earthwork listing reads as before (topsoil 4.17, 3.78 ... m2, 2057.026 m3).
+// saved, and the earthwork listing reads as before (topsoil 4.17, 3.78 ... m2, 2057.513 m3).
 TEST(ListadosRasante, MirarLosDibujosNoCambiaLaObra) {
     Salida_Obra_Nueva();
     ASSERT_EQ(Ejemplo_Abre(Ejemplo_Obra), -1);

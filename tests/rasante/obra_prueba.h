@@ -4,9 +4,11 @@
 #include "work/constructores.h"
 #include "core/estado.h"
 #include "road/peralte_ajustes.h"
+#include "road/peralte_calculo.h"
 
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace qlm::prueba {
@@ -65,6 +67,13 @@ inline Peralte_Ajustes_Datos Peralte_Tipo() {
     a.Sobreancho = 1.5;
     a.Trancision = 30;
     return a;
+}
+
+// Labelled stations (main or singular points) from (station, label) pairs.
+inline Puntos_PK Puntos_Rotulados(const std::vector<std::pair<double, const char*>>& l) {
+    Puntos_PK p;
+    for (const auto& [pk, e] : l) p.Anade(pk, QString::fromUtf8(e));
+    return p;
 }
 
 } // namespace qlm::prueba

@@ -348,9 +348,9 @@ TEST(Secciones_Desbroce, CajearOtraVezDaLoMismo) {
         Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, -1);
         informes << informe;
     }
-    EXPECT_TRUE(informes[0].contains(QStringLiteral("T. Vegetal =       2057.027 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("T. Vegetal =       2057.514 m3"))) << informes[0].toStdString();
     EXPECT_TRUE(informes[0].contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << informes[0].toStdString();
-    EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       5987.868 m3"))) << informes[0].toStdString();
+    EXPECT_TRUE(informes[0].contains(QStringLiteral("Terraplén  =       6001.735 m3"))) << informes[0].toStdString();
     EXPECT_EQ(informes[1], informes[0]);
 }
 

@@ -1,0 +1,295 @@
+#include "road/peralte_diagrama.h"
+
+#include "core/numeros_texto.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace qlm {
+
+namespace {
+
+constexpr double Sin_Limite = std::numeric_limits<double>::infinity();
+
+// A line through knots (x, y) in station order, held at its first value before them and at its
+// last after them; without knots it sets no limit.
+struct Quiebros {
+    std::vector<double> X, Y;
+    void Anade(double x, double y) {
+        X.push_back(x);
+        Y.push_back(y);
+    }
+    // Exact at a knot; where two knots share a station, the later one.
+    double En(double x) const {
+        if (X.empty()) return Sin_Limite;
+        const size_t j = size_t(std::upper_bound(X.begin(), X.end(), x) - X.begin());
+        if (j == 0) return Y.front();
+        if (j == X.size() || X[j - 1] == x) return Y[j - 1];
+        return Y[j - 1] + (Y[j] - Y[j - 1]) * (x - X[j - 1]) / (X[j] - X[j - 1]);
+    }
+};
+
+// Curves whose superelevation is one: a curve alone, or curves turning the same way joined, which
+// hold their full superelevation between them. Each side is measured towards the turn (the
+// crown is -B on the outer side and +B on the inner one, full superelevation P on both): the
+// lesser of its way in, its way out and P.
+struct Grupo {
+    bool Izquierda = false;
+    Quiebros Entra_Ext, Entra_Int, Sale_Ext, Sale_Int;
+    double Hasta = Sin_Limite;             // where the next group's stretch of the axis begins
+    Peralte_Giro Giro;
+
+    double Exterior(double x) const { return std::min(Entra_Ext.En(x), Sale_Ext.En(x)); }
+    double Interior(double x) const { return std::min(Entra_Int.En(x), Sale_Int.En(x)); }
+};
+
+// The slopes of both sides at x: the group whose stretch holds x, the crown without any.
+void pendientes(const std::vector<Grupo>& g, double P, double B, double x, double& izq, double& dch) {
+    if (g.empty()) {
+        izq = dch = -B;
+        return;
+    }
+    const auto it = std::upper_bound(g.begin(), g.end(), x, [](double v, const Grupo& q) { return v < q.Hasta; });
+    const Grupo& q = it == g.end() ? g.back() : *it;
+    const double exterior = std::min(P, q.Exterior(x));
+    // The inner side falls as the superelevation grows (0 - v keeps a level side at +0).
+    const double interior = 0.0 - std::min(P, q.Interior(x));
+    izq = q.Izquierda ? interior : exterior;
+    dch = q.Izquierda ? exterior : interior;
+}
+
+// The stretch over which an end of a curve turns the section by P when it meets a reverse curve:
+// its clothoid, or the transition of an arc without clothoids.
+double transicion_entrada(const Peralte_Curva& c, const Puntos_PK& s) {
+    return c.Clotoides ? s.PK[size_t(c.RE)] - s.PK[size_t(c.Ent)] : Transicion_Sin_Clotoides;
+}
+double transicion_salida(const Peralte_Curva& c, const Puntos_PK& s) {
+    return c.Clotoides ? s.PK[size_t(c.Sal)] - s.PK[size_t(c.RS)] : Transicion_Sin_Clotoides;
+}
+
+// A station of the diagram and whether it stays though both sides run straight through it.
+struct Estacion {
+    double PK = 0;
+    bool Fija = false;
+};
+
+// Where the way in and the way out of a side cross between their knots.
+void cruces(const Quiebros& a, const Quiebros& b, std::vector<Estacion>& e) {
+    std::vector<double> x(a.X);
+    x.insert(x.end(), b.X.begin(), b.X.end());
+    std::sort(x.begin(), x.end());
+    for (size_t i = 1; i < x.size(); ++i) {
+        const double u = x[i - 1], v = x[i];
+        if (!(u < v)) continue;
+        const double gu = a.En(u) - b.En(u), gv = a.En(v) - b.En(v);
+        if ((gu < 0 && gv > 0) || (gu > 0 && gv < 0)) e.push_back({u + (v - u) * gu / (gu - gv), false});
+    }
+}
+
+} // namespace
+
+QString Peralte_Solapes_Texto(const std::vector<Peralte_Solape>& s) {
+    if (s.empty()) return QString();
+    QString t = QStringLiteral("Estas curvas están demasiado próximas para sus transiciones de peralte, que se solapan: "
+                               "el peralte pasa de una curva a la siguiente sin volver al bombeo");
+    for (const Peralte_Solape& o : s) {
+        t += QStringLiteral("\r\n PK ") + Formato_PK(o.Desde) + QStringLiteral(" a PK ") + Formato_PK(o.Hasta);
+        if (o.Reversa)
+            t += QStringLiteral("  ->  peralte nulo en PK ") + Formato_PK(o.Nulo) + QStringLiteral(", girando de PK ") +
+                 Formato_PK(o.Giro_Desde) + QStringLiteral(" a PK ") + Formato_PK(o.Giro_Hasta);
+        else
+            t += QStringLiteral("  ->  peralte lineal de PK ") + Formato_PK(o.Giro_Desde) + QStringLiteral(" a PK ") +
+                 Formato_PK(o.Giro_Hasta);
+    }
+    return t;
+}
+
+void Peralte_Diagrama_Datos::Indexa() {
+    Indice_Izq = Tramos_Indice(PK_Izq);
+    Indice_Dch = Tramos_Indice(PK_Dch);
+}
+
+namespace {
+
+// The value a side's segment i gives at pk, when it meets the vertical through pk between -100
+// and +100 (the band the diagram's slopes are read in).
+bool lee_tramo(const std::vector<double>& X, const std::vector<double>& Y, int32_t i, double pk, double& v) {
+    const double x1 = X[size_t(i - 1)], y1 = Y[size_t(i - 1)], x2 = X[size_t(i)], y2 = Y[size_t(i)];
+    if (x1 == x2 || pk < std::min(x1, x2) || pk > std::max(x1, x2)) return false;
+    const double y = (y2 - y1) * (pk - x1) / (x2 - x1) + y1;
+    if (!(y >= -100 && y <= 100)) return false;
+    v = y;
+    return true;
+}
+
+void lee_lado(const std::vector<double>& X, const std::vector<double>& Y, const Tramos_Indice& indice, double pk,
+              double& v) {
+    int32_t i = indice.Ultimo_No_Vertical(pk);
+    if (i == 0 || lee_tramo(X, Y, i, pk, v)) return;
+    // A value beyond the band (a crown above 100 %): the scan goes on with the earlier segments.
+    for (--i; i >= 2; --i)
+        if (lee_tramo(X, Y, i, pk, v)) return;
+}
+
+} // namespace
+
+void Peralte_Diagrama_Datos::En_PK(double pk, double& izq, double& dch) const {
+    if (N < 2) return;
+    lee_lado(PK_Izq, Izq, Indice_Izq, pk, izq);
+    lee_lado(PK_Dch, Dch, Indice_Dch, pk, dch);
+}
+
+void Peralte_Diagrama_Datos::En_PK(double pk, int16_t& lado, double& izq, double& dch) const {
+    En_PK(pk, izq, dch);
+    if (N < 2) return;
+    for (const Peralte_Giro& g : Giros)
+        if (g.Desde <= pk && pk <= g.Hasta) lado = g.Lado;
+}
+
+Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralte_Ajustes_Datos& a,
+                                                int32_t vertices_eje) {
+    Peralte_Diagrama_Datos d;
+    if (vertices_eje == 2) return d;
+    std::vector<Peralte_Curva> curvas;
+    const Puntos_PK s = Ptos_Singulares_Calcula(m, &curvas);
+    const int32_t k = s.N();
+    if (k == 0) return d;
+    const double B = a.Bombeo, P = a.Peralte;
+    auto x = [&](int32_t i) { return s.PK[size_t(i)]; };
+    const double inicio = x(1), fin = x(k);
+
+    std::vector<Estacion> estaciones{{inicio, true}, {fin, true}};
+    std::vector<Grupo> grupos;
+    // The way in of a curve after the crown: the outer side from -B at the start of the run-out
+    // to level at the Ent point and P at the R.E point, one line; the inner side from -B at the
+    // Ent point to -P at the R.E point.
+    auto entrada_libre = [&](Grupo& g, const Peralte_Curva& c) {
+        const double ent = x(c.Ent), re = x(c.RE), recorrido = (re - ent) * B / P;
+        g.Entra_Ext.Anade(ent - recorrido, -B);
+        g.Entra_Ext.Anade(ent, 0);
+        g.Entra_Ext.Anade(re, P);
+        g.Entra_Int.Anade(ent, B);
+        g.Entra_Int.Anade(re, P);
+        g.Giro.Desde = ent - recorrido;
+        estaciones.push_back({ent - recorrido, true});
+        estaciones.push_back({ent, true});
+    };
+    // The way out to the crown, the same backwards; a curve the axis ends in first goes to the
+    // crown at the end.
+    auto salida_libre = [&](Grupo& g, const Peralte_Curva& c) {
+        const double rs = x(c.RS);
+        g.Sale_Ext.Anade(rs, P);
+        g.Sale_Int.Anade(rs, P);
+        if (c.Sal == 0) {
+            g.Sale_Ext.Anade(fin, -B);
+            g.Sale_Int.Anade(fin, B);
+            g.Giro.Hasta = fin;
+            return;
+        }
+        const double sal = x(c.Sal), recorrido = (sal - rs) * B / P;
+        g.Sale_Ext.Anade(sal, 0);
+        g.Sale_Ext.Anade(sal + recorrido, -B);
+        g.Sale_Int.Anade(sal, B);
+        g.Hasta = g.Giro.Hasta = sal + recorrido;
+        estaciones.push_back({sal, true});
+        estaciones.push_back({sal + recorrido, true});
+    };
+    for (size_t i = 0; i < curvas.size(); ++i) {
+        const Peralte_Curva& c = curvas[i];
+        if (x(c.RE) <= x(c.RS)) {
+            estaciones.push_back({x(c.RE), true});
+            estaciones.push_back({x(c.RS), true});
+        }
+        // Joined to the curve before when that one's exit run-out reaches past the start of this
+        // one's entry run-out, or its crown comes back no sooner than this one's goes (arcs
+        // without clothoids that meet, whose transitions have no length).
+        const Peralte_Curva* antes = i > 0 ? &curvas[i - 1] : nullptr;
+        if (antes && antes->Sal != 0) {
+            const double hasta = x(antes->Sal) + (x(antes->Sal) - x(antes->RS)) * B / P;
+            const double desde = x(c.Ent) - (x(c.RE) - x(c.Ent)) * B / P;
+            if (hasta > desde || x(antes->Sal) >= x(c.Ent)) {
+                Peralte_Solape o{desde, hasta, x(antes->RS), x(c.RE), false, 0};
+                if (antes->Izquierda == c.Izquierda) {
+                    // One group on: the full superelevation between them.
+                    d.Solapes.push_back(o);
+                    continue;
+                }
+                // Level where the curvature changes sign, each side turning at its own rate.
+                Grupo& g = grupos.back();
+                const double nulo = (antes->Fin + c.Inicio) / 2;
+                const double l1 = transicion_salida(*antes, s), l2 = transicion_entrada(c, s);
+                for (Quiebros* q : {&g.Sale_Ext, &g.Sale_Int}) {
+                    q->Anade(nulo - l1, P);
+                    q->Anade(nulo, 0);
+                }
+                g.Hasta = g.Giro.Hasta = nulo;
+                Grupo n;
+                n.Izquierda = c.Izquierda;
+                for (Quiebros* q : {&n.Entra_Ext, &n.Entra_Int}) {
+                    q->Anade(nulo, 0);
+                    q->Anade(nulo + l2, P);
+                }
+                n.Giro.Desde = nulo;
+                n.Giro.Lado = c.Izquierda ? -1 : 0;
+                grupos.push_back(n);
+                estaciones.push_back({nulo, true});
+                o.Reversa = true;
+                o.Nulo = nulo;
+                o.Giro_Desde = nulo - l1;
+                o.Giro_Hasta = nulo + l2;
+                d.Solapes.push_back(o);
+                continue;
+            }
+        }
+        if (!grupos.empty()) salida_libre(grupos.back(), *antes);
+        Grupo n;
+        n.Izquierda = c.Izquierda;
+        n.Giro.Lado = c.Izquierda ? -1 : 0;
+        entrada_libre(n, c);
+        grupos.push_back(n);
+    }
+    if (!grupos.empty()) {
+        salida_libre(grupos.back(), curvas.back());
+        grupos.back().Hasta = Sin_Limite;
+    }
+
+    // Every knot, and every crossing of a way in and a way out, is where a side may change its
+    // slope.
+    for (const Grupo& g : grupos) {
+        for (const Quiebros* q : {&g.Entra_Ext, &g.Entra_Int, &g.Sale_Ext, &g.Sale_Int})
+            for (const double v : q->X) estaciones.push_back({v, false});
+        cruces(g.Entra_Ext, g.Sale_Ext, estaciones);
+        cruces(g.Entra_Int, g.Sale_Int, estaciones);
+    }
+    std::sort(estaciones.begin(), estaciones.end(), [](const Estacion& u, const Estacion& v) { return u.PK < v.PK; });
+    std::vector<Estacion> e;
+    for (const Estacion& v : estaciones) {
+        if (!(v.PK >= inicio && v.PK <= fin)) continue;
+        if (!e.empty() && e.back().PK == v.PK) e.back().Fija = e.back().Fija || v.Fija;
+        else e.push_back(v);
+    }
+    std::vector<double> izq(e.size()), dch(e.size());
+    for (size_t i = 0; i < e.size(); ++i) pendientes(grupos, P, B, e[i].PK, izq[i], dch[i]);
+    // A station through which both sides run straight says nothing the line does not.
+    auto quiebra = [&](const std::vector<double>& y, size_t i) {
+        const double t = (e[i].PK - e[i - 1].PK) / (e[i + 1].PK - e[i - 1].PK);
+        return std::fabs(y[i - 1] + (y[i + 1] - y[i - 1]) * t - y[i]) > 1e-9;
+    };
+    for (size_t i = 0; i < e.size(); ++i) {
+        if (!e[i].Fija && i > 0 && i + 1 < e.size() && !quiebra(izq, i) && !quiebra(dch, i)) continue;
+        d.PK_Izq.push_back(e[i].PK);
+        d.Izq.push_back(izq[i]);
+        d.PK_Dch.push_back(e[i].PK);
+        d.Dch.push_back(dch[i]);
+    }
+    for (const Grupo& g : grupos) d.Giros.push_back(g.Giro);
+    d.N = int32_t(d.PK_Dch.size()) - 1;
+    d.Indexa();
+    return d;
+}
+
+} // namespace qlm

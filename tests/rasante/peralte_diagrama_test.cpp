@@ -1,0 +1,326 @@
+// The superelevation diagram of an axis: both sides on the stations of the singular points and
+// their run-outs, the slopes read back at any station with the side of the curve that governs
+// it, and curves too close for their run-outs: a short arc without clothoids, same-way curves held
+// at full superelevation, reverse curves turning level where the curvature changes sign.
+#include "kernels/eje_calculo.h"
+#include "road/peralte_calculo.h"
+#include "road/peralte_diagrama.h"
+#include "rasante/obra_prueba.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// The main points of the axis through these vertices with these codes, as the axis computes them.
+Puntos_PK principales_de(const std::vector<std::array<double, 2>>& v, const std::vector<QString>& codigos) {
+    Eje_Entrada e;
+    for (size_t i = 0; i < v.size(); ++i)
+        e.Vertices.push_back(Eje_Vertice{v[i][0], v[i][1], int32_t(i + 1), i < codigos.size() ? codigos[i] : QString()});
+    e.Ajustes.Etiq_Vert = e.Ajustes.Etiq_Esp = QStringLiteral("0");
+    const Eje_Resultado r = Eje_Calcula(e);
+    EXPECT_TRUE(r.Errores.isEmpty());
+    Puntos_PK p;
+    for (int32_t i = 1; i <= r.Rotuladas.N; ++i) p.Anade(r.Rotuladas.PK[i], r.Rotuladas.Etiqueta[i]);
+    return p;
+}
+
+// What every diagram keeps, read every centimetre from the first main point to the last: its
+// stations never run back, no side changes by more than `ritmo` percent a metre, no side goes
+// beyond the full superelevation, and no part of a curve (from its first main point to its last)
+// slopes against its turn, its outer side below level.
+void sin_saltos(const Puntos_PK& m, const Peralte_Diagrama_Datos& d, double ritmo) {
+    for (int32_t i = 2; i <= d.N; ++i) {
+        EXPECT_LE(d.PK_Izq[size_t(i - 1)], d.PK_Izq[size_t(i)]) << i;
+        EXPECT_EQ(d.PK_Izq[size_t(i)], d.PK_Dch[size_t(i)]) << i;
+    }
+    std::vector<Peralte_Curva> curvas;
+    Ptos_Singulares_Calcula(m, &curvas);
+    double izq0 = 0, dch0 = 0, salto = 0, donde = 0, contra = 0, contra_en = 0;
+    for (int32_t cm = int32_t(std::ceil(m.PK[1] * 100)); cm <= int32_t(m.PK.back() * 100); ++cm) {
+        const double pk = cm / 100.0;
+        double izq = 99, dch = 99;
+        d.En_PK(pk, izq, dch);
+        ASSERT_LE(std::fabs(izq), 8 + 1e-12) << pk;
+        ASSERT_LE(std::fabs(dch), 8 + 1e-12) << pk;
+        const double paso = std::max(std::fabs(izq - izq0), std::fabs(dch - dch0));
+        if (cm > m.PK[1] * 100 && paso > salto) salto = paso, donde = pk;
+        izq0 = izq, dch0 = dch;
+        for (const Peralte_Curva& c : curvas) {
+            const double exterior = c.Izquierda ? dch : izq;
+            if (c.Inicio <= pk && pk <= c.Fin && exterior < contra) contra = exterior, contra_en = pk;
+        }
+    }
+    EXPECT_LE(salto, ritmo * 0.01 + 1e-9) << "at " << donde;
+    EXPECT_GE(contra, -1e-12) << "against the turn at " << contra_en;
+}
+
+struct Valor {
+    double pk, izq, dch;
+};
+
+void valores(const Peralte_Diagrama_Datos& d, const std::vector<Valor>& v) {
+    for (const Valor& c : v) {
+        double izq = 99, dch = 99;
+        d.En_PK(c.pk, izq, dch);
+        EXPECT_NEAR(izq, c.izq, 1e-9) << c.pk;
+        EXPECT_NEAR(dch, c.dch, 1e-9) << c.pk;
+    }
+}
+
+} // namespace
+
+TEST(Peralte_Diagrama, BothSidesAndTheValueAtAStation) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    // A left curve with clothoids: T.E. at 100, the arc from 160 to 260, T.S. at 320.
+    const Puntos_PK m = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. IZDA."}, {500, "FINAL"}});
+    const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(m, a, 4);
+    // Run-outs of 60 x 2 / 8 = 15 m before Ent and after Sal.
+    EXPECT_EQ(d.PK_Izq, (std::vector<double>{0, 0, 85, 100, 160, 260, 320, 335, 500}));
+    EXPECT_EQ(d.Izq, (std::vector<double>{0, -2, -2, -2, -8, -8, -2, -2, -2}));
+    EXPECT_EQ(d.PK_Dch, d.PK_Izq);
+    EXPECT_EQ(d.Dch, (std::vector<double>{0, -2, -2, 0, 8, 8, 0, -2, -2}));
+    EXPECT_EQ(d.N, 8);
+
+    // Read back, with the side of the curve over it and its run-outs (5: the caller's value).
+    struct Caso {
+        double pk, izq, dch;
+        int16_t lado;
+    };
+    for (const Caso& c : std::vector<Caso>{{130, -5, 4, -1}, {92.5, -2, -1, -1}, {84.9, -2, -2, 5}, {100, -2, 0, -1}, {290, -5, 4, -1},
+                                           {320, -2, 0, -1}, {335, -2, -2, -1}, {50, -2, -2, 5}, {600, 7, 7, 5}, {-1, 7, 7, 5}}) {
+        double i = 7, dc = 7;
+        int16_t lado = 5;
+        d.En_PK(c.pk, lado, i, dc);
+        EXPECT_NEAR(i, c.izq, 1e-12) << c.pk;
+        EXPECT_NEAR(dc, c.dch, 1e-12) << c.pk;
+        EXPECT_EQ(lado, c.lado) << c.pk;
+    }
+    // A right curve gives its side.
+    const Peralte_Diagrama_Datos r = Peralte_Diagrama_Calcula(
+        Puntos_Rotulados({{0, ""}, {100, "T.E. DCHA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. DCHA."}, {500, "FINAL"}}), a, 4);
+    int16_t lado = 5;
+    double i = 7, dc = 7;
+    r.En_PK(139, lado, i, dc);
+    EXPECT_EQ(lado, 0);
+    EXPECT_NEAR(i, 5.2, 1e-12);
+    EXPECT_NEAR(dc, -5.9, 1e-12);
+
+    // An axis of one straight has no diagram: the caller's values stay.
+    const Peralte_Diagrama_Datos recta = Peralte_Diagrama_Calcula(m, a, 2);
+    i = 7, dc = 7;
+    recta.En_PK(130, i, dc);
+    EXPECT_EQ(recta.N, 0);
+    EXPECT_EQ(i, 7);
+}
+
+// Two curves with 60 m clothoids (run-outs of 15 m), the second starting `hueco` metres after the
+// first ends: the first's run-out ends at 335, the second's starts at 305 + hueco. Where they
+// overlap, curves turning the same way hold the full superelevation from the first R.S (260) to
+// the second R.E; reverse curves turn level at the middle of the straight between them, each side
+// at 8 % in 60 m. Elsewhere the diagram is the one of each curve alone.
+TEST(Peralte_Diagrama, CurvesWhoseRunOutsOverlap) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    struct Caso {
+        double hueco;
+        bool reversa;
+        std::vector<double> pk, izq, dch;   // the diagram, points 1..N
+    };
+    const std::vector<Caso> casos = {
+        {100, true,
+         {0, 85, 100, 160, 260, 320, 335, 405, 420, 480, 580, 640, 655, 800},
+         {-2, -2, -2, -8, -8, -2, -2, -2, 0, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, 0, -2, -2, -2, -8, -8, -2, -2, -2}},
+        // Run-outs that touch, or miss each other by a millimetre: each curve as alone.
+        {30, true,
+         {0, 85, 100, 160, 260, 320, 335, 350, 410, 510, 570, 585, 800},
+         {-2, -2, -2, -8, -8, -2, -2, 0, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, 0, -2, -2, -8, -8, -2, -2, -2}},
+        {30.001, true,
+         {0, 85, 100, 160, 260, 320, 335, 335.001, 350.001, 410.001, 510.001, 570.001, 585.001, 800},
+         {-2, -2, -2, -8, -8, -2, -2, -2, 0, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, 0, -2, -2, -2, -8, -8, -2, -2, -2}},
+        // Overlapping by a millimetre: level at 334.9995, full superelevation 60 m either side.
+        {29.999, true,
+         {0, 85, 100, 160, 260, 274.9995, 334.9995, 394.9995, 409.999, 509.999, 569.999, 584.999, 800},
+         {-2, -2, -2, -8, -8, -8, 0, 8, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, 8, 0, -8, -8, -8, -2, -2, -2}},
+        // An S-curve whose clothoids meet: level at their common point, as a straight line from
+        // one R.S to the next R.E would have it.
+        {0, true,
+         {0, 85, 100, 160, 260, 320, 380, 480, 540, 555, 800},
+         {-2, -2, -2, -8, -8, 0, 8, 8, 0, -2, -2},
+         {-2, -2, 0, 8, 8, 0, -8, -8, -2, -2, -2}},
+        // Two left curves back to back: the full superelevation is held between them.
+        {0, false,
+         {0, 85, 100, 160, 260, 380, 480, 540, 555, 800},
+         {-2, -2, -2, -8, -8, -8, -8, -2, -2, -2},
+         {-2, -2, 0, 8, 8, 8, 8, 0, -2, -2}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.hueco << (c.reversa ? " reverse" : " same way"));
+        const double b = 320 + c.hueco;
+        const char* te = c.reversa ? "T.E. DCHA." : "T.E. IZDA.";
+        const char* ts = c.reversa ? "T.S. DCHA." : "T.S. IZDA.";
+        const Puntos_PK m = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. IZDA."},
+                                    {b, te}, {b + 60, "R.E."}, {b + 160, "R.S."}, {b + 220, ts}, {800, "FINAL"}});
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(m, a, 6);
+        EXPECT_EQ(d.N, int32_t(c.pk.size()));
+        for (int32_t i = 1; i <= std::min(d.N, int32_t(c.pk.size())); ++i) {
+            EXPECT_NEAR(d.PK_Izq[size_t(i)], c.pk[size_t(i - 1)], 1e-9) << i;
+            EXPECT_NEAR(d.Izq[size_t(i)], c.izq[size_t(i - 1)], 1e-9) << i;
+            EXPECT_NEAR(d.Dch[size_t(i)], c.dch[size_t(i - 1)], 1e-9) << i;
+        }
+        if (c.hueco < 30) {
+            ASSERT_EQ(d.Solapes.size(), 1u);
+            const Peralte_Solape& o = d.Solapes[0];
+            EXPECT_NEAR(o.Desde, 305 + c.hueco, 1e-9);
+            EXPECT_NEAR(o.Hasta, 335, 1e-9);
+            EXPECT_EQ(o.Reversa, c.reversa);
+            const double nulo = (320 + b) / 2;
+            EXPECT_NEAR(o.Giro_Desde, c.reversa ? nulo - 60 : 260, 1e-9);
+            EXPECT_NEAR(o.Giro_Hasta, c.reversa ? nulo + 60 : b + 60, 1e-9);
+            EXPECT_NEAR(o.Nulo, c.reversa ? nulo : 0, 1e-9);
+        } else {
+            EXPECT_TRUE(d.Solapes.empty());
+        }
+        sin_saltos(m, d, 8.0 / 60);
+    }
+
+    const Puntos_PK s_curva = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. IZDA."},
+                                      {320, "T.E. DCHA."}, {380, "R.E."}, {480, "R.S."}, {540, "T.S. DCHA."}, {800, "FINAL"}});
+    EXPECT_EQ(Peralte_Solapes_Texto(Peralte_Diagrama_Calcula(s_curva, a, 6).Solapes),
+              QStringLiteral("Estas curvas están demasiado próximas para sus transiciones de peralte, que se solapan: el "
+                             "peralte pasa de una curva a la siguiente sin volver al bombeo\r\n PK 0+305 a PK 0+335  ->  "
+                             "peralte nulo en PK 0+320, girando de PK 0+260 a PK 0+380"));
+    const Puntos_PK seguidas = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. IZDA."},
+                                       {320, "T.E. IZDA."}, {380, "R.E."}, {480, "R.S."}, {540, "T.S. IZDA."}, {800, "FINAL"}});
+    EXPECT_TRUE(Peralte_Solapes_Texto(Peralte_Diagrama_Calcula(seguidas, a, 6).Solapes)
+                    .endsWith(QStringLiteral("\r\n PK 0+305 a PK 0+335  ->  peralte lineal de PK 0+260 a PK 0+380")));
+    EXPECT_TRUE(Peralte_Solapes_Texto({}).isEmpty());
+}
+
+// An arc without clothoids shorter than its two transitions (21 m inside each end): the
+// superelevation rises from the Ent point as far as the two transitions cross, halfway along the
+// arc, and falls from there to the Sal point, both sides, never faster than the transition (8 %
+// in 30 m). Arcs of 42 m and more keep their full superelevation from R.E to R.S.
+TEST(Peralte_Diagrama, ShortArcWithoutClothoidsHasNoStep) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    for (const double largo : {20.0, 30.0, 41.99, 42.0, 42.01, 60.0}) {
+        SCOPED_TRACE(testing::Message() << "arc " << largo << " m");
+        const Puntos_PK m = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {100 + largo, "T.S. IZDA."}, {400, "FINAL"}});
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(m, a, 4);
+        sin_saltos(m, d, 8.0 / 30);
+        double cima = 0;
+        for (int32_t cm = 0; cm <= 40000; ++cm) {
+            double izq = 99, dch = 99;
+            d.En_PK(cm / 100.0, izq, dch);
+            cima = std::max(cima, dch);
+        }
+        if (largo >= 42) {
+            EXPECT_NEAR(cima, 8, 1e-9);
+        } else {
+            // The transitions cross at the middle of the arc, (largo / 2 + 9) m from the Ent point.
+            double izq = 0, dch = 0;
+            d.En_PK(100 + largo / 2, izq, dch);
+            EXPECT_NEAR(dch, 8 * (largo / 2 + 9) / 30, 1e-9);
+            EXPECT_NEAR(izq, -2 - 6 * (largo / 2 + 9) / 30, 1e-9);
+            EXPECT_LE(cima, dch + 1e-9);
+            EXPECT_GE(cima, dch - 8.0 / 30 * 0.01);
+        }
+    }
+}
+
+// A 30 m arc without clothoids whose run-out overlaps the next curve's: its R.S (21 m before its
+// end) comes before its R.E (21 m after its start). Joined to a curve turning the same way it
+// rises at its transition's rate to the full superelevation at its R.E and holds it on; joined
+// to a reverse curve it rises until it meets the way down to level between the curves. The road
+// of a 30 m arc (R 100) followed by a curve of R 150 with 40 m clothoids, and such an arc followed
+// by a 100 m arc the same way and the other way, 20 m on.
+TEST(Peralte_Diagrama, ShortArcFirstOfJoinedCurvesHasNoStep) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    const Puntos_PK via = principales_de({{452000, 4478000}, {452150, 4478000}, {452234.5037, 4478026.1400}, {452385.1663, 4478162.6986}},
+                                         {{}, QStringLiteral("R=100 L=0"), QStringLiteral("R=150 L=40"), {}});
+    ASSERT_EQ(via.N(), 8);
+    EXPECT_NEAR(via.PK[3] - via.PK[2], 30, 0.01);
+    const double re = via.PK[2] + 21;
+    struct Caso {
+        const char* que;
+        Puntos_PK m;
+        bool reversa;
+        std::vector<Valor> v;
+    };
+    const std::vector<Caso> casos = {
+        {"30 m arc, then a curve with clothoids", via, false,
+         {{re, -8, 8}, {via.PK[5], -8, 8}, {via.PK[2] + 9, -2 - 6 * 18 / 30.0, 8 * 18 / 30.0}}},
+        {"30 m arc, then a same-way arc",
+         Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {130, "T.S. IZDA."}, {150, "T.E. IZDA."}, {250, "T.S. IZDA."}, {400, "FINAL"}}),
+         false, {{121, -8, 8}, {140, -8, 8}, {171, -8, 8}}},
+        // Level at 140, the arc's way down 8 % in 30 m from there: it meets the way up (from level
+        // at 91, 8 % in 30 m on the outer side) at 115.5.
+        {"30 m arc, then a reverse arc",
+         Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {130, "T.S. IZDA."}, {150, "T.E. DCHA."}, {250, "T.S. DCHA."}, {400, "FINAL"}}),
+         true, {{115.5, -8 * 24.5 / 30, 8 * 24.5 / 30}, {130, -8 / 3.0, 8 / 3.0}, {140, 0, 0}, {170, 8, -8}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(c.m, a, 5);
+        ASSERT_EQ(d.Solapes.size(), 1u);
+        EXPECT_EQ(d.Solapes[0].Reversa, c.reversa);
+        sin_saltos(c.m, d, 8.0 / 30);
+        valores(d, c.v);
+    }
+}
+
+// Reverse curves joined turn level where the curvature changes sign, each side at its own curve's
+// rate: curves of R 150 with clothoids of 30 and 60 m meeting at 753.75 (8 % in 30 m before, in
+// 60 m after); two 30 m arcs without clothoids 12 m apart (level at 136, 8 % in 30 m either side,
+// the first arc's end at +1.6 % on its outer side); and equal clothoids meeting (level at their
+// common point, on the straight line from one R.S to the next R.E).
+TEST(Peralte_Diagrama, ReverseCurvesTurnLevelWhereTheCurvatureChangesSign) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    struct Caso {
+        const char* que;
+        Puntos_PK m;
+        double nulo, ritmo;
+        std::vector<Valor> v;
+    };
+    const std::vector<Caso> casos = {
+        {"clothoids of 30 and 60 m",
+         Puntos_Rotulados({{0, ""}, {663.75, "T.E. IZDA."}, {693.75, "R.E."}, {723.75, "R.S."}, {753.75, "T.S. IZDA."},
+                 {753.75, "T.E. DCHA."}, {813.75, "R.E."}, {853.75, "R.S."}, {913.75, "T.S. DCHA."}, {1100, "FINAL"}}),
+         753.75, 8.0 / 30, {{723.75, -8, 8}, {738.75, -4, 4}, {768.75, 2, -2}, {783.75, 4, -4}, {813.75, 8, -8}}},
+        {"two 30 m arcs 12 m apart",
+         Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {130, "T.S. IZDA."}, {142, "T.E. DCHA."}, {172, "T.S. DCHA."}, {400, "FINAL"}}),
+         136, 8.0 / 9, {{121, -4, 4}, {130, -1.6, 1.6}, {142, 1.6, -1.6}, {151, 4, -4}, {166, 8, -8}}},
+        {"equal clothoids",
+         Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. IZDA."}, {320, "T.E. DCHA."},
+                 {380, "R.E."}, {480, "R.S."}, {540, "T.S. DCHA."}, {800, "FINAL"}}),
+         320, 8.0 / 60, {{260, -8, 8}, {290, -4, 4}, {350, 4, -4}, {380, 8, -8}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(c.m, a, 5);
+        ASSERT_EQ(d.Solapes.size(), 1u);
+        EXPECT_TRUE(d.Solapes[0].Reversa);
+        EXPECT_NEAR(d.Solapes[0].Nulo, c.nulo, 1e-9);
+        // Level at that point, both sides, and nowhere else between the two curves' full
+        // superelevation.
+        valores(d, {{c.nulo, 0, 0}});
+        for (int32_t cm = int32_t(d.Solapes[0].Giro_Desde * 100); cm <= int32_t(d.Solapes[0].Giro_Hasta * 100); ++cm) {
+            double izq = 99, dch = 99;
+            d.En_PK(cm / 100.0, izq, dch);
+            if (std::fabs(cm / 100.0 - c.nulo) > 0.011) EXPECT_GT(std::fabs(izq) + std::fabs(dch), 1e-6) << cm;
+        }
+        sin_saltos(c.m, d, c.ritmo);
+        valores(d, c.v);
+    }
+}
