@@ -1,6 +1,7 @@
-// A small road work made for the boxing tests: a straight axis running north in the plan, its
-// grade line, a two-lane typical section and cross sections every 20 m over a hillside whose
-// cross fall changes along the road, so that the sides go from fill to cut.
+// A small road work made for the boxing tests: a straight axis running north in the plan (or an
+// axis of the test's own), its grade line, a two-lane typical section and cross sections every
+// 20 m over a hillside whose cross fall changes along the road, so that the sides go from fill to
+// cut.
 #pragma once
 
 #include "work/constructores.h"
@@ -51,14 +52,17 @@ public:
         return 101 + 0.02 * pk - caida * x + 0.4 * std::sin(x / 5 + pk / 30);
     }
 
-    // Builds the work; `secciones` cross sections 20 m apart.
-    void Obra(int secciones = 11) {
+    // Builds the work; `secciones` cross sections `paso` metres apart, on the straight axis or on
+    // the axis through `eje` with the vertex codes `codigos` ("R=150 L=40").
+    void Obra(int secciones = 11, double paso = 20, const std::vector<std::array<double, 2>>& eje = {},
+              const std::vector<QString>& codigos = {}) {
         Doc.Dibujos[1].Tipo = tipos::Planta;
-        Poli({{0, 0}, {0, 20.0 * (secciones - 1)}}, -3001);
+        const int32_t e = Poli(eje.empty() ? std::vector<std::array<double, 2>>{{0, 0}, {0, paso * (secciones - 1)}} : eje, -3001);
+        for (size_t i = 0; i < codigos.size(); ++i) W.PtoCod[W.Poli_Datos[e].Vertices[int32_t(i) + 1]] = codigos[i];
         Quiloma_Haz();
         Crear(tipos::Longitudinal, Rasante_Nombre(1));
         Dibujo_Recarga(Doc.NDibujos);
-        Poli({{0, 100}, {100, 103}, {20.0 * (secciones - 1), 102}}, Tipo_Rasante_Pol);
+        Poli({{0, 100}, {100, 103}, {paso * (secciones - 1), 102}}, Tipo_Rasante_Pol);
         Quiloma_Haz();
         Crear(tipos::Seccion, QStringLiteral("Dos carriles"));
         Dibujo_Recarga(Doc.NDibujos);
@@ -66,7 +70,7 @@ public:
         Poli({{-10, -2}, {-6, -0.12}, {-3.5, -0.07}, {0, 0}, {3.5, -0.07}, {6, -0.12}, {10, -2}}, -500);
         Quiloma_Haz();
         for (int k = 0; k < secciones; ++k) {
-            const double pk = 20.0 * k;
+            const double pk = paso * k;
             Crear(tipos::Perfil, QStringLiteral("PK ") + QString::number(pk));
             Dibujo_Recarga(Doc.NDibujos);
             std::vector<std::array<double, 2>> t;

@@ -1,0 +1,125 @@
+// The singular points' listing ("P.Singulares", key X) prints at every cross section the
+// crossfall the fitted section is built with, equal within its three decimals: on the example
+// road, with superelevation and without it (the station alone), and on a road whose curves are
+// joined (a 30 m arc and a curve with clothoids the same way, then a reverse curve 2 m on).
+#include "core/estado.h"
+#include "ejemplo_cajeado.h"
+#include "obra_cajeo.h"
+#include "prueba_util.h"
+#include "road/cajeo_orden.h"
+#include "road/peralte_obra.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// One line of the listing for a cross section: its station and, when it has them, the side of
+// the curve and the crossfalls.
+struct Linea_Seccion {
+    double PK = 0;
+    bool Valores = false;
+    QString Lado;
+    double Izq = 0, Dch = 0;
+};
+
+// The section lines of the listing just shown: the lines after the singular points.
+std::vector<Linea_Seccion> lineas_de_secciones() {
+    EXPECT_FALSE(Guion().mostrados.empty());
+    if (Guion().mostrados.empty()) return {};
+    const Dialogos_Guion::Mostrado& m = Guion().mostrados.back();
+    EXPECT_EQ(m.titulo, QStringLiteral("P.Singulares"));
+    const QStringList bloques = m.texto.split(QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(bloques.size(), 4);
+    std::vector<Linea_Seccion> r;
+    for (const QString& l : bloques.back().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u' ', Qt::SkipEmptyParts);
+        Linea_Seccion s;
+        s.PK = c[0].toDouble();
+        s.Valores = c.size() == 4;
+        if (s.Valores) s.Lado = c[1], s.Izq = c[2].toDouble(), s.Dch = c[3].toDouble();
+        r.push_back(s);
+    }
+    return r;
+}
+
+// The crossfalls (percent) of a fitted section: its lanes from the axis vertex to the next one
+// each way.
+void pendientes_seccion(const Seccion_Encajada& s, double& izq, double& dch) {
+    const size_t e = size_t(std::find(s.X.begin(), s.X.end(), 0.0) - s.X.begin());
+    ASSERT_TRUE(e > 0 && e + 1 < s.X.size()) << s.PK;
+    izq = 100 * (s.Z[e - 1] - s.Z[e]) / -s.X[e - 1];
+    dch = 100 * (s.Z[e + 1] - s.Z[e]) / s.X[e + 1];
+}
+
+// The listing against the fitted sections: one line each, in the same order, with the crossfalls
+// the section has to its three decimals; returns how many lines carry values.
+int32_t compara(const std::vector<Seccion_Encajada>& secciones, bool con_peralte) {
+    double transicion = 0;
+    Clo_Ver_Ptos_Singul(-1, transicion);
+    const std::vector<Linea_Seccion> lineas = lineas_de_secciones();
+    EXPECT_EQ(lineas.size(), secciones.size());
+    int32_t con_valores = 0;
+    for (size_t i = 0; i < std::min(lineas.size(), secciones.size()); ++i) {
+        const Linea_Seccion& l = lineas[i];
+        const Seccion_Encajada& s = secciones[i];
+        EXPECT_NEAR(l.PK, s.PK, 0.0005);
+        EXPECT_EQ(l.Valores, con_peralte) << s.PK;
+        if (!l.Valores) continue;
+        ++con_valores;
+        double izq = 0, dch = 0;
+        pendientes_seccion(s, izq, dch);
+        EXPECT_NEAR(l.Izq, izq, 0.0005 + 1e-9) << s.PK;
+        EXPECT_NEAR(l.Dch, dch, 0.0005 + 1e-9) << s.PK;
+        // The side of the curve: the outer side rises where the section is superelevated.
+        if (std::fabs(izq - dch) > 0.01) EXPECT_EQ(l.Lado, izq < dch ? QStringLiteral("Izq") : QStringLiteral("Dch")) << s.PK;
+    }
+    return con_valores;
+}
+
+} // namespace
+
+TEST(Peralte_Listado, EjemploComoSusSecciones) {
+    for (const bool peralte : {true, false}) {
+        SCOPED_TRACE(peralte ? "superelevation" : "no superelevation");
+        ejemplo_cajeado(peralte);
+        const std::vector<Seccion_Encajada> s = secciones_encajadas();
+        ASSERT_EQ(s.size(), 36u);
+        EXPECT_EQ(compara(s, peralte), peralte ? 36 : 0);
+    }
+}
+
+// A 30 m arc (R 100) and a curve of R 150 with 40 m clothoids turning the same way, joined, then
+// a curve of R 150 with 30 m clothoids turning the other way 2 m on, joined too; sections every
+// 10 m.
+TEST_F(Obra_Cajeo, PeralteListadoComoSusSecciones) {
+    Obra(61, 10, {{0, 0}, {150, 0}, {234.5037, 26.14}, {327.12, 110.09}, {576.93, 119.69}},
+         {{}, QStringLiteral("R=100 L=0"), QStringLiteral("R=150 L=40"), QStringLiteral("R=150 L=30"), {}});
+    QString informe;
+    double desmonte = 0, terraplen = 0, diferencia = 0;
+    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
+    const auto peralte = Peralte_Eje();
+    ASSERT_TRUE(peralte->Aplicado);
+    ASSERT_EQ(peralte->Diagrama.Solapes.size(), 2u);
+    EXPECT_FALSE(peralte->Diagrama.Solapes[0].Reversa);
+    EXPECT_TRUE(peralte->Diagrama.Solapes[1].Reversa);
+    const std::vector<Seccion_Encajada> s = secciones_encajadas();
+    ASSERT_EQ(s.size(), 61u);
+    EXPECT_EQ(compara(s, true), 61);
+    // The sections inside the joined stretches are superelevated: full between the same-way
+    // curves, turning from one side to the other between the reverse ones.
+    for (const Seccion_Encajada& e : s) {
+        double izq = 0, dch = 0;
+        pendientes_seccion(e, izq, dch);
+        if (e.PK >= 160 && e.PK <= 250) EXPECT_NEAR(dch, 8, 1e-6) << e.PK;
+        if (e.PK == 280) EXPECT_GT(dch, 2) << e.PK;
+        if (e.PK == 300) EXPECT_GT(izq, 2) << e.PK;
+    }
+}
