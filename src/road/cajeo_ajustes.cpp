@@ -85,7 +85,10 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
             Clo_Propiedades_Peralte();
             Clo_Bombeo(0);
             auto& a = Peralte_Ajustes;
-            Ranura_DATOS1(Ranura_Peralte).X2 = std::fabs(a.Bombeo);
+            // The crown goes at once into the work's own superelevation record, where the loads
+            // read it; a work without that record (X not -1) is written only once the dialog is
+            // confirmed, so that a cancel leaves it as it was.
+            if (Texto_Datos& r = Ranura_DATOS1(Ranura_Peralte); r.X == -1) r.X2 = std::fabs(a.Bombeo);
             d.Anade_Campo(campo::Rotulo, QStringLiteral("Desbroce     "));
             d.Anade_Campo(campo::Texto, QStringLiteral("Altura    "), numero_3_decimales(a.Desbroce));
             d.Anade_Campo(campo::Rotulo, QStringLiteral("Peralte "));

@@ -102,7 +102,8 @@ void Clo_Convierte(int32_t poli) {
         }
         if (M == 2) tipo = 2;
 
-        Clo_Propiedades_Taludes();
+        // The settings are read for the dialog; the work takes them only once it is confirmed.
+        Clo_Propiedades_Taludes_Lee();
         Eje_Ajustes_Datos& a = Eje_Estado.Eje_Ajustes;
         if (a.Intervalo < 20) a.Intervalo = 20;
         Conversion_Eje c;
@@ -116,6 +117,7 @@ void Clo_Convierte(int32_t poli) {
         c.Desplado_Dcha = a.Desplado_Dcha;
         c.Diez_Pixeles = 10 * W.Vista_Estado.Escala;
         if (!Dialogos_Eje().Conversion_Pide(c) || c.Tipo < 0) return;
+        Ajustes_Eje_A_Obra();
         // The station interval must stay above 0.
         if (c.Intervalo > 0) a.Intervalo = c.Intervalo;
         a.Altura = c.Altura;

@@ -32,8 +32,12 @@ double intervalo_leido(const QString& texto, double actual) {
 
 int16_t Clo_Propiedades_Eje(int16_t solo_carga, int16_t con_intervalo) {
     int16_t r = 0;
-    Clo_Propiedades_Taludes();
-    if (solo_carga == -1) return 0;
+    if (solo_carga == -1) {
+        Clo_Propiedades_Taludes();
+        return 0;
+    }
+    // The work takes the settings only once the dialog is confirmed.
+    Clo_Propiedades_Taludes_Lee();
     Guarda_Procedimiento(QStringLiteral("Clo_Propiedades_Eje"), [&] {
         Eje_Ajustes_Datos& a = Eje_Estado.Eje_Ajustes;
         Dialogo_Propiedades d;
@@ -62,6 +66,7 @@ int16_t Clo_Propiedades_Eje(int16_t solo_carga, int16_t con_intervalo) {
         d.Seccion(0);
         d.Mostrar();
         if (d.Cancelado()) return;
+        Ajustes_Eje_A_Obra();
         a.Dibujar_Trans = d.Lee(2);
         a.Etiq_Tras = d.Lee(4);
         a.Etiq_Esp = d.Lee(5);
@@ -84,7 +89,9 @@ int16_t Clo_Propiedades_Eje(int16_t solo_carga, int16_t con_intervalo) {
 
 int16_t Clo_Geomeria_Eje(int16_t solo_carga) {
     int16_t r = 0;
-    Clo_Propiedades_Taludes();
+    // The work takes the settings only once the dialog is confirmed.
+    if (solo_carga == -1) Clo_Propiedades_Taludes();
+    else Clo_Propiedades_Taludes_Lee();
     Clo_Secc_Anchos();
     if (solo_carga == -1) return 0;
     Guarda_Procedimiento(QStringLiteral("Clo_Geomeria_Eje"), [&] {
@@ -105,6 +112,7 @@ int16_t Clo_Geomeria_Eje(int16_t solo_carga) {
         if (d.Cancelado()) return;
         r = -1;
         if (!d.Aceptado()) return;
+        Ajustes_Eje_A_Obra();
         const double izq = Val_Punto(d.Lee(7)), dcha = Val_Punto(d.Lee(8));
         const bool desplazadas = izq != a.Desplado_Izqu || dcha != a.Desplado_Dcha;
         a.Desplado_Izqu = izq;

@@ -12,6 +12,9 @@ namespace qlm {
 
 void Registros_Obra_Escribe(double altura_perfiles) {
     Dibujo_DATOS1(QString());
+    // The slots written below are not all of the axis settings: a work without its own takes the
+    // store's first, as the load gives them.
+    Ajustes_Eje_A_Obra();
     {
         // The work's records run to 211 texts (the slots stay as they are, never fewer).
         Conjunto_Textos& t = Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos;

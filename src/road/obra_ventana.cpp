@@ -273,7 +273,8 @@ void Obra_Carga(Obra_Ventana& v) {
         boton_pon(f, 11, QStringLiteral("Propiedades Eje"));
         int16_t modo = -1;
         Clo_Propiedades_Peralte(modo);
-        Clo_Propiedades_Taludes();
+        // The work takes the settings when the window is confirmed (Registros_Obra_Escribe).
+        Clo_Propiedades_Taludes_Lee();
         Obra_Rellena(v);
         acuerdo_sigue(v, false);
     });

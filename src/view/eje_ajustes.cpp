@@ -102,6 +102,60 @@ void desde_almacen(Eje_Ajustes_Datos& a, const Lector_Almacen& l) {
     if (!(a.Intervalo > 0)) a.Intervalo = Intervalo_Defecto;
 }
 
+// The work's own axis settings, when it holds them, taken into `a` and written to the store.
+bool obra_a_almacen(Eje_Ajustes_Datos& a) {
+    const Dibujo* d = datos1_existente();
+    const Texto_Datos* t105 = ranura_existente(d, 105);
+    const Texto_Datos* t109 = ranura_existente(d, 109);
+    if (!t105 || !t109 || !(t105->Y > 0)) return false;
+    desde_ranuras(a, *t105, *ranura_existente(d, 106), *ranura_existente(d, 107), *ranura_existente(d, 108), *t109);
+    Ajustes_Eje_Almacena(a);
+    return true;
+}
+
+// A work without axis settings of its own receives the store's in its slots, read into `a`.
+void almacen_a_obra(Eje_Ajustes_Datos& a) {
+    const Lector_Almacen l;
+    desde_almacen(a, l);
+    if (a.Ancho_Izq == 0) a.Ancho_Izq = 20;
+    if (a.Ancho_Drc == 0) a.Ancho_Drc = 20;
+    Ranuras_Geometria_Escribe(a);
+    Ranuras_Dibujo_Escribe(a);
+}
+
+// The load of the slopes and the axis settings. `obra`: the work takes part (the DATOS1 drawing
+// made when missing, a work without settings of its own given the store's); otherwise nothing of
+// the work is written and the settings are those the full load would give.
+void carga(bool obra) {
+    Guarda_Procedimiento(QStringLiteral("Clo_Propiedades_Taludes"), [obra] {
+        if (obra) Dibujo_DATOS1(QString());
+        const Dibujo* d = datos1_existente();
+        Obra_Taludes_Datos& o = Eje_Estado.Obra_Taludes;
+        std::array<QString, 4> t;
+        bool vacio = false;
+        for (int k = 0; k < 4; ++k) {
+            const Texto_Datos* r = ranura_existente(d, 100 + k);
+            t[size_t(k)] = r ? r->Texto : QString();
+            vacio = vacio || t[size_t(k)].isEmpty();
+        }
+        for (int k = 0; k < 4; ++k)
+            if (vacio || t[size_t(k)].size() < 3) t[size_t(k)] = Taludes_Defecto[size_t(k)];
+        for (int k = 0; k < 4; ++k) {
+            Talud_Obra& s = o.Talud[size_t(k)];
+            s.Texto = t[size_t(k)];
+            const double r = Talud_Razon(s.Texto);
+            if (r != s.Razon) Eje_Estado.Obra_Calculada = 0;
+            s.Razon = r;
+            s.Texto_Seccion = s.Texto;
+            s.Paso_H = 1;
+            s.Paso_V = r;
+        }
+        if (obra) Clo_Preferencias();
+        else obra_a_almacen(Eje_Estado.Eje_Ajustes);
+        desde_almacen(Eje_Estado.Eje_Ajustes, Lector_Almacen{});
+    });
+}
+
 } // namespace
 
 double Talud_Razon(const QString& texto) {
@@ -185,48 +239,18 @@ void Ajustes_Eje_Almacena(const Eje_Ajustes_Datos& a) {
 }
 
 void Clo_Preferencias() {
-    Eje_Ajustes_Datos& a = Eje_Estado.Eje_Ajustes;
-    if (Ranura_DATOS1(105).Y > 0) {
-        desde_ranuras(a, Ranura_DATOS1(105), Ranura_DATOS1(106), Ranura_DATOS1(107), Ranura_DATOS1(108),
-                      Ranura_DATOS1(109));
-        Ajustes_Eje_Almacena(a);
-        return;
-    }
-    // A work without settings of its own receives the store's.
-    const Lector_Almacen l;
-    desde_almacen(a, l);
-    if (a.Ancho_Izq == 0) a.Ancho_Izq = 20;
-    if (a.Ancho_Drc == 0) a.Ancho_Drc = 20;
-    Ranuras_Geometria_Escribe(a);
-    Ranuras_Dibujo_Escribe(a);
+    if (!obra_a_almacen(Eje_Estado.Eje_Ajustes)) almacen_a_obra(Eje_Estado.Eje_Ajustes);
 }
 
-void Clo_Propiedades_Taludes() {
-    Guarda_Procedimiento(QStringLiteral("Clo_Propiedades_Taludes"), [] {
-        Dibujo_DATOS1(QString());
-        Obra_Taludes_Datos& o = Eje_Estado.Obra_Taludes;
-        std::array<QString, 4> t;
-        bool vacio = false;
-        for (int k = 0; k < 4; ++k) {
-            t[size_t(k)] = Ranura_DATOS1(100 + k).Texto;
-            vacio = vacio || t[size_t(k)].isEmpty();
-        }
-        for (int k = 0; k < 4; ++k)
-            if (vacio || t[size_t(k)].size() < 3) t[size_t(k)] = Taludes_Defecto[size_t(k)];
-        for (int k = 0; k < 4; ++k) {
-            Talud_Obra& s = o.Talud[size_t(k)];
-            s.Texto = t[size_t(k)];
-            const double r = Talud_Razon(s.Texto);
-            if (r != s.Razon) Eje_Estado.Obra_Calculada = 0;
-            s.Razon = r;
-            s.Texto_Seccion = s.Texto;
-            s.Paso_H = 1;
-            s.Paso_V = r;
-        }
-        Clo_Preferencias();
-        desde_almacen(Eje_Estado.Eje_Ajustes, Lector_Almacen{});
-    });
+void Ajustes_Eje_A_Obra() {
+    if (Obra_Con_Ajustes()) return;
+    Eje_Ajustes_Datos a;
+    almacen_a_obra(a);
 }
+
+void Clo_Propiedades_Taludes() { carga(true); }
+
+void Clo_Propiedades_Taludes_Lee() { carga(false); }
 
 Eje_Ajustes_Datos Eje_Ajustes_Vigentes() {
     Eje_Ajustes_Datos a;

@@ -2,7 +2,8 @@
 // whichever way it ends (Esc, the right button, the bar's "Terminar", another command), and so
 // does an undo after it: no point at height 0 stays behind (it made the next terrain model drop
 // the points at height 0). A first click on a point that exists takes nothing away. A saved work
-// left as it was by cancelled commands holds nothing to save.
+// left as it was by cancelled commands holds nothing to save, the road commands cancelled in their
+// dialogs included.
 #include "arnes.h"
 #include "core/codigos_orden.h"
 #include "core/dibujo_datos1.h"
@@ -10,6 +11,9 @@
 #include "model/arbol_ordenes.h"
 #include "model/poli_barra.h"
 #include "platform/dialogos.h"
+#include "platform/editor_eje.h"
+#include "platform/ventana_obra.h"
+#include "view/eje_ajustes.h"
 #include "work/fichero_obra.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +50,16 @@ Foto_Dibujo foto() {
     return f;
 }
 
-// A survey of 5 x 5 points 100 m apart with one polyline, its terrain model computed.
+// A survey of 5 x 5 points 100 m apart with one polyline, shown, from (101, 100) to (202, 200),
+// its terrain model computed (sides up to 150 m: the diagonals are 141 m long).
 void obra_con_mdt() {
     Obra_Un_Dibujo();
     Vista_Fija();
+    W.Ver_Flags.Polilineas_Ver = 1;
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 5; ++j) Punto_crea(QString::number(10 * i + j), 100.0 * i + j, 100.0 * j, 50 + i + j, QString(), 1);
     Pol_crea_2_Vertices(1, 7, 1);
+    Guion().propiedades.push_back({false, {{4, QStringLiteral("150")}}});
     Ejecuta_Orden(QString(Cod::Calcular_MDT));
 }
 
@@ -161,6 +168,11 @@ TEST_F(Obra_Guardada, LoCanceladoNoDejaNadaQueGuardar) {
          }},
         {"points by clicks, Esc", [] { con_clics(Cod::Puntos_con_clics); }},
         {"text, Esc", [] { con_clics(Cod::Texto); }},
+        {"axis from the polyline, Cancelar, Esc, undo", [] {
+             Dialogos_Eje_Guion_Instala().conversiones.push_back([](Conversion_Eje&) { return false; });
+             con_clics(Cod::Convertir_polilinea_en_eje, {{151.5, 150}});
+             Ejecuta_Orden(QString(Cod::Deshacer));
+         }},
     };
     for (const auto& [nombre, orden] : casos) {
         SCOPED_TRACE(nombre);
@@ -173,6 +185,64 @@ TEST_F(Obra_Guardada, LoCanceladoNoDejaNadaQueGuardar) {
         EXPECT_FALSE(pregunta());
         // Whatever command follows, the work is still the one saved.
         con_clics(Cod::Polilinea);
+        EXPECT_FALSE(pregunta());
+    }
+}
+
+namespace {
+
+// The record of the data drawing, where the road commands keep the work's settings.
+Dibujo datos1() {
+    Indice_DATOS1_Recalcula();
+    return std::as_const(Doc.Dibujos)[Dibujos_Estado.Indice_DATOS1];
+}
+
+// A settings dialog of a command answered "Cancelar": whether it was shown.
+bool cancelado(const char* codigo) {
+    const size_t n = Guion().formularios.size();
+    Guion().propiedades.push_back({true, {}});
+    con_clics(codigo);
+    return Guion().formularios.size() == n + 1;
+}
+
+} // namespace
+
+// The road commands cancelled in their dialog on a survey that keeps no road settings of its own
+// write none into it (they did: the settings store's, before the dialog, or the crown of the
+// typical section), so closing asks nothing, also after an undo, which puts back the active
+// drawing alone.
+TEST_F(Obra_Guardada, LasOrdenesDeObraLinealCanceladasNoEscribenNada) {
+    const std::vector<std::pair<const char*, std::function<bool()>>> casos = {
+        {"Convertir polilínea en eje", [] {
+             auto& g = Dialogos_Eje_Guion_Instala();
+             g.conversiones.push_back([](Conversion_Eje&) { return false; });
+             con_clics(Cod::Convertir_polilinea_en_eje, {{151.5, 150}});
+             return g.conversiones_vistas.size() == 1;
+         }},
+        // The window's double presses "Cancelar" when nothing is queued.
+        {"Crear o recalcular obra lineal", [] {
+             auto& g = Ventana_Obra_Guion_Instala();
+             con_clics(Cod::Crear_o_recalcular_obra_lineal, {{151.5, 150}});
+             return g.vistos.size() == 1;
+         }},
+        {"Geometría de la obra lineal", [] { return cancelado(Cod::Geometria_de_la_obra_lineal); }},
+        {"Propiedades del eje", [] { return cancelado(Cod::Propiedades_del_eje); }},
+        {"Propiedades del eje with its interval", [] { return cancelado(Cod::Kv_de_la_rasante_2); }},
+        {"Taludes del cajeo", [] { return cancelado(Cod::Taludes_del_cajeo); }},
+    };
+    for (const auto& [nombre, orden] : casos) {
+        SCOPED_TRACE(nombre);
+        abre();
+        ASSERT_EQ(Obra_Con_Ajustes(), false);
+        const Foto_Dibujo antes = foto();
+        const Dibujo datos = datos1();
+        const int32_t dibujos = Doc.NDibujos;
+        EXPECT_TRUE(orden()) << "the dialog was not shown";
+        EXPECT_TRUE(datos1() == datos);
+        EXPECT_TRUE(foto() == antes);
+        EXPECT_EQ(Doc.NDibujos, dibujos);
+        EXPECT_FALSE(pregunta());
+        Ejecuta_Orden(QString(Cod::Deshacer));
         EXPECT_FALSE(pregunta());
     }
 }
@@ -208,6 +278,12 @@ TEST_F(Obra_Guardada, UnCambioSiSePregunta) {
              ASSERT_GE(Dibujos_Estado.Indice_DATOS1, 1);
              Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[100].Texto = QStringLiteral("1/2");
              con_clics(Cod::Polilinea, {{450, 450}});
+         }},
+        // The conversion accepted as proposed: the polyline is an alignment, its points named.
+        {"the polyline made an axis", [] {
+             Dialogos_Eje_Guion_Instala();
+             con_clics(Cod::Convertir_polilinea_en_eje, {{151.5, 150}});
+             ASSERT_EQ(W.Poli_Datos[1].Vertices[0], -3200);
          }},
     };
     for (const auto& [nombre, orden] : casos) {

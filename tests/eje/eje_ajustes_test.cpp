@@ -66,6 +66,41 @@ TEST_F(Ajustes_Eje, WorkSlotsWinAndReachTheStore) {
     EXPECT_EQ(Eje_Ajustes_Vigentes(), a);
 }
 
+// The load a dialog makes before the user answers gives the settings of the full load and writes
+// nothing of the work; once confirmed, Ajustes_Eje_A_Obra leaves the work as the full load would
+// have, whether the work held settings of its own or not (then all sixteen, not only those the
+// dialog writes).
+TEST_F(Ajustes_Eje, LoadForADialogWritesTheWorkOnlyOnceConfirmed) {
+    for (const bool propios : {false, true}) {
+        SCOPED_TRACE(propios ? "work with its own settings" : "work without settings");
+        Nuevo_FF();
+        Ajuste_Eje_Guarda(QStringLiteral("Ancho Izq"), 0);   // taken as 20 into the work, 0 in memory
+        Ajuste_Eje_Guarda(QStringLiteral("Color Eje"), 255);
+        if (propios) {
+            Ranura_DATOS1(105).Y = 25;
+            Ranura_DATOS1(106).Y2 = 12;
+            Ranura_DATOS1(109).X = 65535;
+        }
+        Ranura_DATOS1(100).Texto = QStringLiteral("3/2");
+        const Documento antes = Doc;
+        Clo_Propiedades_Taludes_Lee();
+        EXPECT_TRUE(Doc == antes);
+        const Eje_Ajustes_Datos leidos = Eje_Estado.Eje_Ajustes;
+        const Obra_Taludes_Datos taludes = Eje_Estado.Obra_Taludes;
+        Ajustes_Eje_A_Obra();
+        EXPECT_EQ(Eje_Estado.Eje_Ajustes, leidos);
+        EXPECT_EQ(Obra_Con_Ajustes(), true);
+        const Documento confirmada = Doc;
+        Doc = antes;
+        Clo_Propiedades_Taludes();
+        EXPECT_EQ(Eje_Estado.Eje_Ajustes, leidos);
+        EXPECT_EQ(Eje_Estado.Obra_Taludes, taludes);
+        EXPECT_TRUE(Doc == confirmada);
+        EXPECT_EQ(Ranura_DATOS1(106).X, propios ? 0 : 20);
+        EXPECT_EQ(Ranura_DATOS1(109).X, propios ? 65535 : 255);
+    }
+}
+
 TEST_F(Ajustes_Eje, StoredIntervalOfZeroOrLessIsRefused) {
     for (double malo : {0.0, -5.0}) {
         Nuevo_FF();
