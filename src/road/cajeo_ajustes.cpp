@@ -10,6 +10,7 @@
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
+#include "work/fichero_estado.h"
 
 #include <array>
 #include <cmath>
@@ -108,6 +109,7 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
             t[Talud_Desm_Izq] = d.Lee(5);
             t[Talud_Desm_Dch] = d.Lee(6);
             if (!subidas_de_taludes(t, {Talud_Terr_Izq, Talud_Desm_Izq, Talud_Terr_Dch, Talud_Desm_Dch})) continue;
+            const Datos1_Antes antes;
             guarda_taludes_obra(t);
             for (int k = 0; k < 4; ++k) o.Talud[size_t(k)].Texto_Seccion = t[size_t(k)];
             a.Desbroce = std::fabs(Val_Punto(d.Lee(8)));
@@ -127,6 +129,7 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
                 {"Sobreancho", a.Sobreancho},     {"Sobreancho_Dbl", a.Sobreancho_Dbl}, {"Trancision", a.Trancision},
                 {"Transv_P_Sing", a.Transv_P_Sing}, {"Desbroce", a.Desbroce}};
             for (const auto& [k, v] : claves) Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QString::fromLatin1(k), Formato_Num(v, 3));
+            antes.Cuenta();
             return;
         }
     });
@@ -200,8 +203,10 @@ void Sec_Tipo_Obra_Lineal(int16_t& modo) {
                 {"Color Terr", QString::number(color_terr)},
                 {"Color Relleno", relleno}};
             for (const auto& [k, v] : claves) Ajuste_Guarda(Grupo_Quiloma, Sub_Seccion_Tipo, QString::fromLatin1(k), v);
+            const Datos1_Antes antes;
             for (int k = 0; k < 4; ++k) Ranura_DATOS1(100 + k).Texto = t[size_t(k)];
             Ranura_DATOS1(103).Altura = c.Altura_Rotulacion;
+            antes.Cuenta();
             return;
         }
     });

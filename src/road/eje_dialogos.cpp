@@ -10,6 +10,7 @@
 #include "road/eje_ordenes.h"
 #include "road/cajeo_obra_lineal.h"
 #include "view/redibujo_ligero.h"
+#include "work/fichero_estado.h"
 
 #include <cmath>
 
@@ -66,6 +67,7 @@ int16_t Clo_Propiedades_Eje(int16_t solo_carga, int16_t con_intervalo) {
         d.Seccion(0);
         d.Mostrar();
         if (d.Cancelado()) return;
+        const Datos1_Antes antes;
         Ajustes_Eje_A_Obra();
         a.Dibujar_Trans = d.Lee(2);
         a.Etiq_Tras = d.Lee(4);
@@ -82,6 +84,7 @@ int16_t Clo_Propiedades_Eje(int16_t solo_carga, int16_t con_intervalo) {
         a.Colro_Tex_ESp = int32_t(std::lround(Eje_Valor_Texto(d.Lee(14))));
         Ajustes_Eje_Almacena(a);
         Ranuras_Dibujo_Escribe(a);
+        antes.Cuenta();
         r = -1;
     });
     return r;
@@ -112,6 +115,7 @@ int16_t Clo_Geomeria_Eje(int16_t solo_carga) {
         if (d.Cancelado()) return;
         r = -1;
         if (!d.Aceptado()) return;
+        const Datos1_Antes antes;
         Ajustes_Eje_A_Obra();
         const double izq = Val_Punto(d.Lee(7)), dcha = Val_Punto(d.Lee(8));
         const bool desplazadas = izq != a.Desplado_Izqu || dcha != a.Desplado_Dcha;
@@ -123,6 +127,7 @@ int16_t Clo_Geomeria_Eje(int16_t solo_carga) {
         const double ancho_i = Val_Punto(d.Lee(4)), ancho_d = Val_Punto(d.Lee(5));
         if (pk == a.PK_Origen && intervalo == a.Intervalo && ancho_i == a.Ancho_Izq && ancho_d == a.Ancho_Drc) {
             Ranuras_Desplazadas_Escribe(a);
+            antes.Cuenta();
             if (desplazadas) Dibuja_1(0);
             return;
         }
@@ -136,6 +141,7 @@ int16_t Clo_Geomeria_Eje(int16_t solo_carga) {
         Ajuste_Eje_Guarda(QStringLiteral("Ancho Drc"), a.Ancho_Drc);
         Ranuras_Geometria_Escribe(a);
         Ranuras_Desplazadas_Escribe(a);
+        antes.Cuenta();
         st.Obra_Calculada = 0;
         if (st.Eje_Copia.X.Limite_Superior() >= 0) st.Eje_Copia.X[0] = 1.0;
     });

@@ -52,6 +52,21 @@ inline void Trabajo_Sin_Cambios() {
     Fichero_Estado.Cambios = 0;
     Fichero_Estado.Cambios_Del_Guardado = 0;
 }
+// The data drawing DATOS1, where the work keeps its road settings, as a confirmed settings dialog
+// finds it. No pack looks at a drawing other than the active one, so Cuenta, after the dialog's
+// writes, counts a change of the work when they changed that drawing: closing then asks to save
+// them, while a dialog confirmed as it was shown leaves nothing to save.
+class Datos1_Antes {
+public:
+    Datos1_Antes();
+    void Cuenta() const;
+
+private:
+    int32_t dibujos_ = 0;
+    bool habia_ = false;
+    Dibujo antes_;                          // shares the record's arrays: nothing is copied
+};
+
 // The work in memory equals its file (after a load, a save or a new work). Which snapshot holds
 // it is known again at the next command's start.
 inline void Trabajo_Guardado() {

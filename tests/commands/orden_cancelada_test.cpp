@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -133,6 +134,10 @@ protected:
     void abre() {
         Estado_Reiniciar();
         obra_con_mdt();
+        guarda_y_abre();
+    }
+    // The work saved and opened again.
+    void guarda_y_abre() {
         Guion().ficheros.push_back(ruta(QStringLiteral("colina.top")));
         ASSERT_TRUE(Guarda_Fichero(0));
         const Vista_Estado vista = W.Vista_Estado;
@@ -197,13 +202,15 @@ Dibujo datos1() {
     return std::as_const(Doc.Dibujos)[Dibujos_Estado.Indice_DATOS1];
 }
 
-// A settings dialog of a command answered "Cancelar": whether it was shown.
-bool cancelado(const char* codigo) {
+// A settings dialog of a command answered: "Cancelar", or accepted with these fields changed.
+// Whether it was shown.
+bool responde(const char* codigo, Respuesta_Propiedades r) {
     const size_t n = Guion().formularios.size();
-    Guion().propiedades.push_back({true, {}});
+    Guion().propiedades.push_back(std::move(r));
     con_clics(codigo);
     return Guion().formularios.size() == n + 1;
 }
+bool cancelado(const char* codigo) { return responde(codigo, {true, {}}); }
 
 } // namespace
 
@@ -291,5 +298,27 @@ TEST_F(Obra_Guardada, UnCambioSiSePregunta) {
         abre();
         orden();
         EXPECT_TRUE(pregunta());
+    }
+}
+
+// A settings dialog that writes the data drawing alone, confirmed with a value changed, leaves
+// something to save (no pack looks at that drawing: closing asked nothing and the value was lost);
+// confirmed as shown on a work that keeps its settings, nothing.
+TEST_F(Obra_Guardada, LosAjustesConfirmadosSeGuardanSiCambian) {
+    const std::vector<std::pair<const char*, std::map<int, QString>>> dialogos = {
+        {Cod::Propiedades_del_eje, {{11, QStringLiteral("255")}}},       // the axis colour
+        {Cod::Geometria_de_la_obra_lineal, {{3, QStringLiteral("25")}}}, // the station interval
+        {Cod::Taludes_del_cajeo, {{2, QStringLiteral("3/1")}}},          // the fill slope on the left
+    };
+    for (const auto& [codigo, campos] : dialogos) {
+        SCOPED_TRACE(codigo);
+        abre();
+        ASSERT_TRUE(responde(codigo, {false, campos}));
+        EXPECT_TRUE(pregunta());
+        guarda_y_abre();
+        const Dibujo datos = datos1();
+        ASSERT_TRUE(responde(codigo, {false, {}}));
+        EXPECT_TRUE(datos1() == datos);
+        EXPECT_FALSE(pregunta());
     }
 }
