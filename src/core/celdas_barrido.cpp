@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qlm {
 
@@ -23,11 +24,23 @@ Celdas_Barrido::Celdas_Barrido(const double* X, const double* Y, size_t primero,
         x0_ = std::min(x0_, X[k]), x1 = std::max(x1, X[k]);
         y0_ = std::min(y0_, Y[k]), y1 = std::max(y1, Y[k]);
     }
-    // Cells a little wider than d: two points within d are never two cells apart, whatever the
-    // rounding of the cell arithmetic; and never so many that the cell numbers overflow.
+    // Cells a little wider than d, numbered from the least corner: two points within d are never
+    // two cells apart, the rounding of the cell arithmetic (a few units in the 53rd bit of the
+    // cell number) kept within the millionth over d while the extent spans up to 2e9 cells.
+    // Past that (a point far from the rest), cells of a power of two not below d numbered from
+    // the origin, which the arithmetic gives exactly, whatever the spread.
     const double extension = std::max({x1 - x0_, y1 - y0_, 0.0});
     lado_ = d > 0 ? d * (1 + 1e-6) : 1.0;
-    if (std::isfinite(extension) && extension / lado_ > 1e15) lado_ = extension / 1e15;
+    if (std::isinf(lado_)) {
+        x0_ = y0_ = 0;                   // every point within d: one cell
+    } else if (!(extension / lado_ <= 2e9)) {
+        int k = 0;
+        if (d > 0) std::frexp(d, &k);    // 2^k > d
+        exponente_ = std::max(k, -60);
+        lado_ = std::ldexp(1.0, exponente_);
+        lejos_ = std::ldexp(1.0, 62 + exponente_);
+        x0_ = y0_ = 0;
+    }
     for (Columna& c : columnas_) {
         c.filas.assign(64, 0);
         c.cabezas.assign(64, -1);
@@ -37,9 +50,26 @@ Celdas_Barrido::Celdas_Barrido(const double* X, const double* Y, size_t primero,
 bool Celdas_Barrido::celda(size_t j, int64_t& cx, int64_t& cy) const {
     const double x = X_[j], y = Y_[j];
     if (!std::isfinite(x) || !std::isfinite(y)) return false; // such a point drops nothing and is never dropped
-    cx = int64_t(std::floor((x - x0_) / lado_));
-    cy = int64_t(std::floor((y - y0_) / lado_));
+    if (lejos_ == 0) {
+        cx = int64_t(std::floor((x - x0_) / lado_));
+        cy = int64_t(std::floor((y - y0_) / lado_));
+    } else {
+        cx = numero_exacto(x), cy = numero_exacto(y);
+    }
     return true;
+}
+
+// Up to 2^62 cells from the origin, floor(v / 2^k) exactly. Beyond, where consecutive numbers are
+// 1024 cells or more apart (two points within d there have one coordinate), each number its own
+// cell, in their order: 2^62 and how many numbers lie between 2^62 cells and v.
+int64_t Celdas_Barrido::numero_exacto(double v) const {
+    const double a = std::fabs(v);
+    if (a < lejos_) return int64_t(std::floor(std::ldexp(v, -exponente_)));
+    uint64_t b, l;
+    std::memcpy(&b, &a, sizeof b);
+    std::memcpy(&l, &lejos_, sizeof l);
+    const int64_t n = (int64_t(1) << 62) + int64_t(b - l);
+    return v < 0 ? -n : n;
 }
 
 size_t Celdas_Barrido::Columna::ranura(int64_t fila) const {

@@ -53,10 +53,14 @@ private:
         void vacia();
     };
     bool celda(size_t j, int64_t& cx, int64_t& cy) const;
+    int64_t numero_exacto(double v) const;
 
     const double* X_;
     const double* Y_;
     double d_, lado_ = 1, x0_ = 0, y0_ = 0;
+    // Cells of side 2^exponente_ from the origin when lejos_ (2^62 of them) is not 0.
+    int exponente_ = 0;
+    double lejos_ = 0;
     Columna columnas_[3];
     std::vector<int32_t> siguiente_;
 };

@@ -69,3 +69,43 @@ TEST(Celdas_Barrido, PuntosSinCoordenadaNoFiltranNiSeFiltran) {
     const std::vector<char> esperado = {0, 0, 0, 1, 0};
     EXPECT_EQ(por_celdas(X, Y, std::vector<char>(5, 0), 1.0), esperado);
 }
+
+// Points far from the rest (one vertex at 1e18, the ends of the doubles) give the cells no larger
+// side: the points of a 100 m square are compared with their neighbours alone, and what is dropped
+// is what the sweep drops, down to pairs exactly d apart and pairs within d among the far points.
+TEST(Celdas_Barrido, PuntosLejanosNoAgrandanLasCeldas) {
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<double> u(0, 100);
+    const std::vector<std::vector<std::pair<double, double>>> lejanos = {
+        {{1e18, 7}},
+        {{-1e18, 7}},
+        {{1e18, 7}, {1e18, 7.00005}, {-1e300, -1e300}, {1.7976931348623157e308, 0}, {-1.7976931348623157e308, 3}},
+        {{1e12, 5}, {1e12 + 0.0001220703125, 5}, {4e15, 1}, {4e15, 1.0001}, {-4e15, 1}, {-4e15 - 0.5, 1}},
+        {{1e14, 2}, {1e14 + 0.015625, 2}, {-3.5e15, 0.00005}, {-3.5e15, -0.00005}},
+    };
+    for (const double d : {0.0001, 0.001, 0.05}) {
+        for (const auto& l : lejanos) {
+            std::vector<std::pair<double, double>> p;
+            for (int i = 0; i < 4000; ++i) {
+                const double x = 431000 + u(rng), y = 4582000 + u(rng);
+                p.push_back({x, y});
+                if (i % 40 == 0) p.push_back({x + d * 0.999, y});   // a repeat within d
+                if (i % 40 == 1) p.push_back({x, y + d});           // exactly d apart
+            }
+            p.insert(p.end(), l.begin(), l.end());
+            std::stable_sort(p.begin(), p.end(), [](auto& a, auto& b) { return a.first < b.first; });
+            std::vector<double> X, Y;
+            for (auto& [x, y] : p) X.push_back(x), Y.push_back(y);
+            std::vector<char> fuera(X.size(), 0);
+            EXPECT_EQ(por_celdas(X, Y, fuera, d), por_franjas(X, Y, fuera, d)) << d << " " << l.front().first;
+            // Each point meets a handful of kept points in its cells, not the whole square.
+            Celdas_Barrido f(X.data(), Y.data(), 0, X.size(), d);
+            int64_t vistos = 0;
+            for (size_t j = 0; j < X.size(); ++j) {
+                f.Alguno(j, [&](size_t) { return ++vistos, false; });
+                f.Guarda(j);
+            }
+            EXPECT_LT(vistos, int64_t(X.size())) << d << " " << l.front().first;
+        }
+    }
+}

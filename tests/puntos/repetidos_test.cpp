@@ -5,6 +5,7 @@
 #include "prueba_util.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 using namespace qlm;
@@ -57,6 +58,36 @@ TEST(Repetidos, IndiceIgualQuePares) {
         Ordena_Double_Index(t.NPuntos, t.PtoX, orden);
         for (bool en3d : {false, true})
             EXPECT_EQ(Repetidos_Busca(t, 0.01, en3d), por_pares(t, orden, 0.01, en3d));
+    }
+}
+
+// Points far from the survey (a vertex at 1e18, the ends of the doubles) leave the search's result
+// as the pairwise scan gives it, in plan and in space.
+TEST(Repetidos, PuntosLejanosNoCambianElResultado) {
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(0, 100);
+    Trabajo t;
+    t.NPuntos = 3000;
+    for (auto* a : {&t.PtoX, &t.PtoY, &t.PtoZ}) a->Redim(t.NPuntos);
+    t.PtoCod.Redim(t.NPuntos);
+    for (int32_t i = 1; i <= t.NPuntos; ++i) {
+        const bool repite = i % 30 == 0;   // 0.07 mm off the point before, 0.05 mm apart in height
+        t.PtoX[i] = repite ? t.PtoX[i - 1] + 0.00007 : 431000 + u(g);
+        t.PtoY[i] = repite ? t.PtoY[i - 1] : 4582000 + u(g);
+        t.PtoZ[i] = repite ? t.PtoZ[i - 1] + 0.00005 : 700 + u(g) / 10;
+    }
+    const double lejos[][3] = {{1e18, 4582050, 0}, {-1e18, 4582050, 0}, {1e18, 4582050.00005, 0}, {1.7e308, 0, 0}, {-1.7e308, 1, 1e300}};
+    int32_t k = 0;
+    for (const auto& p : lejos) {
+        k += 97;
+        t.PtoX[k] = p[0], t.PtoY[k] = p[1], t.PtoZ[k] = p[2];
+    }
+    Arreglo<int32_t> orden;
+    Ordena_Double_Index(t.NPuntos, t.PtoX, orden);
+    for (bool en3d : {false, true}) {
+        const std::vector<int32_t> de = Repetidos_Busca(t, 0.0001, en3d);
+        EXPECT_EQ(de, por_pares(t, orden, 0.0001, en3d));
+        EXPECT_GE(std::count_if(de.begin(), de.end(), [](int32_t q) { return q != 0; }), 90);
     }
 }
 
