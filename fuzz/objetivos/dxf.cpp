@@ -1,8 +1,13 @@
 // DXF drawings read by command 1311: whatever the bytes, a drawing that reads holds only
-// references that stand (vertices, triangle corners and layers within their tables).
+// references that stand (vertices, triangle corners and layers within their tables) and
+// coordinates within the readers' reach.
 #include "objetivo.h"
+#include "../../tests/dxf/puntos_lejanos_dxf.h"
 
+#include "exchange/alcance.h"
 #include "exchange/lector_dxf.h"
+
+#include <cmath>
 
 using namespace qlm;
 
@@ -20,13 +25,19 @@ QLM_OBJETIVO(dxf, 256) {
         const int32_t np = b.Puntos.NPuntos, nc = b.Capas.NCapas;
         QLM_EXIGE(nc >= 1 && b.Capas.Capa_Datos.Limite_Superior() == nc);
         QLM_EXIGE(b.Puntos.PtoX.Limite_Superior() == np && b.Puntos.PtoCapa.Limite_Superior() == np);
-        for (int32_t i = 1; i <= np; ++i) QLM_EXIGE(b.Puntos.PtoCapa[i] >= 1 && b.Puntos.PtoCapa[i] <= nc);
+        for (int32_t i = 1; i <= np; ++i) {
+            QLM_EXIGE(b.Puntos.PtoCapa[i] >= 1 && b.Puntos.PtoCapa[i] <= nc);
+            QLM_EXIGE(Dentro_Del_Alcance(b.Puntos.PtoX[i], b.Puntos.PtoY[i], b.Puntos.PtoZ[i]));
+        }
         for (int32_t i = 1; i <= b.Polilineas.NPol; ++i) {
             const Poli_Datos& p = b.Polilineas.Poli_Datos[i];
             QLM_EXIGE(p.NVertices >= 1 && p.Vertices.Limite_Superior() == p.NVertices && p.Capa >= 1 && p.Capa <= nc);
             for (int32_t v = 1; v <= p.NVertices; ++v) QLM_EXIGE(p.Vertices[v] >= 1 && p.Vertices[v] <= np);
         }
-        for (int32_t i = 1; i <= b.Textos.NTex; ++i) QLM_EXIGE(b.Textos.Texto_Datos[i].Capa >= 1 && b.Textos.Texto_Datos[i].Capa <= nc);
+        for (int32_t i = 1; i <= b.Textos.NTex; ++i) {
+            const Texto_Datos& t = b.Textos.Texto_Datos[i];
+            QLM_EXIGE(t.Capa >= 1 && t.Capa <= nc && Dentro_Del_Alcance(t.X, t.Y) && std::isfinite(t.Altura));
+        }
         if (b.Triangulos.Tri1.Limite_Superior() >= 0)
             for (int32_t t = 0; t <= b.Triangulos.NTri; ++t)
                 for (int32_t v : {b.Triangulos.Tri1[t], b.Triangulos.Tri2[t], b.Triangulos.Tri3[t]}) QLM_EXIGE(v >= 1 && v <= np);
@@ -35,5 +46,5 @@ QLM_OBJETIVO(dxf, 256) {
 
 QLM_SEMILLAS(dxf) {
     return {fuzz::Fichero_Proyecto("tests/data/dxf/todas.dxf"), fuzz::Fichero_Proyecto("tests/data/dxf/plano_r12.dxf"),
-            fuzz::Fichero_Proyecto("tests/data/fuzz/dxf/bloques_referencias.dxf")};
+            fuzz::Fichero_Proyecto("tests/data/fuzz/dxf/bloques_referencias.dxf"), prueba::Dxf_Puntos_Cuadrado(200, true)};
 }

@@ -8,6 +8,7 @@
 #include "objetivo.h"
 #include "semillas_obras.h"
 #include "../../tests/dxf/curvas_largas_dxf.h"
+#include "../../tests/dxf/puntos_lejanos_dxf.h"
 
 #include "core/estado.h"
 #include "commands/dxf_importa.h"
@@ -36,5 +37,6 @@ QLM_SEMILLAS(dxf_importa) {
             prueba::Dxf_Rejillas_Espejo(10, 880, 100, 100), prueba::Dxf_Rejillas_Anidadas(380, 100, 3),
             prueba::Dxf_Rejillas_Espejo(200, 1, 100, 100), prueba::Dxf_Rejillas_Espejo(200, 100, 100, 100),
             prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Bultos, 500), prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Elipses, 600),
-            prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Splines, 600), prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Polilineas, 700)};
+            prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Splines, 600), prueba::Dxf_Curvas_Largas(prueba::Curvas_Largas::Polilineas, 700),
+            prueba::Dxf_Puntos_Cuadrado(2000, true)};
 }

@@ -2,6 +2,7 @@
 
 #include "core/numeros_texto.h"
 #include "core/texto_corto.h"
+#include "exchange/alcance.h"
 #include "exchange/error_xml.h"
 
 #include <QHash>
@@ -89,7 +90,7 @@ QString citado_lx(QStringView t) {
     return u'"' + Texto_Corto(s, 40) + u'"';
 }
 
-const QString Lejos_lx = QStringLiteral(" pasa de ") + Formato_Num(Lx_Alcance / 1000, 0) + QStringLiteral(" km");
+const QString Lejos_lx = QStringLiteral(" pasa de ") + Alcance_Texto();
 const QString No_Numero_lx = QStringLiteral(" no es un número finito");
 
 // The step a number is written to: ten to the minus its decimals, its exponent counted.

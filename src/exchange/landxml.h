@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/estado.h"
+#include "exchange/alcance.h"
 #include "kernels/eje_calculo.h"
 #include "kernels/eje_tablas.h"
 
@@ -91,7 +92,7 @@ using LandXML_Avance = std::function<bool(int fase, int32_t hecho, int32_t total
 // bytes describe an alignment of any length, so that the axes past it are left out and named
 // rather than computed and drawn in memory no file size explains.
 // No survey's coordinate or station reaches this far from the origin, in metres.
-inline constexpr double Lx_Alcance = 1e8;
+inline constexpr double Lx_Alcance = Coordenadas_Alcance;
 // A length more than so many times what the file's coordinates span, and a kilometre, is past the
 // file: a clothoid that winds to a small radius is a few dozen times the ground it covers.
 inline constexpr double Lx_Largo_Veces = 100;

@@ -2,6 +2,7 @@
 
 #include "core/colores.h"
 #include "core/numeros_texto.h"
+#include "exchange/alcance.h"
 #include "kernels/curvas_dxf.h"
 #include "platform/cp1252.h"
 
@@ -184,6 +185,7 @@ struct Referencia_Bloque {
     int64_t columnas = 1, filas = 1, desde = 0;
     Punto_3D paso_c{0, 0, 0}, paso_f{0, 0, 0};
     double escala = 0, giro = 0;           // the file's own scale and rotation (gons) of a block point; 0: from m
+    int64_t linea = 0;                     // line of its INSERT in the file
 
     int64_t Copias() const { return columnas * filas; }
     // Copy k alone.
@@ -234,6 +236,16 @@ struct Referencia_Bloque {
     }
 };
 
+// The first coordinate past the reach of the readers (or no finite number): which one and its
+// value; false when none is.
+bool fuera_del_alcance(double x, double y, double z, const char*& que, double& v) {
+    if (Dentro_Del_Alcance(x, y, z)) return false;
+    if (!Dentro_Del_Alcance(x, 0)) que = "X", v = x;
+    else if (!Dentro_Del_Alcance(0, y)) que = "Y", v = y;
+    else que = "Z", v = z;
+    return true;
+}
+
 // One drawing being filled.
 struct Hoja {
     QString tipo, nombre;
@@ -257,12 +269,16 @@ struct Hoja {
     std::unordered_map<Clave, int32_t, Hash> vertices;
     int64_t entidades = 0;                 // entities taken
     std::map<QString, int64_t> omitidas;   // entities left out, by kind
-    bool desborde = false;                 // a point made was no finite number
+    // The first coordinate past the reach (or no finite number) that the entity or copy being made
+    // gave, which then is taken back: which one ("X", "Y", "Z", "altura") and its value.
+    QString lejos;
+    double lejos_valor = 0;
     std::vector<Referencia_Bloque> referencias;   // its block references, held as block points or still to be drawn
     // In a block, the curves drawn as chords (ellipses, splines, polylines with arcs), by the
     // polyline they became: they are drawn again with closer chords where a placement stretches
     // them. `puntos` gives the chain within a sagitta, in the block's coordinates.
     bool es_bloque = false;
+    bool descartada = false;               // what is read into it is left out (paper space, a block not kept)
     std::unordered_map<size_t, std::function<std::vector<Punto_3D>(double, Presupuesto_Curvas&)>> curvas;
     // Keeps how to draw again the polyline just made from a curve (in a block, when one was made).
     void curva(size_t pols_antes, std::function<std::vector<Punto_3D>(double, Presupuesto_Curvas&)> puntos) {
@@ -277,8 +293,42 @@ struct Hoja {
         return suma_vertices;
     }
 
+    // Notes the first value past the reach.
+    void fuera(const char* que, double v) {
+        if (lejos.isEmpty()) lejos = QLatin1String(que), lejos_valor = v;
+    }
+    void revisa(double px, double py, double pz = 0) {
+        const char* que;
+        double v;
+        if (fuera_del_alcance(px, py, pz, que, v)) fuera(que, v);
+    }
+    void revisa(const Texto_Datos& t) {
+        revisa(t.X, t.Y);
+        revisa(t.X2, t.Y2);
+        revisa(t.X3, t.Y3);
+        if (!std::isfinite(t.Altura)) fuera("altura", t.Altura);
+    }
+
+    // What the drawing holds before an entity or a copy is made into it, to take that back whole.
+    struct Marca {
+        size_t puntos, pols, textos, triangulos, referencias;
+    };
+    Marca marca() const { return {x.size(), pols.size(), textos.size(), t1.size(), referencias.size()}; }
+    void vuelve(const Marca& m) {
+        for (size_t k = m.puntos; k < x.size(); ++k)
+            if (const auto it = vertices.find({x[k], y[k], z[k]}); it != vertices.end() && size_t(it->second) == k) vertices.erase(it);
+        for (auto* v : {&x, &y, &z}) v->resize(m.puntos);
+        capa.resize(m.puntos), num.resize(m.puntos), cod.resize(m.puntos);
+        for (; pols_sumadas > m.pols; --pols_sumadas) suma_vertices -= pols[pols_sumadas - 1].NVertices;
+        pols.resize(m.pols);
+        std::erase_if(curvas, [&](const auto& c) { return c.first >= m.pols; });
+        textos.resize(m.textos);
+        t1.resize(m.triangulos), t2.resize(m.triangulos), t3.resize(m.triangulos);
+        referencias.resize(m.referencias);
+    }
+
     int32_t punto(double px, double py, double pz, int16_t c, const QString& n = QString(), const QString& k = QString()) {
-        if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(pz)) desborde = true;
+        revisa(px, py, pz);
         x.push_back(px), y.push_back(py), z.push_back(pz), capa.push_back(c), num.push_back(n), cod.push_back(k);
         return int32_t(x.size()) - 1;
     }
@@ -590,7 +640,11 @@ private:
     bool seccion_cabecera();
     bool seccion_tablas();
     bool seccion_entidades(bool bloques);
+    // One entity into `h`, taken back whole and named when it gives a coordinate past the reach.
     bool una_entidad(Entidad& e, Hoja& h);
+    bool lee_entidad(Entidad& e, Hoja& h);
+    // Counts what was left out for a coordinate past the reach, naming the first five.
+    void lejana(string_view tipo, int64_t linea, const QString& que, double valor);
     bool polilinea(Entidad& cab, Hoja& hoja);
     void texto_entidad(const Entidad& e, Hoja& h, int16_t c);
     // Keeps how to draw again a polyline of a block that has arcs (bulges).
@@ -609,7 +663,13 @@ private:
     Hoja* bloque(const QString& nombre);
     void resuelve(Hoja& h);
     void coloca(const Referencia_Bloque& r, Hoja& h, int profundidad);
-    bool descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profundidad);
+    enum class Copia { Hecha, Sin_Memoria, Lejos };
+    Copia descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profundidad);
+    // Names the reference whose copy `h` took back for a coordinate past the reach.
+    void copia_lejana(const Referencia_Bloque& r, Hoja& h) {
+        lejana("INSERT", r.linea, h.lejos, h.lejos_valor);
+        h.lejos.clear();
+    }
     // The block point of one reference (its scale and rotation those of the file when given,
     // else taken from the placement).
     int32_t punto_bloque(Hoja& h, Referencia_Bloque r);
@@ -617,8 +677,6 @@ private:
     void afina_curvas();
     bool rehace_curva(Hoja& b, size_t ip, double flecha);
     int64_t coste_copia(Hoja& b);
-    // Refuses the entity whose points overflowed: false with the message.
-    bool no_finita(const Entidad& e);
 
     int16_t capa(Hoja& h, string_view nombre) { return capa_nombre(h, texto(recorta(nombre))); }
     int16_t capa_nombre(Hoja& h, QString n) {
@@ -741,7 +799,7 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
         curvas += bulto.back() != 0;
     }
     if (!error_.isEmpty() || cancelado_) return false;
-    if (h.desborde) return no_finita(cab);
+    if (!h.lejos.isEmpty()) return true;
     if (malla) {
         ++h.omitidas[QStringLiteral("POLYLINE (malla)")];
         return true;
@@ -816,7 +874,7 @@ void Lector::texto_entidad(const Entidad& e, Hoja& h, int16_t c) {
         const double baja = v == 3 ? 1.28 * x.Altura : v == 2 ? 0.5 * x.Altura : 0;
         x.X += baja * abajo_x, x.Y += baja * abajo_y;
     }
-    if (!std::isfinite(x.X) || !std::isfinite(x.Y) || !std::isfinite(x.Altura)) h.desborde = true;
+    h.revisa(x);
     const QString estilo = texto(recorta(e.de(7)));
     if (estilo.compare(QLatin1String("STANDARD"), Qt::CaseInsensitive) != 0 &&
         estilo.compare(QLatin1String("Txt"), Qt::CaseInsensitive) != 0)
@@ -1083,6 +1141,10 @@ void Lector::insercion(const Entidad& e, Hoja& h, int16_t c) {
     const Punto_3D ex = ocs.a_wcs(ca * sx, sa * sx, 0), ey = ocs.a_wcs(-sa * sy, ca * sy, 0), ez = ocs.a_wcs(0, 0, sz);
     r.m = {ex[0], ey[0], ez[0], ex[1], ey[1], ez[1], ex[2], ey[2], ez[2]};
     r.p = ocs.a_wcs(e.num(10), e.num(20), e.num(30));
+    r.linea = e.linea;
+    // A reference placed past the reach is left out before its block is shown anywhere.
+    h.revisa(r.p[0], r.p[1], r.p[2]);
+    if (!h.lejos.isEmpty()) return;
     // A grid of references (columns and rows, their spacing turned with the reference but not
     // scaled); a spacing of 0 puts every copy of that way on the first.
     const double dx = e.num(44), dy = e.num(45);
@@ -1173,10 +1235,18 @@ void Lector::coloca(const Referencia_Bloque& r, Hoja& h, int profundidad) {
         const int64_t mas = std::min(resto - caben, std::max<int64_t>(memoria_copias_, 0) / cada);
         memoria_copias_ -= mas * cada;
         caben += mas;
-        for (int64_t k = r.desde; k < r.desde + caben; ++k) punto_bloque(h, r.Copia(k));
-        r_.Copias_Dibujadas += caben;
+        // A copy past the reach leaves the rest of its grid undrawn.
+        int64_t hechas = 0;
+        for (; hechas < caben; ++hechas) {
+            const Referencia_Bloque c = r.Copia(r.desde + hechas);
+            h.revisa(c.p[0], c.p[1], c.p[2]);
+            if (!h.lejos.isEmpty()) break;
+            punto_bloque(h, c);
+        }
+        r_.Copias_Dibujadas += hechas;
         r_.Pasan_Limite += n - r.desde - caben;
-        if (!punto) r_.Sin_Dibujar += caben;
+        if (!punto) r_.Sin_Dibujar += hechas;
+        if (!h.lejos.isEmpty()) copia_lejana(r, h);
         return;
     }
     if (b == &h || profundidad > Profundidad_Bloques) {
@@ -1184,11 +1254,12 @@ void Lector::coloca(const Referencia_Bloque& r, Hoja& h, int profundidad) {
         return;
     }
     for (int64_t k = r.desde; k < n; ++k) {
-        if (!descompone(*b, r.Copia(k), h, profundidad + 1)) {
+        const Copia c = descompone(*b, r.Copia(k), h, profundidad + 1);
+        if (c != Copia::Hecha) {
             // The copies of one block all take the same: once one does not fit, none does; a
-            // placement that is no finite number leaves the rest of its grid undrawn too.
-            if (memoria_copias_ < coste_copia(*b)) r_.Pasan_Limite += n - k;
-            else r_.Sin_Dibujar += n - k;
+            // copy past the reach leaves the rest of its grid undrawn too.
+            if (c == Copia::Sin_Memoria) r_.Pasan_Limite += n - k;
+            else copia_lejana(r, h);
             return;
         }
         ++r_.Copias_Dibujadas;
@@ -1209,12 +1280,16 @@ int64_t Lector::coste_copia(Hoja& b) { return std::max(memoria(b), Memoria_Copia
 // Copies the block `b` into `h` placed by the reference: its entities on layer "0" take the
 // reference's layer, circles and arcs become polylines within the sagitta when the placement
 // does not keep them round, texts turn and scale with it, and the block's own references are
-// placed through both. False, and nothing made, when the copy does not fit in the memory left
-// for copies or its placement is no finite number.
-bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profundidad) {
-    const bool finita = std::all_of(r.m.begin(), r.m.end(), [](double v) { return std::isfinite(v); }) &&
-                        std::isfinite(r.p[0]) && std::isfinite(r.p[1]) && std::isfinite(r.p[2]);
-    if (!finita || coste_copia(b) > memoria_copias_) return false;
+// placed through both. Nothing is made when the copy does not fit in the memory left for copies,
+// or when it lands past the reach (its placement, a point or a text): then `h` tells which value.
+Lector::Copia Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profundidad) {
+    h.revisa(r.p[0], r.p[1], r.p[2]);
+    for (const double v : r.m)
+        if (!std::isfinite(v)) h.fuera("escala", v);
+    if (!h.lejos.isEmpty()) return Copia::Lejos;
+    if (coste_copia(b) > memoria_copias_) return Copia::Sin_Memoria;
+    const Hoja::Marca marca = h.marca();
+    const int64_t recortadas = presupuesto_.Recortadas;
     // What the copy takes, as made (curves bent by the placement take more chords).
     const int64_t antes = memoria(h);
     const Punto_3D base{b.x[0], b.y[0], b.z[0]};
@@ -1317,10 +1392,17 @@ bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profun
             u.X2 = w2[0], u.Y2 = w2[1], u.X3 = w3[0], u.Y3 = w3[1];
         }
         u.Capa = capa_de(t.Capa);
-        if (!std::isfinite(u.X) || !std::isfinite(u.Y) || !std::isfinite(u.Altura)) h.desborde = true;
+        h.revisa(u);
         h.textos.push_back(std::move(u));
     }
+    // A copy made and taken back pays for itself as one kept would: copies left out cannot run on
+    // without end either.
     memoria_copias_ -= std::max(memoria(h) - antes, Memoria_Copia_Minima);
+    if (!h.lejos.isEmpty()) {
+        h.vuelve(marca);
+        presupuesto_.Recortadas = recortadas;
+        return Copia::Lejos;
+    }
     // The block's own references, placed through this one.
     const std::vector<Referencia_Bloque> anidadas = b.referencias;
     for (const Referencia_Bloque& q : anidadas) {
@@ -1337,7 +1419,7 @@ bool Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, int profun
         c.paso_f = r.por(q.paso_f);
         coloca(c, h, profundidad);
     }
-    return true;
+    return Copia::Hecha;
 }
 
 // The curves of a block whose block points show it enlarged are drawn again with chords as much
@@ -1387,6 +1469,9 @@ bool Lector::rehace_curva(Hoja& b, size_t ip, double flecha) {
     const Punto_3D& a = ps.front();
     if (cerrada && ps.size() > 1 && std::hypot(a[0] - ps.back()[0], a[1] - ps.back()[1]) < 1e-9) ps.pop_back();
     if (ps.size() <= antes.size()) return true;
+    // Closer chords that would reach past the reach (a curve its first chords cut short of it)
+    // leave the curve as it was.
+    if (!std::all_of(ps.begin(), ps.end(), [](const Punto_3D& q) { return Dentro_Del_Alcance(q[0], q[1], q[2]); })) return true;
     const int64_t coste = int64_t(ps.size() - antes.size()) * (Memoria_Punto + Memoria_Vertice);
     if (coste > memoria_copias_) return false;
     memoria_copias_ -= coste;
@@ -1413,14 +1498,28 @@ bool Lector::rehace_curva(Hoja& b, size_t ip, double flecha) {
     return true;
 }
 
-bool Lector::no_finita(const Entidad& e) {
-    error_ = QStringLiteral("La entidad %1 de la línea %2 da coordenadas que no son números finitos")
-                 .arg(texto(e.tipo).left(40))
-                 .arg(e.linea);
-    return false;
+void Lector::lejana(string_view tipo, int64_t linea, const QString& que, double valor) {
+    if (r_.Lejanas++ < 5)
+        r_.Lejanas_Nombres.push_back(texto(tipo).left(40) + QStringLiteral(" de la línea ") + QString::number(linea) +
+                                     QStringLiteral(" (") + que + u' ' + QString::number(valor, 'g', 15) + u')');
 }
 
 bool Lector::una_entidad(Entidad& e, Hoja& h) {
+    const Hoja::Marca m = h.marca();
+    const int64_t entidades = h.entidades, recortadas = presupuesto_.Recortadas;
+    if (!lee_entidad(e, h)) return false;
+    if (h.lejos.isEmpty()) return true;
+    if (!h.descartada) lejana(e.tipo, e.linea, h.lejos, h.lejos_valor);
+    // Its chords are not counted, but what they took of the budget stays taken, so that the
+    // work of entities left out keeps within the file's budget too.
+    h.vuelve(m);
+    h.lejos.clear();
+    h.entidades = entidades;
+    presupuesto_.Recortadas = recortadas;
+    return true;
+}
+
+bool Lector::lee_entidad(Entidad& e, Hoja& h) {
     const string_view t = e.tipo;
     if (t == "POLYLINE") return polilinea(e, h);
     if (!entidad(e)) return false;
@@ -1452,6 +1551,7 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
                 hay_x = false;
             } else if (p.codigo == 42 && !bultos.empty()) bultos.back() = ocs.invertida() ? -numero(p.valor) : numero(p.valor);
         }
+        if (!h.lejos.isEmpty()) return true;   // left out: its arcs are not drawn
         if ((entero(e.de(70)) & 1) && v.size() > 2) v.push_back(v.front()), bultos.push_back(0);
         const size_t antes = h.pols.size();
         h.polilinea(0, con_arcos(h, v, bultos, c, presupuesto_), c);
@@ -1497,12 +1597,12 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
     } else if (t == "HATCH") {
         sombreado(e, h, c);
     } else if (t == "DIMENSION") {
-        if (cota(e, h, c)) return !h.desborde || no_finita(e);
+        if (cota(e, h, c)) return true;
         tomada = false;
     } else {
         tomada = false;
     }
-    if (h.desborde) return no_finita(e);
+    if (!h.lejos.isEmpty()) return true;
     if (tomada) ++h.entidades;
     else ++h.omitidas[texto(t).left(40)];
     return true;
@@ -1513,6 +1613,7 @@ bool Lector::seccion_entidades(bool bloques) {
     Entidad e;
     Hoja* h = bloques ? nullptr : &plano_;
     Hoja descarte;
+    descarte.descartada = true;
     while (par(p)) {
         if (p.codigo != 0) continue;
         const string_view t = recorta(p.valor);
@@ -1541,6 +1642,15 @@ bool Lector::seccion_entidades(bool bloques) {
                 h = &descarte;
                 continue;
             }
+            // A base point past the reach would place every copy there: the block is left out,
+            // and its references find it missing.
+            const char* que;
+            double v;
+            if (fuera_del_alcance(e.num(10), e.num(20), e.num(30), que, v)) {
+                lejana(t, p.linea, QLatin1String(que), v);
+                h = &descarte;
+                continue;
+            }
             bloques_.emplace_back();
             h = &bloques_.back();
             h->es_bloque = true;
@@ -1554,6 +1664,7 @@ bool Lector::seccion_entidades(bool bloques) {
             if (!entidad(e)) return false;
             h = nullptr;
             descarte = Hoja{};
+            descarte.descartada = true;
             continue;
         }
         e.tipo = t;
@@ -1619,11 +1730,6 @@ bool Lector::Lee() {
     for (Hoja& b : bloques_) resuelve(b);
     afina_curvas();
     r_.Curvas_Recortadas = presupuesto_.Recortadas;
-    const auto desbordada = [](const Hoja& h) { return h.desborde; };
-    if (plano_.desborde || std::any_of(bloques_.begin(), bloques_.end(), desbordada)) {
-        error_ = QStringLiteral("Una referencia de bloque da coordenadas que no son números finitos");
-        return false;
-    }
     for (const Hoja* h : {&plano_}) {
         r_.Entidades += h->entidades;
         for (const auto& [tipo, n] : h->omitidas) r_.Omitidas_Tipos[tipo] += n;
@@ -1649,6 +1755,18 @@ bool Lector::Lee() {
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
     QStringList l;
     const auto cuenta = [](int64_t n) { return Texto_Millares(double(n)).mid(1); };
+    if (r.Lejanas > 0) {
+        // The first five named, the rest counted.
+        const QStringList nombres(r.Lejanas_Nombres.begin(), r.Lejanas_Nombres.end());
+        const int64_t resto = r.Lejanas - nombres.size();
+        const QString lista = resto > 0 ? nombres.join(QStringLiteral(", ")) + QStringLiteral(" y ") + cuenta(resto) + QStringLiteral(" más")
+                              : nombres.size() > 1 ? nombres.mid(0, nombres.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + nombres.back()
+                                                   : nombres.join(QString());
+        l << cuenta(r.Lejanas) +
+                 (r.Lejanas == 1 ? QStringLiteral(" entidad sin leer por una coordenada que pasa de ")
+                                 : QStringLiteral(" entidades sin leer por coordenadas que pasan de ")) +
+                 Alcance_Texto() + QStringLiteral(": ") + lista;
+    }
     if (r.Descompuestas > 0)
         l << cuenta(r.Descompuestas) +
                  (r.Descompuestas == 1

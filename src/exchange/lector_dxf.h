@@ -13,7 +13,9 @@
 // half a millimetre of the curve), the outlines of hatches (closed polylines), texts, multi-line
 // texts and the values of attributes, dimensions (the lines, arrowheads and texts of the block
 // that draws them), block references, and 3D faces and solids (as terrain triangles). Paper space
-// is left out; other entities are counted by kind.
+// is left out; other entities are counted by kind. An entity that gives a coordinate past the
+// readers' reach (Coordenadas_Alcance) is left out whole and named, and so is a block whose base
+// point lies past it; a copy of a block that would land there is not made, nor the rest of its grid.
 //
 // Kernel: bytes in, records out; no state, no dialogs. Nothing in the file is trusted: counts it
 // gives are not used to reserve memory, and a damaged file gives a message and no drawing.
@@ -26,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace qlm {
 
@@ -40,9 +43,12 @@ struct Dxf_Lectura {
     int64_t Copias_Dibujadas = 0;          // copies of blocks made: block points of grids and blocks held, blocks drawn as entities
     int64_t Pasan_Limite = 0;              // copies asked past the memory allowed for copies: counted, not made
     int64_t Curvas_Recortadas = 0;         // curves drawn with fewer chords, past the memory allowed for chords
+    int64_t Lejanas = 0;                   // entities, and references of blocks, left out for a coordinate past Coordenadas_Alcance
+    std::vector<QString> Lejanas_Nombres;  // the first five of them ("LINE de la línea 21 (X 1e+18)")
 };
 
-// What the user should know, one line each, or "": the block references drawn as entities and
+// What the user should know, one line each, or "": the entities left out for a coordinate past
+// the reach of the readers (the first five named), the block references drawn as entities and
 // those not drawn, the copies made and those left past the memory allowed for them, the curves
 // drawn with fewer chords past the memory allowed for chords, then what was left out ("3
 // entidades SPLINE no leídas", one line per kind).

@@ -232,8 +232,8 @@ TEST(Dxf_Lee, CurvasSombreadosCotasAtributosYUnaCara) {
     EXPECT_EQ(r.Omitidas, 3);
 }
 
-// Angles and coordinates of any size: huge angles are brought within a turn at once, numbers
-// that are no finite number refuse the file naming their line.
+// Angles of any size are brought within a turn at once; numbers that are no finite number refuse
+// the file naming their line.
 TEST(Dxf_Lee, AngulosEnormesYNumerosNoFinitos) {
     const auto arco = [](const char* inicio, const char* radio = "5.0") {
         return QByteArray("0\nSECTION\n2\nENTITIES\n0\nARC\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n40\n") + radio +
@@ -263,8 +263,6 @@ TEST(Dxf_Lee, AngulosEnormesYNumerosNoFinitos) {
         {arco("-inf"), "La línea 18 tiene un número que no es finito: -inf"},
         {arco("nan"), "La línea 18 tiene un número que no es finito: nan"},
         {arco("0.0", "1e999"), "La línea 16 tiene un número que no es finito: 1e999"},
-        // Finite values whose point is not: the entity and its line.
-        {arco("0.0", "1.7e308").replace("10\n0.0", "10\n1.7e308"), "La entidad ARC de la línea 6 da coordenadas"},
     };
     for (const Caso& c : casos) {
         Dxf_Lectura x;

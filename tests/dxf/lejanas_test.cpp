@@ -1,0 +1,192 @@
+// Coordinates past the readers' reach (100,000 km): the entity that gives one is left out whole and
+// named with its line, the rest of the drawing comes in; a block copy that would land there is not
+// made, nor the rest of its grid. Through the command, a survey with one far vertex comes in as
+// the survey without it, and its repeated points are the same.
+#include "dxf/puntos_lejanos_dxf.h"
+#include "dxf/rejillas_dxf.h"
+#include "commands/dxf_importa.h"
+#include "core/estado.h"
+#include "exchange/alcance.h"
+#include "exchange/lector_dxf.h"
+#include "platform/dialogos.h"
+#include "prueba_util.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+const QString Punto_Antes = QStringLiteral("0\nPOINT\n8\nA\n10\n1.5\n20\n2.5\n30\n0\n");
+const QString Punto_Despues = QStringLiteral("0\nPOINT\n8\nA\n10\n3.5\n20\n4.5\n30\n0\n");
+
+// The entity between two points of the plan; `linea` takes the line of its type.
+QByteArray entre_puntos(const QString& bloques, const QString& entidad, int64_t& linea) {
+    const QByteArray d = Dxf_Fichero(bloques, Punto_Antes + entidad + Punto_Despues);
+    linea = d.left(d.indexOf((Punto_Antes + entidad).toLatin1()) + Punto_Antes.size()).count('\n') + 2;
+    return d;
+}
+
+const Dibujo& plano(const Dxf_Lectura& r) { return r.Resultado.Dibujos[1]; }
+
+bool todo_dentro(const Dxf_Lectura& r) {
+    for (int32_t k = 1; k <= r.Resultado.NDibujos; ++k) {
+        const Dibujo& d = r.Resultado.Dibujos[k];
+        for (int32_t i = 1; i <= d.Puntos.NPuntos; ++i)
+            if (!Dentro_Del_Alcance(d.Puntos.PtoX[i], d.Puntos.PtoY[i], d.Puntos.PtoZ[i])) return false;
+        for (int32_t i = 1; i <= d.Textos.NTex; ++i)
+            if (!Dentro_Del_Alcance(d.Textos.Texto_Datos[i].X, d.Textos.Texto_Datos[i].Y)) return false;
+    }
+    return true;
+}
+
+const QString Uno = QStringLiteral("1 entidad sin leer por una coordenada que pasa de 100000 km: ");
+
+} // namespace
+
+TEST(Dxf_Lejanas, LaEntidadFueraDelAlcanceQuedaFueraConSuLinea) {
+    const QString b = Dxf_Bloque_Lineas(QStringLiteral("B"), 2);
+    struct Caso {
+        const char* nombre;
+        QString bloques, entidad;
+        const char* valor;   // "" when the entity comes in
+        int32_t puntos;      // of the plan, its two own points counted
+    };
+    const Caso casos[] = {
+        {"LINE", {}, QStringLiteral("0\nLINE\n8\n0\n10\n5.25\n20\n5.25\n30\n0\n11\n1e18\n21\n5.25\n31\n0\n"), "X 1e+18", 2},
+        {"POINT", {}, QStringLiteral("0\nPOINT\n8\n0\n10\n5.25\n20\n-2e9\n30\n0\n"), "Y -2000000000", 2},
+        // Off whole millimetres on both sides of the reach.
+        {"POINT", {}, QStringLiteral("0\nPOINT\n8\n0\n10\n99999999.9996\n20\n-99999999.9996\n30\n0\n"), "", 3},
+        {"POINT", {}, QStringLiteral("0\nPOINT\n8\n0\n10\n100000000.0004\n20\n5\n30\n0\n"), "X 100000000.0004", 2},
+        {"LWPOLYLINE", {}, QStringLiteral("0\nLWPOLYLINE\n8\n0\n90\n3\n10\n0\n20\n0\n10\n7\n20\n1.5e8\n42\n1\n10\n9\n20\n0\n"),
+         "Y 150000000", 2},
+        {"CIRCLE", {}, QStringLiteral("0\nCIRCLE\n8\n0\n10\n5.25\n20\n5.25\n30\n0\n40\n1e18\n"), "X 1e+18", 2},
+        {"ARC", {}, QStringLiteral("0\nARC\n8\n0\n10\n1.7e308\n20\n0\n30\n0\n40\n1.7e308\n50\n0\n51\n90\n"), "X inf", 2},
+        {"TEXT", {}, QStringLiteral("0\nTEXT\n8\n0\n10\n5\n20\n1e9\n30\n0\n40\n1\n1\nP-1\n"), "Y 1000000000", 2},
+        {"3DFACE", {}, QStringLiteral("0\n3DFACE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n5e8\n13\n1\n23\n1\n33\n5e8\n"),
+         "Z 500000000", 2},
+        {"POLYLINE", {}, QStringLiteral("0\nPOLYLINE\n8\n0\n66\n1\n70\n8\n0\nVERTEX\n8\n0\n10\n1\n20\n1\n30\n0\n70\n32\n"
+                                        "0\nVERTEX\n8\n0\n10\n-1e18\n20\n1\n30\n0\n70\n32\n0\nSEQEND\n8\n0\n"),
+         "X -1e+18", 2},
+        // A block point, and a mirrored copy drawn as the block's lines, placed past the reach.
+        {"INSERT", b, QStringLiteral("0\nINSERT\n8\n0\n2\nB\n10\n1e18\n20\n0\n30\n0\n"), "X 1e+18", 2},
+        {"INSERT", b, QStringLiteral("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n1e18\n30\n0\n41\n-1\n"), "Y 1e+18", 2},
+        // Grids of copies 1,000 km apart: the 101st lands past the reach, it and the rest undrawn.
+        {"INSERT", b, QStringLiteral("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n70\n1000\n44\n1e6\n"), "X 101000000", 2 + 101},
+        {"INSERT", b, QStringLiteral("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n41\n-1\n70\n1000\n44\n1e6\n"), "X 101000000",
+         2 + 101 * 4},
+        // A copy that its scale stretches past the reach.
+        {"INSERT", b, QStringLiteral("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n30\n0\n41\n-1e12\n42\n1\n"), "X -1000000000000", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entidad.toStdString());
+        int64_t linea = 0;
+        const QByteArray d = entre_puntos(c.bloques, c.entidad, linea);
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(d, r, error)) << error.toStdString();
+        EXPECT_EQ(plano(r).Puntos.NPuntos, c.puntos);
+        EXPECT_TRUE(todo_dentro(r));
+        if (*c.valor == 0) {
+            EXPECT_EQ(r.Lejanas, 0);
+            EXPECT_EQ(Dxf_Omitidas_Texto(r), QString());
+            continue;
+        }
+        EXPECT_EQ(r.Lejanas, 1);
+        // Its own line first (a grid drawn as entities up to the reach says so after it).
+        EXPECT_EQ(Dxf_Omitidas_Texto(r).split(QStringLiteral("\r\n")).front().toStdString(), (Uno + QLatin1String(c.nombre) + QStringLiteral(" de la línea ") +
+                                                        QString::number(linea) + QStringLiteral(" (") + QLatin1String(c.valor) + u')')
+                                                           .toStdString());
+        // The plan's own points on either side came in, and the far entity's texts stayed out.
+        const auto& x = plano(r).Puntos.PtoX;
+        EXPECT_EQ(x[1], 1.5);
+        EXPECT_TRUE(x[2] == 3.5 || x[3] == 3.5);   // after the first block point of a grid
+        EXPECT_EQ(plano(r).Textos.NTex, 0);
+    }
+}
+
+// Within a block: the far line goes, the block and its other lines stay. A block whose base point
+// lies past the reach is left out, and the reference to it finds it missing.
+TEST(Dxf_Lejanas, DentroDeUnBloqueYSuPuntoBase) {
+    const QString lejana = QStringLiteral("0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1e18\n21\n0\n31\n0\n");
+    QString b = Dxf_Bloque_Lineas(QStringLiteral("B"), 2);
+    b.insert(b.indexOf(QStringLiteral("0\nENDBLK")), lejana);
+    int64_t linea = 0;
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(entre_puntos(b, QStringLiteral("0\nINSERT\n8\n0\n2\nB\n10\n9\n20\n9\n30\n0\n"), linea), r, error));
+    ASSERT_EQ(r.Resultado.NDibujos, 2);
+    EXPECT_EQ(r.Resultado.Dibujos[2].Polilineas.NPol, 2);
+    EXPECT_EQ(plano(r).Puntos.NPuntos, 3);
+    const QByteArray d = entre_puntos(b, QString(), linea);
+    EXPECT_EQ(Dxf_Omitidas_Texto(r), Uno + QStringLiteral("LINE de la línea ") + QString::number(d.left(d.indexOf(lejana.toLatin1())).count('\n') + 2) +
+                                         QStringLiteral(" (X 1e+18)"));
+
+    const QString lejos = QStringLiteral("0\nBLOCK\n8\n0\n2\nL\n70\n0\n10\n-3e8\n20\n0\n30\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n0\nENDBLK\n8\n0\n");
+    ASSERT_TRUE(Dxf_Lee(entre_puntos(lejos, QStringLiteral("0\nINSERT\n8\n0\n2\nL\n10\n9\n20\n9\n30\n0\n"), linea), r, error));
+    EXPECT_EQ(r.Resultado.NDibujos, 1);
+    EXPECT_TRUE(todo_dentro(r));
+    EXPECT_EQ(r.Lejanas, 1);
+    EXPECT_EQ(Dxf_Omitidas_Texto(r).toStdString(), (Uno + QStringLiteral("BLOCK de la línea 6 (X -300000000)")).toStdString());
+}
+
+// Five named, the rest counted; fewer, each named.
+TEST(Dxf_Lejanas, CincoNombradasYElRestoContado) {
+    for (const int n : {3, 7}) {
+        QString e;
+        for (int i = 0; i < n; ++i) e += QStringLiteral("0\nPOINT\n8\n0\n10\n%1e18\n20\n0\n30\n0\n").arg(i + 1);
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(Dxf_Fichero(QString(), Punto_Antes + e), r, error));
+        EXPECT_EQ(r.Lejanas, n);
+        const QString t = Dxf_Omitidas_Texto(r);
+        const QString cabeza = QString::number(n) + QStringLiteral(" entidades sin leer por coordenadas que pasan de 100000 km: ");
+        if (n == 3)
+            EXPECT_EQ(t, cabeza + QStringLiteral("POINT de la línea 22 (X 1e+18), POINT de la línea 32 (X 2e+18) y POINT de la línea 42 (X 3e+18)"));
+        else
+            EXPECT_EQ(t, cabeza + QStringLiteral("POINT de la línea 22 (X 1e+18), POINT de la línea 32 (X 2e+18), POINT de la línea 42 (X 3e+18), "
+                                                 "POINT de la línea 52 (X 4e+18), POINT de la línea 62 (X 5e+18) y 2 más"));
+    }
+}
+
+// Command 1311 on a survey of 3,000 points with a line to X = 1e18 halfway: the line is named and
+// left out, and the work holds what the survey without it gives, with the same repeated points.
+TEST(Dxf_Lejanas, LaOrdenDejaFueraElVerticeLejanoYLosRepetidosSonLosMismos) {
+    QTemporaryDir dir;
+    struct Lectura {
+        std::vector<std::array<double, 3>> puntos;
+        QStringList mensajes;
+    };
+    const auto importa = [&](bool lejano) {
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        const QString ruta = dir.filePath(lejano ? QStringLiteral("lejano.dxf") : QStringLiteral("cerca.dxf"));
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Dxf_Puntos_Cuadrado(3000, lejano));
+        f.close();
+        Guion().ficheros.push_back(ruta);
+        Guion().respuestas = {msg::RespOk, msg::RespNo};
+        Leer_DXF();
+        Lectura l;
+        for (int32_t i = 1; i <= W.NPuntos; ++i) l.puntos.push_back({W.PtoX[i], W.PtoY[i], W.PtoZ[i]});
+        for (const auto& m : Guion().mostrados)
+            if (m.titulo == QStringLiteral("Leer DXF") || m.titulo == QStringLiteral("Puntos repetidos")) l.mensajes << m.texto;
+        return l;
+    };
+    const Lectura cerca = importa(false), lejos = importa(true);
+    EXPECT_EQ(cerca.puntos.size(), 3060u);
+    EXPECT_EQ(lejos.puntos, cerca.puntos);
+    const QString repetidos = QStringLiteral("El dibujo contiene 60 puntos repetidos o muy cercanos");
+    ASSERT_EQ(cerca.mensajes.size(), 1) << cerca.mensajes.join("|").toStdString();
+    EXPECT_TRUE(cerca.mensajes[0].startsWith(repetidos)) << cerca.mensajes[0].toStdString();
+    ASSERT_EQ(lejos.mensajes.size(), 2);
+    const QByteArray d = Dxf_Puntos_Cuadrado(3000, true);
+    const int64_t linea = d.left(d.indexOf("0\nLINE\n")).count('\n') + 2;
+    EXPECT_TRUE(lejos.mensajes[0].startsWith(Uno + QStringLiteral("LINE de la línea ") + QString::number(linea) + QStringLiteral(" (X 1e+18)\r\n\r\n")))
+        << lejos.mensajes[0].toStdString();
+    EXPECT_TRUE(lejos.mensajes[1].startsWith(repetidos));
+}

@@ -1,0 +1,43 @@
+// A survey drawn as DXF points in a 100 m square, made for the tests, the benchmark and the fuzzing
+// seeds, with or without one line that runs from the square to a vertex at X = 1e18: a coordinate
+// no survey holds, which the import refuses with its entity while it keeps the rest. Every 50th
+// point is surveyed twice, the second time 0.04 mm off in X, so that the repeated-point check of
+// the import has pairs to find.
+#pragma once
+
+#include "rejillas_dxf.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace qlm::prueba {
+
+// `n` points (plus one repeat every 50) in a 100 m square about (431000, 4582000), their
+// coordinates to the hundredth of a millimetre; with `lejano`, halfway through the file, a line
+// from the square to X = 1e18.
+inline QByteArray Dxf_Puntos_Cuadrado(int n, bool lejano) {
+    QString e;
+    e.reserve(n * 60);
+    uint32_t s = 20240917;
+    const auto azar = [&s] {
+        s = s * 1664525u + 1013904223u;
+        return double(s >> 8) / double(1u << 24);
+    };
+    const auto punto = [&e](double x, double y, double z) {
+        e += QStringLiteral("0\nPOINT\n8\nPuntos\n10\n%1\n20\n%2\n30\n%3\n")
+                 .arg(x, 0, 'f', 5)
+                 .arg(y, 0, 'f', 5)
+                 .arg(z, 0, 'f', 3);
+    };
+    for (int i = 0; i < n; ++i) {
+        if (lejano && i == n / 2)
+            e += QStringLiteral("0\nLINE\n8\nLejos\n10\n431050.12345\n20\n4582050.12345\n30\n0\n11\n1e18\n21\n4582050.12345\n31\n0\n");
+        const double x = 431000 + 100 * azar(), y = 4582000 + 100 * azar(), z = 700 + 10 * azar();
+        punto(x, y, z);
+        if (i % 50 == 0) punto(x + 0.00004, y, z);
+    }
+    return Dxf_Fichero(QString(), e);
+}
+
+} // namespace qlm::prueba
