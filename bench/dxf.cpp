@@ -3,11 +3,12 @@
 // file of about 100 MB; the export also fresh and warm, beside writing its bytes. And the import
 // (command 1311, read and drawings appended) of small files whose mirrored grids of block
 // references ask for millions of copies, or whose long curves ask for millions of chords, with the
-// peak of the memory it takes.
+// peak of the memory it takes; and a survey with one vertex past the reach of the readers.
 #include "fresco_caliente.h"
 #include "modelo_terreno.h"
 
 #include "../tests/dxf/curvas_largas_dxf.h"
+#include "../tests/dxf/puntos_lejanos_dxf.h"
 #include "core/estado.h"
 #include "commands/dxf_exporta.h"
 #include "commands/dxf_importa.h"
@@ -255,6 +256,13 @@ BENCHMARK(BM_Dxf_Importa_Curvas_Largas)->DenseRange(0, 3)->Unit(benchmark::kMill
 // chords than the memory allowed for curves.
 static void BM_Dxf_Importa_Carretera(benchmark::State& st) { importa(prueba::Dxf_Carretera(prueba::Carretera_Lineas(12, 150)), st); }
 BENCHMARK(BM_Dxf_Importa_Carretera)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A survey of 60,000 and 120,000 points in a 100 m square (a repeat every 50), without and with
+// a line to a vertex at X = 1e18, which the import refuses: the far vertex costs nothing more.
+static void BM_Dxf_Importa_Vertice_Lejano(benchmark::State& st) {
+    importa(prueba::Dxf_Puntos_Cuadrado(int(st.range(0)), st.range(1) != 0), st);
+}
+BENCHMARK(BM_Dxf_Importa_Vertice_Lejano)->ArgsProduct({{60000, 120000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qlm::Servicios_Conecta();
