@@ -9,6 +9,10 @@
 //   program --fresco [--repeticiones=N] [--veces=K]   the table only
 //   program                                           the table, then the Google Benchmark cases
 //   program --benchmark_filter=...                    the Google Benchmark cases only
+//   program --caso=NAME [--veces=K]                   one child: the case's inputs, then K runs;
+//                                                     with K = 0 the inputs alone, so that the
+//                                                     instructions of a run (callgrind, every
+//                                                     thread) are the process's less those
 //
 // The children set the allocator as the program does at start-up (qlm::Memoria_Inicia); with
 // QLM_ASIGNADOR=sistema in the environment they keep the system's defaults, for comparison.
@@ -115,7 +119,7 @@ inline bool Main(int argc, char** argv, const std::vector<Caso>& casos, const st
     rc = 0;
     if (const char* nombre = detalle::valor(argc, argv, "--caso")) {
         const char* v = detalle::valor(argc, argv, "--veces");
-        const int veces = std::max(1, v ? std::atoi(v) : 3);
+        const int veces = std::max(0, v ? std::atoi(v) : 3);
         Asignador();
         for (const Caso& c : casos) {
             if (c.nombre != nombre) continue;
@@ -126,7 +130,7 @@ inline bool Main(int argc, char** argv, const std::vector<Caso>& casos, const st
                 const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 std::printf("%.6f %.0f\n", s, bytes);
                 std::fflush(stdout);
-                if (c.suelta) c.suelta();
+                if (c.suelta && k + 1 < veces) c.suelta();
             }
             return true;
         }

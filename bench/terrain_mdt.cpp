@@ -4,8 +4,10 @@
 // triangulation of the same points and segments, with the ratio, and the classic method on a survey
 // with a tenth of its places measured twice. Fresh and warm, each beside its
 // peer: "Calcular MDT" (its redraw held back) beside CGAL's Delaunay triangulation from the work's
-// point arrays to its triangle arrays, and the classic method with the breaklines beside CGAL's
-// constrained triangulation of the same points and segments.
+// point arrays to its triangle arrays, the classic method with the breaklines beside CGAL's
+// constrained triangulation of the same points and segments, and the classic method on that work
+// with three points more, whose model closes its border with a flat triangle that the border pass
+// takes off, beside the method on the work without them.
 #include "fresco_caliente.h"
 #include "nubes.h"
 #include "oraculo_cgal.h"
@@ -44,15 +46,18 @@ void obra_vista() {
 }
 
 // A work of one drawing: the points on one layer that is on; breaklines as polylines of
-// `por_polilinea` segments along runs of points close together.
-void obra(const std::vector<nubes::Punto>& p, int32_t segmentos, int32_t por_polilinea = 10) {
+// `por_polilinea` segments along runs of points close together. The points of `mas` follow those
+// of `p` in the work and take no part in the breaklines.
+void obra(const std::vector<nubes::Punto>& p, int32_t segmentos, int32_t por_polilinea = 10,
+          const std::vector<nubes::Punto>& mas = {}) {
     using namespace qlm;
     Estado_Reiniciar();
     Capa_Anade(QStringLiteral("Terreno"), -1, 0, 0);
     const int32_t n = int32_t(p.size());
-    Ptos_Redim(n);
-    for (int32_t i = 1; i <= n; ++i) {
-        W.PtoX[i] = p[size_t(i - 1)].x, W.PtoY[i] = p[size_t(i - 1)].y, W.PtoZ[i] = p[size_t(i - 1)].z;
+    Ptos_Redim(n + int32_t(mas.size()));
+    for (int32_t i = 1; i <= n + int32_t(mas.size()); ++i) {
+        const nubes::Punto& q = i <= n ? p[size_t(i - 1)] : mas[size_t(i - n - 1)];
+        W.PtoX[i] = q.x, W.PtoY[i] = q.y, W.PtoZ[i] = q.z;
         W.PtoCapa[i] = 1;
     }
     W.Ver_Flags.Polilineas_Ver = 1;
@@ -225,6 +230,12 @@ void BM_Clasico_Con_Repetidos(benchmark::State& st) {
 }
 BENCHMARK(BM_Clasico_Con_Repetidos)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Three points off the corner of the 10 km square, outside the survey: A and B close its border
+// there, and C lies 0.19 mm inside their line, off whole millimetres, as rounding leaves a point
+// computed on it (0.7 mm inside in whole millimetres). The model closes the border with the flat
+// triangle A-C-B, which the border pass takes off.
+const std::vector<nubes::Punto> borde_plano{{-3.00024, 1.00003, 120}, {1.00003, -3.00024, 120}, {-0.99948, -1.00046, 120}};
+
 // The fresh and warm cases: the uniform million points, read into the work before each run.
 std::vector<nubes::Punto> puntos_fresco;
 std::vector<double> fx, fy;
@@ -282,6 +293,7 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     const auto obra_plana = [] { obra(puntos_fresco, 0); };
     const auto obra_roturas = [] { obra(puntos_fresco, 100000); };
+    const auto obra_roturas_borde = [] { obra(puntos_fresco, 100000, 10, borde_plano); };
     int rc = 0;
     if (fresco::Main(argc, argv,
                      {{"calcular_mdt_1M_uniforme", "cgal_delaunay_a_triangulos", [&] { prepara_puntos(), obra_plana(); },
@@ -289,6 +301,8 @@ int main(int argc, char** argv) {
                       {"cgal_delaunay_a_triangulos", "", [&] { prepara_puntos(), obra_plana(); }, cgal_a_triangulos,
                        obra_plana},
                       {"clasico_100k_roturas", "cgal_restringida_100k", prepara_roturas, mdt_rapido, obra_roturas},
+                      {"clasico_100k_roturas_borde_plano", "clasico_100k_roturas", [&] { prepara_roturas(), obra_roturas_borde(); },
+                       mdt_rapido, obra_roturas_borde},
                       {"cgal_restringida_100k", "", prepara_roturas, cgal_restringida}},
                      {}, rc))
         return rc;
