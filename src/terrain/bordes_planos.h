@@ -11,7 +11,8 @@ namespace qlm {
 
 // Takes off the border triangles of the active drawing's model whose third corner lies on their
 // border side (Sobre_Lado), one after the other as each comes to the border, and compacts the
-// list. Returns how many went.
+// list as its clean-up does (MDT_Limpia_Lista), moving it only from the first place that goes.
+// Returns how many went; with none the list is left as it is.
 int32_t Quita_Bordes_Planos();
 
 } // namespace qlm

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qlm {
@@ -40,6 +41,11 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
 
 // Drops the triangles with a corner 0 and compacts the list.
 void MDT_Limpia_Lista();
+
+// Takes the triangles at `quita` (ascending, no repeats, within the list: 0 to the least of NTri
+// and the arrays' upper bounds) out of the active drawing's model; the others close up in order,
+// and the arrays end at the last one (NTri -1 and one blank place when none is left).
+void MDT_Quita_Triangulos(std::span<const int32_t> quita);
 
 // Applies the closed perimeter (kind -200, the first only) and islands (kind -100) polylines on
 // switched-on layers to the model. With `lugar` (the points that stand for each point in the

@@ -24,6 +24,8 @@
 
 #include <QTime>
 
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -127,15 +129,23 @@ Sin_Modelo MDT_Motivo_Sin_Triangulos() {
 }
 
 void MDT_Limpia_Lista() {
-    Trabajo& w = W;
-    int32_t j = -1;
+    const Trabajo& w = W;
     const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
-    for (int32_t i = 0; i <= n; ++i) {
-        if (w.Tri1[i] == 0 || w.Tri2[i] == 0 || w.Tri3[i] == 0) continue;
-        ++j;
-        w.Tri1[j] = w.Tri1[i], w.Tri2[j] = w.Tri2[i], w.Tri3[j] = w.Tri3[i];
-    }
+    const int32_t *t1 = w.Tri1.Datos().data(), *t2 = w.Tri2.Datos().data(), *t3 = w.Tri3.Datos().data();
+    std::vector<int32_t> vacios;
+    for (int32_t i = 0; i <= n; ++i)
+        if (t1[i] == 0 || t2[i] == 0 || t3[i] == 0) vacios.push_back(i);
+    MDT_Quita_Triangulos(vacios);
+}
+
+void MDT_Quita_Triangulos(std::span<const int32_t> quita) {
+    Trabajo& w = W;
+    const int32_t n = std::min({w.NTri, w.Tri1.Limite_Superior(), w.Tri2.Limite_Superior(), w.Tri3.Limite_Superior()});
     if (n < 0) return;
+    // The arrays move only from the first triangle taken out on, in place: a model of millions of
+    // triangles that loses a few is not written again.
+    for (Arreglo<int32_t>* t : {&w.Tri1, &w.Tri2, &w.Tri3}) t->Quita(quita);
+    const int32_t j = n - int32_t(quita.size());
     w.NTri = j;
     const int32_t ub = std::max(j, 0);
     w.Tri1.Redim_Preserve(ub);
