@@ -9,17 +9,19 @@
 namespace qlm {
 
 Puntos_Por_Celdas::Puntos_Por_Celdas(std::span<const double> X, std::span<const double> Y, std::span<const int32_t> puntos) {
-    std::vector<int32_t> validos;
-    validos.reserve(puntos.size());
+    std::vector<int32_t> validos(puntos.size());
+    size_t m = 0;
+    const size_t nx = std::min(X.size(), Y.size());
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     for (const int32_t p : puntos) {
-        if (p < 0 || size_t(p) >= X.size() || size_t(p) >= Y.size()) continue;
+        if (size_t(uint32_t(p)) >= nx) continue;
         const double x = X[size_t(p)], y = Y[size_t(p)];
         if (!std::isfinite(x) || !std::isfinite(y)) continue;
-        if (validos.empty()) xmin = xmax = x, ymin = ymax = y;
+        if (m == 0) xmin = xmax = x, ymin = ymax = y;
         xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
-        validos.push_back(p);
+        validos[m++] = p;
     }
+    validos.resize(m);
     if (validos.empty()) return;
     // About two points to a cell; a side of no extent takes one row or column.
     const double celdas = std::max(1.0, double(validos.size()) / 2);

@@ -49,10 +49,12 @@ private:
         int32_t p;
     };
     // The cell of coordinate v along an axis of n cells of side `lado` from v0 (the first or the
-    // last beyond the ends).
+    // last beyond the ends). Met for every point filed: past the first cell the quotient's whole
+    // part is its floor, and the conversions are the signed ones, an instruction each.
     static size_t celda(double v, double v0, double lado, size_t n) {
-        const double c = std::floor((v - v0) / lado);
-        return c <= 0 ? 0 : c >= double(n - 1) ? n - 1 : size_t(c);
+        const double c = (v - v0) / lado;
+        if (!(c >= 1)) return 0;
+        return c >= double(int64_t(n) - 1) ? n - 1 : size_t(int64_t(c));
     }
     double x_ = 0, y_ = 0, ancho_ = 1, alto_ = 1;
     size_t columnas_ = 1, filas_ = 1;

@@ -54,3 +54,33 @@ TEST(Puntos_Por_Celdas, HallaTodosLosPuntosJuntoAlSegmento) {
         EXPECT_TRUE(hallados.count(7));
     }
 }
+
+// Points on a lattice fall on the cells' boundaries (the cell side a third of a metre, the lattice
+// a quarter: every metre both meet, and the quotient lands on a whole number or a hair below):
+// each lies in one cell and is found from a segment along its row, its column or a diagonal, and
+// from a segment that ends on it.
+TEST(Puntos_Por_Celdas, PuntosEnLosBordesDeLasCeldas) {
+    std::vector<double> X{0}, Y{0};
+    std::vector<int32_t> lista;
+    for (int j = 0; j <= 32; ++j)
+        for (int i = 0; i <= 32; ++i) {
+            X.push_back(500000 + i * 0.25), Y.push_back(4000000 + j * 0.25);
+            lista.push_back(int32_t(X.size()) - 1);
+        }
+    const Puntos_Por_Celdas p(X, Y, lista);
+    const auto halla = [&](double ax, double ay, double bx, double by, double margen) {
+        std::set<int32_t> hallados;
+        p.Junto_Al_Segmento(ax, ay, bx, by, margen, [&](int32_t q) { EXPECT_TRUE(hallados.insert(q).second); });
+        for (const int32_t q : lista)
+            if (distancia(X[size_t(q)], Y[size_t(q)], ax, ay, bx, by) <= margen) EXPECT_TRUE(hallados.count(q)) << q;
+    };
+    for (int k = 0; k <= 32; ++k) {
+        const double v = k * 0.25;
+        for (const double margen : {0.0, 0.0015}) {
+            halla(500000, 4000000 + v, 500008, 4000000 + v, margen);
+            halla(500000 + v, 4000000, 500000 + v, 4000008, margen);
+            halla(500000 + v, 4000000, 500008, 4000008 - v, margen);
+            halla(500000 + v, 4000000 + v, 500000 + v + 0.4, 4000000 + v + 0.1, margen);
+        }
+    }
+}
