@@ -26,7 +26,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
 // How the classic triangulation takes the points repeated in the drawing: of the points within
 // `precision` of each other (in plan, or in space with `en3d`) one takes part for all
 // (Puntos_En_Su_Lugar). With a precision of 0 every point goes to the engine, which takes one
-// point of each millimetre.
+// point of each tenth of a millimetre (MDT_Unidades).
 struct MDT_Repetidos {
     double precision = 0;
     bool en3d = false;

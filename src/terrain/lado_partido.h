@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kernels/puntos_celdas.h"
+#include "kernels/sobre_lado.h"
 
 #include <cstdint>
 #include <utility>
@@ -12,17 +13,10 @@
 
 namespace qlm {
 
-// How far from a side's line a point between its ends may lie and still lie on it (metres): half
-// the millimetre the coordinates are taken to. A point on it at the millimetre (the three points
-// on one line in whole millimetres) lies on it too.
-inline constexpr double Rotura_Sobre_Lado = 0.0005;
-
 // Where point p lies on the side u-v (point indices of the active drawing): its place along the
-// side (the dot product of u-p with u-v on the millimetres, in square millimetres) when it lies
-// between u and v, its own millimetre differing from both, and on the side's line: on it at the
-// millimetre, or within Rotura_Sobre_Lado of it (a point on the line between two others seldom
-// falls on whole millimetres, and rounding would put it off the line); -1 otherwise.
-__int128 Sobre_Lado(int32_t p, int32_t u, int32_t v);
+// side (Lugar_Sobre_Lado: between the ends and within half a millimetre of the line), -1
+// otherwise.
+double Sobre_Lado(int32_t p, int32_t u, int32_t v);
 
 // The points of the active drawing among which sides are split.
 Puntos_Por_Celdas Puntos_Para_Partir(const std::vector<int32_t>& puntos);

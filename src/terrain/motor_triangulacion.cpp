@@ -1,5 +1,7 @@
 #include "terrain/motor_triangulacion.h"
 
+#include "kernels/mdt_unidades.h"
+
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/box_intersection_d.h>
 #include <CGAL/intersections.h>
@@ -194,12 +196,15 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     std::vector<K::Point_2> puntos;
     puntos.reserve(size_t(n) + 1);
     puntos.emplace_back(0, 0);
-    // Every decision is taken on the millimetres the points are given in: whole numbers of them
-    // from the first point, exact in the library's tests, so that three points on one line to the
-    // millimetre never make a triangle.
-    const auto mm = [](double v) { return std::nearbyint(v * 1000); };
-    const double x0 = mm(X_[1]), y0 = mm(Y_[1]);
-    for (int32_t i = 1; i <= n; ++i) puntos.emplace_back(mm(X_[i]) - x0, mm(Y_[i]) - y0);
+    // Every decision is taken on the models' units (MDT_Unidades): whole numbers of them, exact in
+    // the library's tests, so that three points on one line in them never make a triangle. They
+    // count from the point of least X, as the fast triangulation counts them, so that both take
+    // the same points for the same numbers.
+    int32_t origen = 1;
+    for (int32_t i = 2; i <= n; ++i)
+        if (X_[i] < X_[origen]) origen = i;
+    const double x0 = X_[origen], y0 = Y_[origen];
+    for (int32_t i = 1; i <= n; ++i) puntos.emplace_back(MDT_Unidades(X_[i], x0), MDT_Unidades(Y_[i], y0));
     const std::vector<CDT::Vertex_handle> vh = inserta_puntos(cdt, puntos, 1);
     for (int32_t i = 1; i <= n; ++i)
         if (vh[size_t(i)]->info().i != i) repetidos_.push_back({i, vh[size_t(i)]->info().i});
@@ -222,7 +227,7 @@ void Motor_Triangulacion::Ejecuta(double lado_maximo) {
     for (size_t k = 0; k < forzados.size(); ++k)
         if (entra[k]) cdt.insert_constraint(forzados[k].first, forzados[k].second);
         else cruzados_.push_back(numero[k]);
-    const double max2 = lado_maximo * 1000 * lado_maximo * 1000;
+    const double max2 = lado_maximo * MDT_Unidades_Por_Metro * lado_maximo * MDT_Unidades_Por_Metro;
     // A forced piece longer than the longest side allowed can be the side of no triangle kept:
     // it is set free, so that the triangles about it are those the points alone give, and
     // named. Each forced segment is walked from its start through the points the library split

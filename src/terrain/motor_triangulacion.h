@@ -27,8 +27,8 @@ public:
     // left out.
     void Pon_Datos(const Arreglo<double>& X, const Arreglo<double>& Y, const Arreglo<double>& Z,
                    const Arreglo<int32_t>& Desde, const Arreglo<int32_t>& Hasta);
-    // Triangulates on the points' millimetres (closer points count as one, the first of them);
-    // triangles with a side longer than `lado_maximo` are left out.
+    // Triangulates on the models' units, tenths of a millimetre (MDT_Unidades: closer points count
+    // as one, the first of them); triangles with a side longer than `lado_maximo` are left out.
     void Ejecuta(double lado_maximo);
     // The segments (numbers k) the last run left out because they cross a shorter one.
     const std::vector<int32_t>& Cruzados() const { return cruzados_; }
@@ -38,7 +38,7 @@ public:
     // The triangles the last run left out because a side of theirs is longer than the longest
     // side allowed.
     int32_t Triangulos_Largos() const { return triangulos_largos_; }
-    // The points the last run left out because an earlier one takes their millimetre: pairs of
+    // The points the last run left out because an earlier one takes their unit: pairs of
     // positions (the point left out, the point in its place), ascending.
     const std::vector<std::pair<int32_t, int32_t>>& Repetidos() const { return repetidos_; }
     // The triangles at 0..n, corners as point positions 1..n, clockwise; n is -1 (or less) when

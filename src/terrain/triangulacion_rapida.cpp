@@ -8,6 +8,7 @@
 #include "platform/ajustes.h"
 #include "platform/cede.h"
 #include "work/ventana.h"
+#include "kernels/mdt_unidades.h"
 #include "terrain/delaunay.h"
 #include "work/mdt_estado.h"
 
@@ -25,9 +26,10 @@ const QString Grupo = QStringLiteral("Quiloma");
 const QString Control = QStringLiteral("Control");
 const QString Abortar = QStringLiteral("Abortar");
 
-// Rounds to the nearest 32-bit integer, halves to even; out of range is the overflow error.
-int32_t entero(double v) {
-    const double r = std::nearbyint(v);
+// Coordinate v in the models' units from `origen` (MDT_Unidades) as a 32-bit integer; out of range
+// is the overflow error.
+int32_t entero(double v, double origen) {
+    const double r = MDT_Unidades(v, origen);
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) Lanza_Desbordamiento();
     return int32_t(r);
 }
@@ -69,7 +71,7 @@ bool triangula(const std::vector<Punto_Usado>& usados, double lado_maximo, std::
     std::vector<double> x(size_t(m) + 1), y(size_t(m) + 1); // the coordinates in X order
     for (int32_t k = 1; k <= m; ++k) {
         const Punto_Usado& p = usados[size_t(orden[k] - 1)];
-        v[size_t(k)] = {entero((p.x - p0.x) * 10000), entero((p.y - p0.y) * 10000), p.indice};
+        v[size_t(k)] = {entero(p.x, p0.x), entero(p.y, p0.y), p.indice};
         x[size_t(k)] = p.x, y[size_t(k)] = p.y;
     }
 

@@ -15,12 +15,14 @@
 #include "view/mdt_tocado.h"
 #include "terrain/puntos_preparacion.h"
 #include "terrain/sanea_rotura.h"
+#include "kernels/sobre_lado.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iomanip>
 #include <random>
 #include <set>
 #include <utility>
@@ -544,6 +546,74 @@ TEST(MDT_Calcular, PuntoSobreUnaRoturaLaParte) {
             EXPECT_EQ(triadas_del_modelo(), cgal);
         }
     }
+}
+
+// Half a millimetre off a breakline's side, or inside the survey's border, on either side of the
+// line and whatever its decimals: a point within it splits the side (the border runs through it),
+// one farther off leaves the side whole (the flat triangle stays on the border), in both methods.
+// The level line's millimetres round down, so rounding would bring the points below it onto it and
+// those above off it; the slanted one has any decimals. The test itself, on random sides at random
+// decimals, takes every point within the half millimetre and none beyond.
+TEST(MDT_Calcular, MedioMilimetroAAmbosLadosDeUnaRotura) {
+    using Punto = std::pair<double, double>;
+    const std::pair<Punto, Punto> lineas[] = {{{500000.0002, 4000010.0004}, {500044.0003, 4000010.0004}},
+                                              {{500000.1237, 4000000.4561}, {500026.5251, 4000035.6589}}};
+    for (const auto& [A, B] : lineas)
+        for (const double mm : {0.49, 0.5, 0.51, 0.6, 0.8})
+            for (const int lado : {1, -1})
+                for (const bool borde : {false, true}) {
+                    // The point off the middle of A-B, to its left (1) or its right (-1).
+                    const double ex = B.first - A.first, ey = B.second - A.second, l = std::hypot(ex, ey);
+                    const Punto P{(A.first + B.first) / 2 - lado * ey / l * mm / 1000, (A.second + B.second) / 2 + lado * ex / l * mm / 1000};
+                    // On the border the survey lies on the point's side (left of the first two).
+                    const Punto a = lado == 1 || !borde ? A : B, b = lado == 1 || !borde ? B : A;
+                    Rotura_Con_Punto caso{"", {a, b, P}, {}, {}, {}, {}, borde, false};
+                    if (!borde) caso.roturas = {{1, 2}};
+                    const bool dentro = mm <= 0.5;
+                    for (int metodo = 0; metodo < 2; ++metodo) {
+                        SCOPED_TRACE(testing::Message() << std::setprecision(13) << A.second << ", " << lado * mm << " mm"
+                                                        << (borde ? ", border" : ", breakline") << (metodo ? ", classic" : ", fast"));
+                        modelo_con_punto(caso, metodo, false);
+                        ASSERT_GT(W.NTri, 100);
+                        EXPECT_EQ(hay_lado(1, 2), !dentro);
+                        if (dentro) EXPECT_TRUE(hay_lado(1, 3) && hay_lado(3, 2));
+                    }
+                }
+    std::mt19937_64 rng{9};
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int k = 0; k < 20000; ++k) {
+        const double ax = 500000 + 1000 * u(rng), ay = 4000000 + 1000 * u(rng), rumbo = 6.2831853 * u(rng), l = 1 + 60 * u(rng);
+        const double bx = ax + l * std::cos(rumbo), by = ay + l * std::sin(rumbo), t = 0.05 + 0.9 * u(rng);
+        for (const double mm : {0.3, 0.49, 0.5, 0.51, 0.6, 0.74, 0.9})
+            for (const int lado : {1, -1}) {
+                const double d = lado * mm / 1000;
+                const double px = ax + t * (bx - ax) - d * std::sin(rumbo), py = ay + t * (by - ay) + d * std::cos(rumbo);
+                ASSERT_EQ(Lugar_Sobre_Lado(px, py, ax, ay, bx, by) >= 0, mm <= 0.5)
+                    << std::setprecision(17) << ax << " " << ay << " " << bx << " " << by << " " << lado * mm << " mm";
+            }
+    }
+}
+
+// The two methods decide on the same units from the same point, so on a survey with any decimals
+// they give the same triangles (the classic one decided on whole millimetres, which turned some of
+// its triangles from the fast one's).
+TEST(MDT_Calcular, LosDosMetodosDanElMismoModeloConDecimales) {
+    Triadas modelos[2];
+    for (int metodo = 0; metodo < 2; ++metodo) {
+        Estado_Reiniciar();
+        const int32_t c = capa("Terreno");
+        std::mt19937_64 rng{21};
+        std::uniform_real_distribution<double> u(0, 300);
+        Ptos_Redim(20000);
+        for (int32_t i = 1; i <= 20000; ++i)
+            W.PtoX[i] = 500000 + u(rng), W.PtoY[i] = 4000000 + u(rng), W.PtoZ[i] = 100 + u(rng) / 30, W.PtoCapa[i] = int16_t(c);
+        Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+        if (metodo == 0) Calcula_MDT(0, 0);
+        else Calcula_MDT2(0, 0, 0, 0);
+        ASSERT_GT(W.NTri, 39000);
+        modelos[metodo] = triadas_del_modelo();
+    }
+    EXPECT_TRUE(modelos[0] == modelos[1]);
 }
 
 // A side is split at the points on it in their order along it, a level side as well; a point a
