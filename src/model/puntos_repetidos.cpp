@@ -6,6 +6,7 @@
 #include "core/error_vb.h"
 #include "core/numeros_texto.h"
 #include "core/ordenar.h"
+#include "core/orden_radix.h"
 #include "work/proceso.h"
 #include "platform/ajustes.h"
 #include "platform/cede.h"
@@ -13,8 +14,10 @@
 #include "platform/dialogos.h"
 #include "work/ventana.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -32,10 +35,20 @@ bool es_bim(const Trabajo& t, int32_t i) { return t.PtoCod[i] == QLatin1String("
 
 } // namespace
 
-std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d) {
+Arreglo<int32_t> Repetidos_Orden(const Trabajo& t) {
+    const int32_t n = std::max(t.NPuntos, 0);
+    const auto x = t.PtoX.Datos();
+    if (x.size() <= size_t(n)) Lanza_Subindice();
+    const std::vector<int32_t> o = Orden_Estable(x.subspan(1, size_t(n)));
     Arreglo<int32_t> orden;
-    if (t.NPuntos >= 1) Ordena_Double_Index(t.NPuntos, t.PtoX, orden);
-    return Repetidos_Busca(t, precision, en3d, orden);
+    orden.Redim(n);
+    auto d = orden.Datos_Escritura();
+    for (size_t k = 0; k < o.size(); ++k) d[k + 1] = o[k] + 1;
+    return orden;
+}
+
+std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d) {
+    return Repetidos_Busca(t, precision, en3d, Repetidos_Orden(t));
 }
 
 std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d, const Arreglo<int32_t>& orden) {
@@ -95,8 +108,7 @@ void Puntos_sin_Repetir_3(double& precision, int16_t& en3d, int32_t& cuenta) {
     Guarda_Procedimiento(QStringLiteral("Puntos_sin_Repetir_3"), [&] {
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Analizando puntos repetidos en 2D"));
         Ventana().Etiqueta_XYZ_Pon(1, QString());
-        Arreglo<int32_t> orden;
-        if (W.NPuntos >= 1) Ordena_Double_Index(W.NPuntos, W.PtoX, orden);
+        const Arreglo<int32_t> orden = Repetidos_Orden(W);
         const std::vector<int32_t> de = Repetidos_Busca(W, precision, en3d == -1, orden);
         const int32_t n = W.NPuntos;
         if (cuenta_solo) {

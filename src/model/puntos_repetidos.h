@@ -10,13 +10,19 @@
 
 namespace qlm {
 
+// The points 1..NPuntos of `t` in the order their places are searched: ascending X, equal X in
+// the order of their numbers (orden(1..n), element 0 holding 0). The first point of a place in it
+// is the one kept, here as in the fast triangulation's filter.
+Arreglo<int32_t> Repetidos_Orden(const Trabajo& t);
+
 // Kernel: for each point 1..NPuntos, 0 when it is kept, else the kept point it repeats. Points are
-// visited in ascending X (to about a thousandth); each unmarked point that is not "BIM" scans the
+// visited in the order of Repetidos_Orden; each unmarked point that is not "BIM" scans the
 // following unmarked points until one lies more than `precision` further in X, and marks those
 // within `precision` (plan distance, or in space when `en3d`). The same result as comparing every
 // pair in that order, without visiting the points already marked.
 std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d);
-// The same with the X order (Ordena_Double_Index of PtoX) already at hand.
+// The same with an X order already at hand (that of Repetidos_Orden, or one that steps back in X
+// by less than the precision).
 std::vector<int32_t> Repetidos_Busca(const Trabajo& t, double precision, bool en3d, const Arreglo<int32_t>& orden);
 
 // Merges the repeats into their kept points and deletes them. `cuenta` -1 on entry only counts

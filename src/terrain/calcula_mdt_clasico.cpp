@@ -49,6 +49,7 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
     MDT_Estado.Triangulos_Largos = 0;
     MDT_Estado.Puntos_Triangulados = 0;
     MDT_Estado.Puntos_Fuera.clear();
+    MDT_Estado.Vertices_Llevados.clear();
     try {
         Trabajo& w = W;
         const int32_t np = w.NPuntos;
@@ -118,6 +119,9 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
         // method splits them: forced whole beside such a point it would leave a triangle of no
         // area, its ends and the point. The pieces keep the side's own ends.
         const auto en_modelo = [&](int32_t p) { return p >= 1 && p <= np ? en_lugar[size_t(p)] : 0; };
+        for (const auto& lado : lados)
+            for (const int32_t v : {lado.first, lado.second})
+                if (en_modelo(v) != 0 && en_modelo(v) != v) MDT_Estado.Vertices_Llevados.push_back({v, en_modelo(v)});
         if (!lados.empty()) {
             const Puntos_Por_Celdas puntos = Puntos_Para_Partir(punto_de);
             std::vector<std::pair<int32_t, int32_t>> tramos;
@@ -290,6 +294,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
                  QStringLiteral(" metros \r\n\r\n") + Hora_Texto(inicio) + QStringLiteral(" --> ") + Hora_Texto(ahora);
         if (nota.size() > 10) texto += QStringLiteral("\r\n\r\nNota:") + nota;
         if (!fuera.empty()) texto += QStringLiteral("\r\n\r\n") + Nota_Puntos_Fuera(fuera, 0);
+        texto += Nota_Vertices_Llevados(MDT_Estado.Vertices_Llevados);
         const QString notas = Notas_Roturas_Omitidas();
         texto += notas;
         MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), titulo);

@@ -196,6 +196,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         paso = 1;
         MDT_Estado.Roturas_Cruzadas.clear();
         MDT_Estado.Roturas_Largas.clear();
+        MDT_Estado.Vertices_Llevados.clear();
         MDT_Estado.Proceso_Calculo = calculo::Triangulando;
         MDT_Abortar_Pon(QStringLiteral("No"));
         Limpia_Polis();
@@ -231,10 +232,22 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
             sin_modelo(Sin_Modelo::Pocos_Puntos, conservados);
             return;
         }
+        // With polylines, the point that stands in the model for each point: itself when kept, the
+        // point the filter kept at its place when left out. Breaklines and closed polylines run
+        // through it.
+        std::vector<int32_t> lugar;
+        if (w.NPol > 0 && w.Ver_Flags.Polilineas_Ver == 1) {
+            lugar.assign(size_t(std::max(w.NPuntos, 0)) + 1, 0);
+            const auto u = std::as_const(usados).Datos();
+            for (size_t p = 1; p < lugar.size() && p < u.size(); ++p)
+                if (u[p] == -1) lugar[p] = int32_t(p);
+            for (const auto& [p, q] : MDT_Estado.Puntos_Fuera)
+                if (p >= 1 && size_t(p) < lugar.size()) lugar[size_t(p)] = q;
+        }
         int32_t nroturas = 0, cruces = 0, repetidas = 0, cortas = 0;
         if (w.NPol > 0 && w.Ver_Flags.Polilineas_Ver == 1) {
             Sanea_rotura(nroturas, ini, fin, cruces, repetidas, cortas, avisos, usados, o.Excluir_Cota_Cero,
-                         &MDT_Estado.Roturas_Cruzadas);
+                         &MDT_Estado.Roturas_Cruzadas, &lugar, &MDT_Estado.Vertices_Llevados);
             // A side longer than the longest side allowed would give triangles the model refuses.
             Quita_Roturas_Largas(nroturas, ini, fin, o.Distancia_Max, MDT_Estado.Roturas_Largas);
         }
@@ -274,7 +287,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         paso = 16;
         if (w.Ver_Flags.Polilineas_Ver == 1) {
             Pol_Sanea();
-            MDT_Islas_Y_Perimetro();
+            MDT_Islas_Y_Perimetro(lugar.empty() ? nullptr : &lugar);
         }
         paso = 17;
         paso = 18;
@@ -297,6 +310,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         if (o.Distancia_Filtro > 0.001)
             texto += QStringLiteral("\r\n\r\nNota: Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
         if (!fuera.empty()) texto += QStringLiteral("\r\n\r\n") + Nota_Puntos_Fuera(fuera, o.Distancia_Filtro);
+        texto += Nota_Vertices_Llevados(MDT_Estado.Vertices_Llevados);
         const QString notas = Notas_Roturas_Omitidas();
         texto += notas;
         MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), titulo);

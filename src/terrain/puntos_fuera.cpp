@@ -1,8 +1,9 @@
 #include "terrain/puntos_fuera.h"
 
 #include "core/numeros_texto.h"
-#include "core/ordenar.h"
 #include "model/puntos_repetidos.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +37,7 @@ std::vector<int32_t> Puntos_En_Su_Lugar(const Trabajo& t, double precision, bool
         for (int32_t p = 1; p <= n; ++p) lugar[size_t(p)] = toma(p) ? p : 0;
         return lugar;
     }
-    Arreglo<int32_t> orden;
-    Ordena_Double_Index(n, t.PtoX, orden);
+    const Arreglo<int32_t> orden = Repetidos_Orden(t);
     const std::vector<int32_t> de = Repetidos_Busca(t, precision, en3d, orden);
     const auto sitio = [&](int32_t p) { return de[size_t(p)] != 0 && !es_bim(t, p) ? de[size_t(p)] : p; };
     // Each place's point, in X order: the first that takes part, passed over for the first one
@@ -76,6 +76,43 @@ QString Nota_Puntos_Fuera(std::vector<std::pair<int32_t, int32_t>> fuera, double
                  num(t.PtoY[p]) + QStringLiteral(" Z=") + num(t.PtoZ[p]) + QStringLiteral(": el MDT toma el punto ") + nombre(t, q) +
                  (d >= 0.0005 ? QStringLiteral(" a ") + num(d) + QStringLiteral(" m") : QString()) + QStringLiteral(", Z=") +
                  num(t.PtoZ[q]);
+    }
+    if (n > nombrados) texto += QStringLiteral("\r\n   y ") + QString::number(n - nombrados) + QStringLiteral(" más.");
+    return texto;
+}
+
+QString Nota_Vertices_Llevados(std::vector<std::pair<int32_t, int32_t>> llevados) {
+    std::sort(llevados.begin(), llevados.end());
+    llevados.erase(std::unique(llevados.begin(), llevados.end()), llevados.end());
+    if (llevados.empty()) return {};
+    const Trabajo& t = W;
+    const size_t n = llevados.size(), nombrados = std::min(n, Fuera_Nombrados);
+    // The polylines of each named vertex.
+    std::vector<QStringList> polilineas(nombrados);
+    for (int32_t i = 1; i <= t.NPol; ++i) {
+        const qlm::Poli_Datos& pd = t.Poli_Datos[i];
+        if (pd.Capa < 0 || pd.Capa > t.Capa_Datos.Limite_Superior() || t.Capa_Datos[pd.Capa].Activa == 0) continue;
+        const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
+        for (size_t k = 0; k < nombrados; ++k)
+            for (int32_t j = 1; j <= nv; ++j)
+                if (pd.Vertices[j] == llevados[k].first) {
+                    polilineas[k] << QString::number(i);
+                    break;
+                }
+    }
+    QString texto = n == 1 ? QStringLiteral("\r\n\r\nUn vértice de línea de rotura está en un punto que queda fuera del MDT; "
+                                            "la línea pasa por el punto que el MDT toma en su lugar:")
+                           : QStringLiteral("\r\n\r\n") + QString::number(n) +
+                                 QStringLiteral(" vértices de líneas de rotura están en puntos que quedan fuera del MDT; "
+                                                "las líneas pasan por los puntos que el MDT toma en su lugar:");
+    for (size_t k = 0; k < nombrados; ++k) {
+        const auto [p, q] = llevados[k];
+        if (p < 1 || q < 1 || p > t.NPuntos || q > t.NPuntos) continue;
+        const QStringList& l = polilineas[k];
+        const QString de = l.isEmpty() ? QString()
+                                       : (l.size() == 1 ? QStringLiteral(" (polilínea nº ") : QStringLiteral(" (polilíneas nº ")) +
+                                             l.join(QStringLiteral(", ")) + u')';
+        texto += QStringLiteral("\r\n   Punto ") + nombre(t, p) + de + QStringLiteral(": pasa por el punto ") + nombre(t, q);
     }
     if (n > nombrados) texto += QStringLiteral("\r\n   y ") + QString::number(n - nombrados) + QStringLiteral(" más.");
     return texto;

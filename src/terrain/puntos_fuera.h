@@ -17,9 +17,9 @@ namespace qlm {
 // For each point 0..NPuntos of `t`, the point that stands for it in the classic model: itself,
 // another point of its place, or 0 when no point of its place takes part. A place is a point kept
 // by the search of repeated points (Repetidos_Busca at `precision`, in plan, or in space with
-// `en3d`) with the points that repeat it; of those that take part (`toma`), the first in X order
-// with a height stands for it, else the first: the point, and the height, that merging them
-// would keep. A point coded "BIM" is a place of its own. A precision of 0 or less searches
+// `en3d`) with the points that repeat it; of those that take part (`toma`), the first in the
+// search's order (Repetidos_Orden) with a height stands for it, else the first: the point, and
+// the height, that merging them would keep. A point coded "BIM" is a place of its own. A precision of 0 or less searches
 // nothing: each point that takes part stands for itself.
 std::vector<int32_t> Puntos_En_Su_Lugar(const Trabajo& t, double precision, bool en3d,
                                         const std::function<bool(int32_t)>& toma);
@@ -29,6 +29,12 @@ std::vector<int32_t> Puntos_En_Su_Lugar(const Trabajo& t, double precision, bool
 // the model took there. `distancia`: the filter distance of the fast method (0.001 or less for
 // the points repeated in plan). Empty when none was left out.
 QString Nota_Puntos_Fuera(std::vector<std::pair<int32_t, int32_t>> fuera, double distancia);
+
+// The note of a model's report on the breakline vertices whose points it left out (pairs: the
+// vertex's point, the point the model took there, through which the breakline passes): how many,
+// and the first few by point number with their polylines (on switched-on layers) and the point
+// taken. Empty when there are none; otherwise it begins with a blank line.
+QString Nota_Vertices_Llevados(std::vector<std::pair<int32_t, int32_t>> llevados);
 
 // The point the active model takes at the place of point p: p when it is a corner of a triangle
 // (or no model is there), else the nearest corner within a millimetre and a half of it in plan

@@ -73,7 +73,8 @@ void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, cons
 
 void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int32_t& cruces, int32_t& repetidas,
                   int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero,
-                  std::vector<std::pair<int32_t, int32_t>>* cruzados) {
+                  std::vector<std::pair<int32_t, int32_t>>* cruzados, const std::vector<int32_t>* lugar,
+                  std::vector<std::pair<int32_t, int32_t>>* llevados) {
     Trabajo& w = W;
     if (w.Ver_Flags.Polilineas_Ver == 0) {
         n = 0;
@@ -90,6 +91,11 @@ void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int3
         int16_t partes = 100;
         int32_t pp = Progreso_Paso(npol, partes, 0);
         auto usado = [&](int32_t p) { return p >= 1 && p <= usados.Limite_Superior() && p <= w.NPuntos && usados[p] == -1; };
+        // The point the model has at a vertex's place: its own, or the one the filter kept there.
+        auto en_modelo = [&](int32_t p) {
+            if (lugar) return p >= 1 && size_t(p) < lugar->size() && usado((*lugar)[size_t(p)]) ? (*lugar)[size_t(p)] : 0;
+            return usado(p) ? p : 0;
+        };
         for (int32_t i = 1; i <= npol; ++i) {
             if (MDT_Estado.Proceso_Calculo == calculo::Curvado) {
                 MDT_Estado.Proceso_Calculo = calculo::Abortado_O_Roturas;
@@ -101,9 +107,13 @@ void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int3
             progreso(i, pp, npol, false);
             paso = 3;
             const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
+            for (int32_t j = 1; j <= nv && llevados; ++j) {
+                const int32_t v = pd.Vertices[j], m = en_modelo(v);
+                if (m != 0 && m != v) llevados->push_back({v, m});
+            }
             for (int32_t j = 2; j <= nv; ++j) {
-                const int32_t a = pd.Vertices[j - 1], b = pd.Vertices[j];
-                if (!usado(a) || !usado(b)) continue;
+                const int32_t a = en_modelo(pd.Vertices[j - 1]), b = en_modelo(pd.Vertices[j]);
+                if (a == 0 || b == 0) continue;
                 if (!(excluir_cota_cero < 1 || w.PtoZ[b] != 0 || w.PtoZ[a] != 0)) continue;
                 ++n;
                 if (n > sitio) {
@@ -214,8 +224,17 @@ std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, 
     const Trabajo& w = W;
     std::vector<int32_t> r;
     const auto valido = [&](int32_t p) { return p >= 1 && p <= w.NPuntos; };
+    // A vertex the last model carried to another point of its place stands there for it.
+    const std::map<int32_t, int32_t> llevado(MDT_Estado.Vertices_Llevados.begin(), MDT_Estado.Vertices_Llevados.end());
+    const auto en_modelo = [&](int32_t p) {
+        const auto it = llevado.find(p);
+        return it == llevado.end() ? p : it->second;
+    };
     // Point p on the closed side u-v, as the sides are split.
-    const auto sobre = [&](int32_t p, int32_t u, int32_t v) { return p == u || p == v || Sobre_Lado(p, u, v) >= 0; };
+    const auto sobre = [&](int32_t p, int32_t u, int32_t v) {
+        const int32_t mu = en_modelo(u), mv = en_modelo(v);
+        return p == u || p == v || p == mu || p == mv || Sobre_Lado(p, mu, mv) >= 0;
+    };
     if (tramos.empty()) return r;
     for (int32_t i = 1; i <= w.NPol; ++i) {
         const qlm::Poli_Datos& pd = w.Poli_Datos[i];

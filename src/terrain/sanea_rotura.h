@@ -16,13 +16,17 @@ namespace qlm {
 // switched-on layers whose two ends are used (usados -1) and not both at Z = 0 when
 // excluir_cota_cero is 1 or more; then splits, drops short (< 0.03 m) and repeated segments and,
 // of two crossing segments, the longer one. The counters add what was dropped; `cruzados`, when
-// given, receives the segments dropped for crossing.
+// given, receives the segments dropped for crossing. With `lugar` (for each point, the used point
+// that stands for it in the model, 0 for none) a side runs between the points that stand for its
+// ends, and `llevados` receives each vertex so carried to another point (its point and that one).
 void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int32_t& cruces, int32_t& repetidas,
                   int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero,
-                  std::vector<std::pair<int32_t, int32_t>>* cruzados = nullptr);
+                  std::vector<std::pair<int32_t, int32_t>>* cruzados = nullptr, const std::vector<int32_t>* lugar = nullptr,
+                  std::vector<std::pair<int32_t, int32_t>>* llevados = nullptr);
 
 // The polylines on switched-on layers that hold one of the segments (point pairs): as a side, or
-// as a piece of a side split at points lying on it. Ascending.
+// as a piece of a side split at points lying on it, a vertex the last model carried to another
+// point of its place (MDT_Estado.Vertices_Llevados) standing at that point. Ascending.
 std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, int32_t>>& tramos);
 
 // The note of a model's report on the breaklines (point pairs) left out for crossing: how many,

@@ -44,6 +44,9 @@ struct MDT_Estado_Tipo {
     // The points the last model left out because another takes their place (pairs: the point
     // left out, the point the model took there), which its report names. They stay in the drawing.
     std::vector<std::pair<int32_t, int32_t>> Puntos_Fuera;
+    // Of those, the breakline vertices (pairs: the vertex's point, the point the model took): the
+    // breaklines pass through the point the model took, and its report says so.
+    std::vector<std::pair<int32_t, int32_t>> Vertices_Llevados;
 };
 inline MDT_Estado_Tipo MDT_Estado;
 inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};

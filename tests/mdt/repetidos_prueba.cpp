@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -133,9 +134,14 @@ TEST(Calcular_MDT, ClasicoDejaLosPuntosRepetidosEnElDibujo) {
             << texto.toStdString();
         // The first five by number: the wall's points at one place, where they are and what the
         // model took there; the rest counted.
-        EXPECT_EQ(texto.count(QStringLiteral("\r\n   Punto ")), 5) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral(" en X=")), 5) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("\r\n   y 3 más."))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral(" Y=30.500 Z="))) << texto.toStdString();
+        // The breakline vertices among them: the breaklines pass through the point taken.
+        EXPECT_TRUE(texto.contains(QStringLiteral("\r\n\r\n5 vértices de líneas de rotura están en puntos que quedan fuera del MDT; "
+                                                  "las líneas pasan por los puntos que el MDT toma en su lugar:")))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("\r\n   Punto 10 (polilínea nº 2): pasa por el punto 9"))) << texto.toStdString();
 
         Ejecuta_Orden(QString(Cod::Deshacer));
         EXPECT_FALSE(Hay_Triangulos(W));
@@ -164,12 +170,13 @@ TEST(Calcular_MDT, UnPuntoSinCotaCedeSuLugarAlMedido) {
     EXPECT_EQ(con_medido, 4);
 }
 
-// Where the model left out a point with a lower number than the one it took at that place, a
-// pick there acts on the model's point: deleting the triangles around it takes those of the
-// point the model has there.
+// Where the model left out a point with a lower number than the one it took at that place (the
+// wall's foot at x = 24 surveyed 0.4 mm west of its top, so first in X), a pick there acts on the
+// model's point: deleting the triangles around it takes those of the point the model has there.
 TEST(Calcular_MDT, ElegirUnPuntoDejadoFueraTomaElDelModelo) {
     Estado_Reiniciar();
     ladera_con_muro();
+    W.PtoX[10] -= 0.0004;
     Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
     Ejecuta_Orden(QString(Cod::Calcular_MDT));
     std::vector<char> vertice(size_t(W.NPuntos) + 1, 0);
@@ -177,7 +184,7 @@ TEST(Calcular_MDT, ElegirUnPuntoDejadoFueraTomaElDelModelo) {
         for (int32_t p : {W.Tri1[i], W.Tri2[i], W.Tri3[i]}) vertice[size_t(p)] = 1;
     int32_t fuera = 0, tomado = 0;
     for (int32_t p = 1; p < 26 && fuera == 0; ++p)
-        if (!vertice[size_t(p)] && vertice[size_t(p + 1)] && W.PtoX[p] == W.PtoX[p + 1] && W.PtoY[p] == W.PtoY[p + 1])
+        if (!vertice[size_t(p)] && vertice[size_t(p + 1)] && std::hypot(W.PtoX[p] - W.PtoX[p + 1], W.PtoY[p] - W.PtoY[p + 1]) < 0.001)
             fuera = p, tomado = p + 1;
     ASSERT_GT(fuera, 0) << "no wall place whose lower-numbered point was left out";
     const int32_t antes = W.NTri;
@@ -190,15 +197,18 @@ TEST(Calcular_MDT, ElegirUnPuntoDejadoFueraTomaElDelModelo) {
 }
 
 // The fast method left its filtered points in the drawing already; its report now names them: at
-// 1 mm the 8 repeated in plan, at 0.5 m the 6 wall tops 2 cm from their feet besides, and the
-// ground point (40, 30) just 0.5 m from a foot.
+// 1 mm the 8 repeated in plan (5 of them breakline vertices, carried to the points kept there), at
+// 0.5 m the 6 wall tops 2 cm from their feet besides, and the ground point (40, 30) just 0.5 m
+// from a foot.
 TEST(Calcula_MDT, RapidoNombraLosPuntosQueFiltra) {
     const struct {
         const char* filtro;
         const char* nota;
         const char* primero;
     } casos[] = {
-        {"0.001", "8 puntos repetidos en planta quedan fuera del MDT y siguen en el dibujo:", "\r\n   y 3 más."},
+        {"0.001", "8 puntos repetidos en planta quedan fuera del MDT y siguen en el dibujo:",
+         "\r\n\r\n5 vértices de líneas de rotura están en puntos que quedan fuera del MDT; las líneas pasan por los puntos "
+         "que el MDT toma en su lugar:\r\n   Punto 6 (polilínea nº 1): pasa por el punto 5"},
         {"0.5", "15 puntos a 0.500 m o menos de otros quedan fuera del MDT y siguen en el dibujo:", " a 0.020 m, Z="},
     };
     for (const auto& c : casos) {

@@ -54,10 +54,13 @@ TEST(Repetidos, IndiceIgualQuePares) {
             t.PtoZ[i] = std::floor(u(g) * 3) * 0.005;
             if (i % 37 == 0) t.PtoCod[i] = QStringLiteral("BIM");
         }
-        Arreglo<int32_t> orden;
-        Ordena_Double_Index(t.NPuntos, t.PtoX, orden);
-        for (bool en3d : {false, true})
-            EXPECT_EQ(Repetidos_Busca(t, 0.01, en3d), por_pares(t, orden, 0.01, en3d));
+        // The search's own order, and the sort's by thousandths, which may step back a little.
+        Arreglo<int32_t> milesimas;
+        Ordena_Double_Index(t.NPuntos, t.PtoX, milesimas);
+        for (bool en3d : {false, true}) {
+            EXPECT_EQ(Repetidos_Busca(t, 0.01, en3d), por_pares(t, Repetidos_Orden(t), 0.01, en3d));
+            EXPECT_EQ(Repetidos_Busca(t, 0.01, en3d, milesimas), por_pares(t, milesimas, 0.01, en3d));
+        }
     }
 }
 

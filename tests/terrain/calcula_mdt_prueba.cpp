@@ -616,6 +616,98 @@ TEST(MDT_Calcular, LosDosMetodosDanElMismoModeloConDecimales) {
     EXPECT_TRUE(modelos[0] == modelos[1]);
 }
 
+// A breakline vertex at the place of another survey point (a kerb's top over its foot, or two
+// breakline points measured at one place): the model keeps one point of the place, the same in
+// both methods (the first in X, of equal X the lower number), and every side of the breakline
+// runs to it: both methods give the same model, CGAL's constrained triangulation of the points
+// kept with the breakline carried so, and the report says which vertex went to which point.
+TEST(MDT_Calcular, RoturaPorUnPuntoRepetidoPasaPorElQueTomaElModelo) {
+    const double x0 = 500000.123, y0 = 4000000.456;
+    const struct {
+        const char* nombre;
+        std::vector<std::array<double, 3>> puntos;
+        std::vector<int32_t> rotura;
+        int32_t fuera, tomado;
+        std::vector<std::pair<int32_t, int32_t>> lados;
+    } casos[] = {
+        {"kerb",
+         {{x0 + 40, y0 + 40, 103.1}, {x0, y0 + 37.123, 104}, {x0 + 20, y0 + 42.456, 104}, {x0 + 40, y0 + 40, 103.25},
+          {x0 + 60, y0 + 43.789, 104}, {x0 + 80, y0 + 38.766, 104}},
+         {2, 3, 4, 5, 6}, 4, 1, {{2, 3}, {3, 1}, {1, 5}, {5, 6}}},
+        {"two breakline points at one place",
+         {{x0 + 30, y0 + 30, 104}, {x0 + 30, y0 + 30, 103.8}, {x0 + 50, y0 + 41.234, 104}}, {1, 2, 3}, 2, 1, {{1, 3}}},
+    };
+    for (const auto& caso : casos) {
+        Triadas modelos[2];
+        for (int metodo = 0; metodo < 2; ++metodo) {
+            SCOPED_TRACE(testing::Message() << caso.nombre << (metodo ? ", classic" : ", fast"));
+            Estado_Reiniciar();
+            const int32_t c = capa("Terreno");
+            W.Ver_Flags.Polilineas_Ver = 1;
+            for (const auto& [x, y, z] : caso.puntos) Punto_crea(QString(), x, y, z, QString(), c);
+            // Ground about the breakline, at whole millimetres, none within half a metre of it.
+            std::mt19937_64 rng{5};
+            const auto lejos = [&](double x, double y) {
+                for (size_t k = 1; k < caso.rotura.size(); ++k) {
+                    const auto& a = caso.puntos[size_t(caso.rotura[k - 1] - 1)];
+                    const auto& b = caso.puntos[size_t(caso.rotura[k] - 1)];
+                    const double l2 = (b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]);
+                    const double t = std::clamp(((x - a[0]) * (b[0] - a[0]) + (y - a[1]) * (b[1] - a[1])) / l2, 0.0, 1.0);
+                    if (std::hypot(x - a[0] - t * (b[0] - a[0]), y - a[1] - t * (b[1] - a[1])) < 0.5) return false;
+                }
+                return true;
+            };
+            for (int k = 0; k < 150;) {
+                const double x = x0 + double(rng() % 90000) / 1000 - 5, y = y0 + double(rng() % 80000) / 1000;
+                if (!lejos(x, y)) continue;
+                Punto_crea(QString(), x, y, 98 + double(rng() % 5000) / 1000, QString(), c);
+                ++k;
+            }
+            Arreglo<int32_t> v;
+            v.Redim(int32_t(caso.rotura.size()));
+            for (size_t k = 0; k < caso.rotura.size(); ++k) v[int32_t(k + 1)] = caso.rotura[k];
+            Pol_crea_de_Ptos(int32_t(caso.rotura.size()), v, c);
+            Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+            prueba::Guion().propiedades.push_back({});
+            if (metodo == 0) Calcula_MDT(-1, 0);
+            else Calcula_MDT2(-1, 0, 0, 0);
+            ASSERT_GT(W.NTri, 200);
+            modelos[metodo] = triadas_del_modelo();
+            bool fuera = false;
+            for (const auto& t : modelos[metodo]) fuera = fuera || std::count(t.begin(), t.end(), caso.fuera);
+            EXPECT_FALSE(fuera);
+            // Each piece, and the polyline a note on it would name.
+            for (const auto& [p, q] : caso.lados) {
+                EXPECT_TRUE(hay_lado(p, q)) << p << "-" << q;
+                EXPECT_EQ(Polilineas_Con_Tramos({{p, q}}), std::vector<int32_t>{1}) << p << "-" << q;
+            }
+            ASSERT_FALSE(prueba::Guion().mostrados.empty());
+            const QString texto = prueba::Guion().mostrados.back().texto;
+            EXPECT_TRUE(texto.contains(QStringLiteral("\r\n\r\nUn vértice de línea de rotura está en un punto que queda fuera del MDT; "
+                                                      "la línea pasa por el punto que el MDT toma en su lugar:\r\n   Punto nº ") +
+                                       QString::number(caso.fuera) + QStringLiteral(" (polilínea nº 1): pasa por el punto nº ") +
+                                       QString::number(caso.tomado)))
+                << texto.toStdString();
+        }
+        EXPECT_TRUE(modelos[0] == modelos[1]) << caso.nombre;
+        // CGAL's model of the points but the one left out, with the breakline through the one kept.
+        std::vector<double> x, y;
+        std::vector<int32_t> punto;
+        for (int32_t k = 1; k <= W.NPuntos; ++k)
+            if (k != caso.fuera) x.push_back(W.PtoX[k]), y.push_back(W.PtoY[k]), punto.push_back(k);
+        const auto posicion = [&](int32_t p) { return int32_t(std::find(punto.begin(), punto.end(), p) - punto.begin()); };
+        std::vector<oraculo::Segmento> s;
+        for (const auto& [p, q] : caso.lados) s.push_back({posicion(p), posicion(q)});
+        Triadas cgal;
+        for (const oraculo::Triada& t : oraculo::Delaunay_Restringida_Cgal(x, y, s).Triangulos()) {
+            std::array<int32_t, 3> e{punto[size_t(t[0])], punto[size_t(t[1])], punto[size_t(t[2])]};
+            std::sort(e.begin(), e.end());
+            cgal.insert(e);
+        }
+        EXPECT_TRUE(modelos[0] == cgal) << caso.nombre;
+    }
+}
+
 // A side is split at the points on it in their order along it, a level side as well; a point a
 // millimetre off the line does not split it.
 TEST(Rotura_lados, PartidoEnOrdenALoLargoDelLado) {
