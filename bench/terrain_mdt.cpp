@@ -232,8 +232,8 @@ BENCHMARK(BM_Clasico_Con_Repetidos)->Unit(benchmark::kMillisecond)->Iterations(3
 
 // Three points off the corner of the 10 km square, outside the survey: A and B close its border
 // there, and C lies 0.19 mm inside their line, off whole millimetres, as rounding leaves a point
-// computed on it (0.7 mm inside in whole millimetres). The model closes the border with the flat
-// triangle A-C-B, which the border pass takes off.
+// computed on it. The model closes the border with the flat triangle A-C-B, which the border pass
+// takes off (C is within half a millimetre of the line A-B).
 const std::vector<nubes::Punto> borde_plano{{-3.00024, 1.00003, 120}, {1.00003, -3.00024, 120}, {-0.99948, -1.00046, 120}};
 
 // The fresh and warm cases: the uniform million points, read into the work before each run.

@@ -1,6 +1,7 @@
 #include "terrain/bordes_planos.h"
 
 #include "core/estado.h"
+#include "kernels/sobre_lado.h"
 #include "terrain/calcula_mdt.h"
 #include "terrain/lado_partido.h"
 
@@ -39,9 +40,9 @@ int32_t Quita_Bordes_Planos() {
         const uint32_t n = uint32_t(npuntos);
         return (uint32_t(a) - 1 < n) & (uint32_t(b) - 1 < n) & (uint32_t(d) - 1 < n);
     };
-    // A corner on its side lies within a millimetre and a half of it (Sobre_Lado): a triangle
-    // whose height over its longest side is larger has none.
-    constexpr double cerca = 0.0015;
+    // A corner on its side lies within half a millimetre of it (Sobre_Lado, a few nanometres more
+    // for the decimals): a triangle whose height over its longest side is three times that has none.
+    constexpr double cerca = 3 * Rotura_Sobre_Lado;
     std::vector<Plano> planos;
     // The places with a corner 0 go with the triangles taken off, as the list's clean-up
     // (MDT_Limpia_Lista) would drop them.
