@@ -85,8 +85,7 @@ TEST(Repetidos, PuntosLejanosNoCambianElResultado) {
         k += 97;
         t.PtoX[k] = p[0], t.PtoY[k] = p[1], t.PtoZ[k] = p[2];
     }
-    Arreglo<int32_t> orden;
-    Ordena_Double_Index(t.NPuntos, t.PtoX, orden);
+    const Arreglo<int32_t> orden = Repetidos_Orden(t);
     for (bool en3d : {false, true}) {
         const std::vector<int32_t> de = Repetidos_Busca(t, 0.0001, en3d);
         EXPECT_EQ(de, por_pares(t, orden, 0.0001, en3d));
