@@ -69,6 +69,10 @@ Clase clase(QStringView e) {
 
 bool Rasante_Movida(double guardada, double linea) { return !(std::fabs(guardada - linea) <= Cota_Rasante_Igual); }
 
+double Cota_Rasante_Vigente(double guardada, std::optional<double> linea) {
+    return linea && std::isfinite(*linea) && Rasante_Movida(guardada, *linea) ? *linea : guardada;
+}
+
 bool Seccion_Sin_Cubicar(const QString& estado, double cota_rasante, std::optional<double> rasante, bool con_desbroce) {
     QStringView boxeo = estado;
     double cota = cota_rasante;

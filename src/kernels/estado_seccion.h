@@ -39,6 +39,13 @@ inline constexpr double Cota_Rasante_Igual = 1e-6;
 // Whether grade elevation `linea` is not `guardada` (more than a micrometre off, or not a number).
 bool Rasante_Movida(double guardada, double linea);
 
+// The grade elevation of a section as its grade line has it now: `linea`, the line's elevation at
+// the section's station, where it moved from the elevation the section holds, `guardada` (written
+// at the last projection or refresh, stale after an edit of the line until the longitudinal is
+// drawn again); the held elevation itself where the line is within a micrometre of it, or where
+// there is no line to read, so that an unmoved line lists the very figures it listed.
+double Cota_Rasante_Vigente(double guardada, std::optional<double> linea);
+
 // Whether the areas a section holds are not those of a boxing with the grade line as it is: it was
 // never boxed, only projected, boxed at a grade elevation more than a micrometre off `rasante` (the
 // grade line's elevation at its station; none when the axis has no grade line, and then the grade

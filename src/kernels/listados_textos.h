@@ -24,7 +24,9 @@ struct Perfil_De_Listado {
     double PK = 0, Cota_Terreno = 0, Cota_Rasante = 0;
     double Superficie_Terraplen = 0, Superficie_Desmonte = 0;
     QString Estado;                        // the section's status text: the topsoil area once measured
-    std::optional<double> Rasante_Linea;   // the grade line's elevation at its station, when read
+    // The grade line's elevation at its station, when read: the grade elevation the listings
+    // print and compare with is the line's where it moved from Cota_Rasante (Cota_Rasante_Vigente).
+    std::optional<double> Rasante_Linea;
     double X_Eje = 0, Y_Eje = 0;           // the profile's point on the axis
     bool Con_Polilinea = false;            // the profile drawing holds a polyline
     std::vector<std::pair<double, double>> Terreno; // the first polyline's vertices: offset, elevation
@@ -52,7 +54,8 @@ Listado_Texto Listado_Longitudinal_Texto(int eje, const QString& fichero, const 
 // profile count the page title carries.
 Listado_Texto Listado_Terreno_Texto(int eje, const QString& fichero, const std::vector<Perfil_De_Listado>& perfiles,
                                     int cuenta);
-// Composite longitudinal: chainage, partial distance, terrain and grade elevations, cut or fill.
+// Composite longitudinal: chainage, partial distance, terrain and grade elevations, cut or fill;
+// the grade elevation as the grade line has it now (Cota_Rasante_Vigente).
 Listado_Texto Listado_Guitarra_Texto(int eje, const QString& fichero, const std::vector<Perfil_De_Listado>& perfiles);
 
 // The .LON text of the terrain longitudinal: TAB, chainage, TAB, elevation, CR LF per profile and
@@ -110,7 +113,8 @@ QString Valor_Tras_Igual(const QString& s);
 // Plan alignment of axis `eje` and the axis point of each profile.
 Alineacion_Listado Listado_Planta_Texto(int eje, const QString& fichero, const std::vector<Vertice_Listado>& vertices,
                                         const std::vector<Perfil_De_Listado>& perfiles);
-// Grade-line alignment of axis `eje` and the grade elevation of each profile.
+// Grade-line alignment of axis `eje` and the grade elevation of each profile as the grade line
+// has it now (Cota_Rasante_Vigente).
 Alineacion_Listado Listado_Rasante_Texto(int eje, const QString& fichero, const std::vector<Vertice_Listado>& vertices,
                                          const std::vector<Perfil_De_Listado>& perfiles);
 

@@ -3,6 +3,7 @@
 #include "kernels/listados_textos.h"
 
 #include "core/numeros_texto.h"
+#include "kernels/estado_seccion.h"
 
 namespace qlm {
 
@@ -105,10 +106,11 @@ Alineacion_Listado Listado_Rasante_Texto(int eje, const QString& fichero, const 
     l.Columnas2 = Tabs(3) + QStringLiteral("Perfil") + t + t + QStringLiteral("    PK    ") + t + t +
                   QStringLiteral("        Cota   ") + CRLF + Tabs(3) + QStringLiteral("------") + t + t +
                   QStringLiteral("----------") + t + t + QStringLiteral("    -----------");
-    // The table headed "rasante" lists the grade elevation of each section.
+    // The table headed "rasante" lists the grade elevation of each section, as the line has it now.
     int k = 0;
     for (const Perfil_De_Listado& p : perfiles)
-        l.Cuerpo2 += Tabs(3) + Formato_Num(++k, 0, 5) + t + t + nombre_pk(p.Nombre) + Formato_Num(p.Cota_Rasante, 3, 15) + CRLF;
+        l.Cuerpo2 += Tabs(3) + Formato_Num(++k, 0, 5) + t + t + nombre_pk(p.Nombre) +
+                     Formato_Num(Cota_Rasante_Vigente(p.Cota_Rasante, p.Rasante_Linea), 3, 15) + CRLF;
     l.Documento = l.Cabecera + l.Columnas1 + CRLF + l.Cuerpo1 + CRLF + CRLF + CRLF + segunda + l.Columnas2 + CRLF + l.Cuerpo2;
     return l;
 }

@@ -2,6 +2,7 @@
 #include "kernels/listados_textos.h"
 
 #include "core/numeros_texto.h"
+#include "kernels/estado_seccion.h"
 
 namespace qlm {
 
@@ -70,9 +71,10 @@ Listado_Texto Listado_Guitarra_Texto(int eje, const QString& fichero, const std:
     for (const Perfil_De_Listado& p : perfiles) {
         const double parcial = c == 0 ? 0 : p.PK - anterior;
         anterior = p.PK;
-        // Both elevations as printed, so the heights are their printed difference.
+        // Both elevations as printed, so the heights are their printed difference; the grade
+        // elevation as the grade line has it now.
         const double zt = Val_Punto(Formato_Num(p.Cota_Terreno, 3, 8));
-        const double zr = Val_Punto(Formato_Num(p.Cota_Rasante, 3, 8));
+        const double zr = Val_Punto(Formato_Num(Cota_Rasante_Vigente(p.Cota_Rasante, p.Rasante_Linea), 3, 8));
         const double desmonte = zt > zr ? zt - zr : 0;
         const double terraplen = zt > zr ? 0 : zr - zt;
         l.Cuerpo += t + Formato_Num(++c, 0, 5) + t + Formato_Num(p.PK, 3, 7) + t + Formato_Num(parcial, 3, 5) + t +

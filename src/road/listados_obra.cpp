@@ -142,6 +142,16 @@ std::array<QString, 4> taludes_obra() {
     return t;
 }
 
+// The profiles of the current axis, each with the elevation of the axis's grade line at its
+// station as the line is now, however it was changed since the sections took theirs (in its
+// vertex table, by a moved vertex, an undo) with no look at the longitudinal in between.
+std::vector<Perfil_De_Listado> perfiles_y_rasante() {
+    std::vector<Perfil_De_Listado> perfiles = Perfiles_Del_Eje();
+    if (const auto rasante = Rasante_De_Eje(Listado_Eje()))
+        for (Perfil_De_Listado& p : perfiles) p.Rasante_Linea = rasante->Cota(p.PK);
+    return perfiles;
+}
+
 } // namespace
 
 int32_t Listado_Eje() { return eje_de(Sesion.Eje_Actual); }
@@ -215,7 +225,7 @@ void Listado__Guitarra(int16_t En_Lote) {
         Opciones_Listado o;
         const int32_t eje = Listado_Eje();
         if (!opciones(o, QStringLiteral("PERFIL LONGITUDINAL COMPUESTO - EJE ") + QString::number(eje), En_Lote)) return;
-        entrega(o, Listado_Guitarra_Texto(eje, Listado_Fichero(), Perfiles_Del_Eje()), En_Lote);
+        entrega(o, Listado_Guitarra_Texto(eje, Listado_Fichero(), perfiles_y_rasante()), En_Lote);
     });
 }
 
@@ -230,11 +240,8 @@ Listado_Texto Listado_Volumenes_Obra(int32_t cuenta) {
     d.Longitud = longitud_eje(d.Eje);
     d.Desbroce = std::max(0.0, Desbroce_Obra());
     d.Cuenta = cuenta;
-    std::vector<Perfil_De_Listado> perfiles = Perfiles_Del_Eje();
     // Each section against the grade line as it is now, however it was changed since the boxing.
-    if (const auto rasante = Rasante_De_Eje(d.Eje))
-        for (Perfil_De_Listado& p : perfiles) p.Rasante_Linea = rasante->Cota(p.PK);
-    return Listado_Volumenes_Texto(d, perfiles);
+    return Listado_Volumenes_Texto(d, perfiles_y_rasante());
 }
 
 void Listado_volumenes(int16_t En_Lote) {
@@ -311,7 +318,7 @@ void Listado_Eje_Alzado(int16_t En_Lote) {
             MsgBox(QStringLiteral("No encuentro la alineacion del Eje en Alzado"), msg::Informacion, titulo);
             return;
         }
-        entrega_alineacion(o, Listado_Rasante_Texto(eje, Listado_Fichero(), vertices_de(Doc.Dibujos[dib], pol), Perfiles_Del_Eje()),
+        entrega_alineacion(o, Listado_Rasante_Texto(eje, Listado_Fichero(), vertices_de(Doc.Dibujos[dib], pol), perfiles_y_rasante()),
                            En_Lote);
     });
 }

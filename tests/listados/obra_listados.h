@@ -34,13 +34,16 @@ inline void clic(const QString& nombre) {
     ADD_FAILURE() << "no drawing " << nombre.toStdString() << " in the work tree";
 }
 
-// The earthwork listing of axis 1 as the command keeps it.
-inline QString volumenes_ejemplo() {
+// A listing run as from the menu, kept as the document `documento`: its text.
+inline QString listado_obra(void (*orden)(int16_t), const QString& documento) {
     Salida_Responde();
-    Listado_volumenes(0);
-    const auto d = documentos(QStringLiteral("Volúmenes de Tierra - Eje 1"));
+    orden(0);
+    const auto d = documentos(documento);
     return d.size() == 1 ? Doc.Dibujos[d[0]].Dibujo_Opciones : QString();
 }
+
+// The earthwork listing of axis 1 as the command keeps it.
+inline QString volumenes_ejemplo() { return listado_obra(Listado_volumenes, QStringLiteral("Volúmenes de Tierra - Eje 1")); }
 
 // Appends a drawing whose content `contenido` builds in the working arrays; the active drawing
 // stays as it was. Returns its index.

@@ -4,6 +4,8 @@
 #include "kernels/listados_textos.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 using namespace qlm;
 
@@ -49,6 +51,41 @@ TEST(ListadosTextos, GuitarraAlturasDeLasCotasImpresas) {
     // A grade elevation of 0 lists the whole terrain elevation as cut.
     EXPECT_EQ(c[2], QStringLiteral("\t    3\t     40.000\t   20.000\t      99.000\t       0.000\t   99.000\t    0.000"));
     EXPECT_TRUE(l.Cabecera.contains(QStringLiteral("\t\t\t\t    LISTADO DEL PERFIL LONGITUDINAL COMPUESTO - EJE 3\r\n")));
+}
+
+// The grade elevation the composite longitudinal and the grade-line listing print: the grade line's
+// where it moved more than a micrometre from the one the section holds, and with it the cut or fill
+// height; the held one, to the last figure, where the line is within a micrometre of it (here across
+// a rounding of the third decimal), where there is no line or where it gives no number.
+TEST(ListadosTextos, GuitarraYRasanteConLaRasanteDeHoy) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        double guardada;
+        std::optional<double> linea;
+        const char *cota, *desmonte, *terraplen;
+    };
+    const Caso casos[] = {
+        {100.2504, std::nullopt, "100.250", "0.000", "0.150"},
+        {100.2504, 100.7504, "100.750", "0.000", "0.650"},
+        {100.2504, 99.9137, "99.914", "0.186", "0.000"},
+        {100.0005004, 100.0004996, "100.001", "0.099", "0.000"},
+        {100.0004996, 100.0005004, "100.000", "0.100", "0.000"},
+        {100.0004994, 100.0005006, "100.001", "0.099", "0.000"},
+        {100.0005006, 100.0004994, "100.000", "0.100", "0.000"},
+        {100.2504, nan, "100.250", "0.000", "0.150"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.guardada << " against " << (c.linea ? *c.linea : -1));
+        Perfil_De_Listado p = perfil(QStringLiteral("PK0+020"), 20, 100.1, c.guardada);
+        p.Rasante_Linea = c.linea;
+        const QString cota = QString::fromLatin1(c.cota);
+        const QString alturas = QString::fromLatin1(c.desmonte).rightJustified(9) + u'\t' + QString::fromLatin1(c.terraplen).rightJustified(9);
+        const QString g = lineas(Listado_Guitarra_Texto(1, QStringLiteral("F"), {p}).Cuerpo)[0];
+        EXPECT_EQ(g.toStdString(), (QStringLiteral("\t    1\t     20.000\t    0.000\t     100.100\t") + cota.rightJustified(12) + u'\t' + alturas)
+                                       .toStdString());
+        const QString r = lineas(Listado_Rasante_Texto(1, QStringLiteral("F"), {}, {p}).Cuerpo2)[0];
+        EXPECT_EQ(r.toStdString(), (QStringLiteral("\t\t\t    1\t\t0+020               ") + cota.rightJustified(19)).toStdString());
+    }
 }
 
 TEST(ListadosTextos, TerrenoUnaLineaPorVerticeYCuentaEnElTitulo) {

@@ -1,6 +1,7 @@
-// The earthwork listing against the grade line as it is: looking at the drawings changes no figure,
-// a grade line moved (by a redraw, in its vertex table, undone) lists the sections to box again, and
-// a linear work never boxed lists none as boxed.
+// The road listings against the grade line as it is: looking at the drawings changes no figure; a
+// grade line moved (by a redraw, in its vertex table, undone) lists the sections to box again in the
+// earthwork listing and the line's elevations in the composite longitudinal and the grade-line
+// listing; a linear work never boxed lists none as boxed.
 #include "obra_listados.h"
 
 #include "commands/arnes.h"
@@ -47,6 +48,30 @@ int32_t poli_rasante() {
     for (int32_t i = 1; i <= W.NPol; ++i)
         if (W.Poli_Datos[i].Vertices[0] == Tipo_Rasante_Pol) return i;
     return 0;
+}
+
+// V-2 of the grade line of the active longitudinal raised `dz` in its vertex table ("Modificar
+// polilínea"), as a user does it: the command, a click on the line, the vertex's new elevation. The
+// longitudinal is not drawn again. Returns V-2's point (0 when the edit could not be made).
+int32_t sube_v2(double dz) {
+    const int32_t rasante = poli_rasante();
+    if (rasante == 0) return 0;
+    const int32_t v1 = W.Poli_Datos[rasante].Vertices[1], v2 = W.Poli_Datos[rasante].Vertices[2];
+    Ejecuta_Orden(QString::fromLatin1(Cod::Modificar_polilinea));
+    Clic((W.PtoX[v1] + W.PtoX[v2]) / 2, (W.PtoY[v1] + W.PtoY[v2]) / 2);
+    EXPECT_EQ(Captura.Enfoca_Modo, 1);
+    const Enfoca_Punto p{W.PtoNum[v2], W.PtoCod[v2], W.PtoX[v2], W.PtoY[v2] + dz, W.PtoZ[v2], W.PtoCapa[v2]};
+    return EnfocaPol_Punto_Edita(rasante, v2, p) ? v2 : 0;
+}
+
+// The lines of `despues` that are not the same line of `antes`.
+QStringList lineas_cambiadas(const QString& antes, const QString& despues) {
+    const QStringList a = antes.split(CRLF), d = despues.split(CRLF);
+    QStringList r;
+    EXPECT_EQ(a.size(), d.size());
+    for (qsizetype i = 0; i < std::min(a.size(), d.size()); ++i)
+        if (a[i] != d[i]) r << d[i];
+    return r;
 }
 
 // The work saved to a file and opened again from it.
@@ -198,15 +223,11 @@ TEST(ListadosRasante, RasanteCambiadaEnLaTablaDeVerticesYDeshecha) {
         const QString antes = volumenes_ejemplo();
         ASSERT_TRUE(antes.contains(QStringLiteral(" Desmonte   =       1345.143 m3\r\n")));
         clic(QStringLiteral("Rasante Eje 1"));
-        const int32_t rasante = poli_rasante();
-        ASSERT_GT(rasante, 0);
-        const int32_t v1 = W.Poli_Datos[rasante].Vertices[1], v2 = W.Poli_Datos[rasante].Vertices[2];
         const Documento abierto = Doc;
-        Ejecuta_Orden(QString::fromLatin1(Cod::Modificar_polilinea));
-        Clic((W.PtoX[v1] + W.PtoX[v2]) / 2, (W.PtoY[v1] + W.PtoY[v2]) / 2);
-        ASSERT_EQ(Captura.Enfoca_Modo, 1);
-        const Enfoca_Punto p{W.PtoNum[v2], W.PtoCod[v2], W.PtoX[v2], W.PtoY[v2] + 0.5, W.PtoZ[v2], W.PtoCapa[v2]};
-        ASSERT_TRUE(EnfocaPol_Punto_Edita(rasante, v2, p));
+        ASSERT_GT(poli_rasante(), 0);
+        const double z2 = W.PtoY[W.Poli_Datos[poli_rasante()].Vertices[2]];
+        const int32_t v2 = sube_v2(0.5);
+        ASSERT_GT(v2, 0);
         int32_t escritas = 0;
         if (redibujada) {
             Dibuja(0, 0);
@@ -224,12 +245,65 @@ TEST(ListadosRasante, RasanteCambiadaEnLaTablaDeVerticesYDeshecha) {
         EXPECT_FALSE(movida.contains(QStringLiteral(" Desmonte   =")));
 
         Ejecuta_Orden(QString::fromLatin1(Cod::Deshacer));
-        EXPECT_EQ(W.PtoY[v2], p.y - 0.5);
+        EXPECT_EQ(W.PtoY[v2], z2);
         // The sections as the boxing left them, and so the listing.
         for (int32_t i = 1; i <= abierto.NDibujos; ++i)
             EXPECT_TRUE(Doc.Dibujos[i].Perfil_Bloque == abierto.Dibujos[i].Perfil_Bloque) << abierto.Dibujos[i].Nombre.toStdString();
         clic(planta);
         EXPECT_EQ(volumenes_ejemplo(), antes);
+    }
+}
+
+// The composite longitudinal and the grade-line listing run straight after V-2 was raised half a
+// metre in its vertex table, with no look at the longitudinal: the 24 sections whose grade moved
+// list the line's elevation (0+100: 326.781 before, 327.067 after, its fill 0.644 then 0.930), the
+// rest lists as the untouched example does, and the sections hold what they held. A look at the
+// longitudinal, which writes the line's elevations into the sections, changes no figure.
+TEST(ListadosRasante, PerfilCompuestoYRasanteConLaRasanteDeHoy) {
+    struct Caso {
+        void (*orden)(int16_t);
+        const char* documento;
+        const char *antes_100, *despues_100;
+        int cambiadas;
+    };
+    const Caso casos[] = {
+        {Listado__Guitarra, "PERFIL LONGITUDINAL COMPUESTO - EJE 1",
+         "\t    7\t    100.000\t   20.000\t     326.137\t     326.781\t    0.000\t    0.644",
+         "\t    7\t    100.000\t   20.000\t     326.137\t     327.067\t    0.000\t    0.930", 24},
+        // V-2's own line in the table of vertices moves too.
+        {Listado_Eje_Alzado, "RASANTE 1", "\t\t\t    7\t\t 0+100                          326.781",
+         "\t\t\t    7\t\t 0+100                          327.067", 25},
+    };
+    for (const Caso& c : casos) {
+        const QString documento = QString::fromUtf8(c.documento);
+        SCOPED_TRACE(c.documento);
+        Salida_Obra_Nueva();
+        ASSERT_EQ(Ejemplo_Abre(Ejemplo_Obra), -1);
+        const QString planta = Doc.Dibujos[Doc.Dibujo_Actual].Nombre;
+        const QString antes = listado_obra(c.orden, documento);
+        EXPECT_TRUE(antes.split(CRLF).contains(QString::fromUtf8(c.antes_100))) << antes.toStdString();
+        clic(QStringLiteral("Rasante Eje 1"));
+        ASSERT_GT(sube_v2(0.5), 0);
+        const Documento editado = Doc;
+
+        const QString despues = listado_obra(c.orden, documento);
+        const QStringList cambiadas = lineas_cambiadas(antes, despues);
+        EXPECT_EQ(cambiadas.size(), c.cambiadas) << cambiadas.join(u'\n').toStdString();
+        EXPECT_TRUE(cambiadas.contains(QString::fromUtf8(c.despues_100))) << cambiadas.join(u'\n').toStdString();
+        int32_t secciones = 0, escritas = 0;
+        for (int32_t i = 1; i <= editado.NDibujos; ++i) {
+            if (editado.Dibujos[i].Tipo != tipos::Perfil) continue;
+            ++secciones;
+            EXPECT_TRUE(Doc.Dibujos[i].Perfil_Bloque == editado.Dibujos[i].Perfil_Bloque) << editado.Dibujos[i].Nombre.toStdString();
+        }
+        EXPECT_EQ(secciones, 36);
+
+        clic(QStringLiteral("Rasante Eje 1"));
+        clic(planta);
+        for (int32_t i = 1; i <= editado.NDibujos; ++i)
+            escritas += Doc.Dibujos[i].Perfil_Bloque.Valores[2] != editado.Dibujos[i].Perfil_Bloque.Valores[2];
+        EXPECT_EQ(escritas, 24);
+        EXPECT_EQ(listado_obra(c.orden, documento).toStdString(), despues.toStdString());
     }
 }
 
