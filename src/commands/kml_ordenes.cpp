@@ -15,6 +15,7 @@
 #include "exchange/kml.h"
 #include "model/capas_crea.h"
 #include "model/polilineas_crea.h"
+#include "model/shell_estado.h"
 #include "platform/ajustes.h"
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
@@ -25,6 +26,7 @@
 #include "view/extremos.h"
 #include "view/redibujo_ligero.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -366,6 +368,15 @@ void GML_Crea(int32_t n) {
     Guarda_Procedimiento(QStringLiteral("GML_Crea"), [&] {
         Trabajo& w = W;
         if (n < 1 || n > w.NPol || w.Poli_Datos[n].NVertices < 3) return;
+        // The namespaces the parcel file declares, as the install gives them: without them no
+        // parcel reader would take the file for one.
+        const QString ns_ruta = Carpeta_Recursos() + QStringLiteral("/Parcela GML.txt");
+        const Gml_Espacios ns = Gml_Espacios_Lee(ns_ruta);
+        if (ns.parcelas.isEmpty()) {
+            MsgBox(QDir::toNativeSeparators(ns_ruta) + QStringLiteral("\nReinstala Quiloma original, faltan ficheros."), msg::Critico,
+                   QStringLiteral("Guardar GML:"));
+            return;
+        }
         const QString g = QStringLiteral("GML");
         QString huso = Ajuste_Lee(kQ_ko, g, QStringLiteral("Huso_1"), 30);
         Dialogo_Propiedades d;
@@ -382,7 +393,7 @@ void GML_Crea(int32_t n) {
         if (ruta.isEmpty()) return;
         std::vector<double> x, y;
         for (const auto& v : vertices_ko(n)) x.push_back(v.X), y.push_back(v.Y);
-        escribe_ko(ruta, Gml_Parcela_Texto(x, y, Fichero_Nombre_Base(Fichero_Nombre(ruta)), huso), QStringLiteral("Guardar GML:"));
+        escribe_ko(ruta, Gml_Parcela_Texto(x, y, Fichero_Nombre_Base(Fichero_Nombre(ruta)), huso, ns), QStringLiteral("Guardar GML:"));
     });
 }
 

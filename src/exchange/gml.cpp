@@ -2,6 +2,9 @@
 
 #include "core/numeros_texto.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <cmath>
 
 namespace qlm {
@@ -9,13 +12,6 @@ namespace qlm {
 namespace {
 
 QString dos_gml(double v) { return Formato_Num(v, 2); }
-
-// The values of the file's xmlns:cp and xmlns:base attributes: the URNs that name the cadastral
-// parcel schema (3.0) and the base types schema (3.2). Parcel readers, the cadastre's and GDAL's
-// among them, recognise a parcel file by these exact texts, so the writer copies them byte for
-// byte; the parcel export test compares the first with GDAL's registry.
-const char* const Ns_Parcelas = "urn:x-inspire:specification:gmlas:CadastralParcels:3.0";
-const char* const Ns_Tipos_Base = "urn:x-inspire:specification:gmlas:BaseTypes:3.2";
 
 } // namespace
 
@@ -28,7 +24,7 @@ double Gml_Area(const std::vector<double>& x, const std::vector<double>& y) {
 }
 
 QByteArray Gml_Parcela_Texto(const std::vector<double>& x0, const std::vector<double>& y0, const QString& id_local,
-                             const QString& huso) {
+                             const QString& huso, const Gml_Espacios& ns) {
     std::vector<double> x, y;
     const size_t n = std::min(x0.size(), y0.size());
     for (size_t i = 0; i < n; ++i) {
@@ -46,10 +42,10 @@ QByteArray Gml_Parcela_Texto(const std::vector<double>& x0, const std::vector<do
     linea(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
     linea(0, QStringLiteral("<gml:FeatureCollection xmlns:gml=\"http://www.opengis.net/gml/3.2\" xmlns:gmd=\"http://www.isotc211.org/2005/gmd\" "
                             "xmlns:ogc=\"http://www.opengis.net/ogc\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                            "xmlns:cp=\"") + QLatin1String(Ns_Parcelas) + QStringLiteral("\" "
-                            "xmlns:base=\"") + QLatin1String(Ns_Tipos_Base) + QStringLiteral("\" "
+                            "xmlns:cp=\"") + ns.parcelas + QStringLiteral("\" "
+                            "xmlns:base=\"") + ns.tipos_base + QStringLiteral("\" "
                             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                            "xsi:schemaLocation=\"") + QLatin1String(Ns_Parcelas) + QStringLiteral(" "
+                            "xsi:schemaLocation=\"") + ns.parcelas + QStringLiteral(" "
                             "http://inspire.ec.europa.eu/schemas/cp/3.0/CadastralParcels.xsd\" gml:id=\"ES.LOCAL.CP.1\">"));
     linea(3, QStringLiteral("<gml:featureMember>"));
     linea(6, QStringLiteral("<cp:CadastralParcel gml:id=\"ES.LOCAL.CP.1A\">"));
@@ -86,6 +82,25 @@ QByteArray Gml_Parcela_Texto(const std::vector<double>& x0, const std::vector<do
     linea(3, QStringLiteral("</gml:featureMember>"));
     linea(0, QStringLiteral("</gml:FeatureCollection>"));
     return b;
+}
+
+Gml_Espacios Gml_Espacios_Lee(const QString& ruta) {
+    QFile f(ruta);
+    // A few lines: anything much longer is not the file the install put there.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 65536) return {};
+    Gml_Espacios ns;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(u'\n')) {
+        const QString t = l.trimmed();
+        if (t.isEmpty() || t.startsWith(u'#')) continue;
+        const QStringList p = t.split(u' ', Qt::SkipEmptyParts);
+        // The value goes between double quotes in an attribute: only a plain URI text will do.
+        if (p.size() != 2 || p[1].contains(QRegularExpression(QStringLiteral("[\"'<>&\\s]")))) return {};
+        if (p[0] == QLatin1String("cp")) ns.parcelas = p[1];
+        else if (p[0] == QLatin1String("base")) ns.tipos_base = p[1];
+        else return {};
+    }
+    if (ns.parcelas.isEmpty() || ns.tipos_base.isEmpty()) return {};
+    return ns;
 }
 
 QString Gml_Ruta(const QString& ruta) {

@@ -5,8 +5,10 @@
 #include "exchange/gml.h"
 #include "exchange/kml.h"
 #include "model/polilineas_crea.h"
+#include "model/shell_estado.h"
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
+#include "qlm_rutas.h"
 #include "puntos/dibujo_prueba.h"
 #include "road/clo_pinta.h"
 #include "kernels/eje_calculo.h"
@@ -325,12 +327,53 @@ TEST(Gml, AreaRingAndPath) {
     EXPECT_DOUBLE_EQ(Gml_Area({0, 10, 10, 0, 0}, {0, 0, 10, 10, 0}), 100);
     EXPECT_DOUBLE_EQ(Gml_Area({0, 10, 10, 0}, {0, 0, 10, 10}), 100);
     EXPECT_DOUBLE_EQ(Gml_Area({0, 10, 10, 5, 5}, {5, 5, 15, 15, 5}), 50);
-    const QByteArray b = Gml_Parcela_Texto({0, 10, 10, 100.126}, {0, 0, 10, 10}, QStringLiteral("Peñón & co"), QStringLiteral("29"));
+    const Gml_Espacios ns = Gml_Espacios_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Parcela GML.txt"));
+    const QByteArray b = Gml_Parcela_Texto({0, 10, 10, 100.126}, {0, 0, 10, 10}, QStringLiteral("Peñón & co"), QStringLiteral("29"), ns);
+    EXPECT_TRUE(b.contains("xmlns:cp=\"" + ns.parcelas.toUtf8() + "\" xmlns:base=\"" + ns.tipos_base.toUtf8() + '"'));
     EXPECT_TRUE(b.contains("\r\n100.13 10.00\r\n0.00 0.00\r\n                          </gml:posList>"));
     EXPECT_TRUE(b.contains("srsName=\"urn:ogc:def:crs:EPSG::25829\""));
     EXPECT_TRUE(b.contains("<base:localId>Peñón &amp; co</base:localId>"));
     EXPECT_EQ(Gml_Ruta(QStringLiteral("finca")), QStringLiteral("finca.Gml"));
     EXPECT_EQ(Gml_Ruta(QStringLiteral("finca.gml")), QStringLiteral("finca.gml"));
+}
+
+// The parcel namespaces come from the install's file: a file with both prefixes is read (comments,
+// blank lines and CR LF passed over); one missing, damaged or unreadable gives none, and the
+// command then says which file is missing and writes nothing.
+TEST(Gml, NamespacesFromTheInstall) {
+    QTemporaryDir dir;
+    const auto lee = [&](const QByteArray& texto) {
+        const QString ruta = dir.filePath(QStringLiteral("Parcela GML.txt"));
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+        f.close();
+        return Gml_Espacios_Lee(ruta);
+    };
+    const Gml_Espacios bien = lee("# notas\r\n\r\ncp urn:a:parcela:1\r\n  base   urn:b:base:2  \r\n");
+    EXPECT_EQ(bien.parcelas, QStringLiteral("urn:a:parcela:1"));
+    EXPECT_EQ(bien.tipos_base, QStringLiteral("urn:b:base:2"));
+    for (const QByteArray& mal : {QByteArray("cp urn:a\n"), QByteArray("base urn:b\n"), QByteArray("cp urn:a\nbase urn:\"b\n"),
+                                  QByteArray("cp urn:a\nbase urn:<b>\n"), QByteArray("cp urn:a\nbase urn:b&c\n"),
+                                  QByteArray("cp urn:a\nbase urn:b extra\n"), QByteArray("cp urn:a\nbase urn:b\ngml urn:c\n"),
+                                  QByteArray(), QByteArray(70000, 'x')}) {
+        const Gml_Espacios ns = lee(mal);
+        EXPECT_TRUE(ns.parcelas.isEmpty() && ns.tipos_base.isEmpty()) << mal.left(60).toStdString();
+    }
+    EXPECT_TRUE(Gml_Espacios_Lee(dir.filePath(QStringLiteral("ninguno.txt"))).parcelas.isEmpty());
+
+    // The command in an install without the file: the message names it and no file is written.
+    QTemporaryDir salida;
+    Dibujo_Puntos({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
+    Pol({1, 2, 3, 1});
+    Guion().ficheros.push_back(salida.filePath(QStringLiteral("finca")));
+    Shell.Carpeta = salida.path();
+    GML_Crea(1);
+    Shell.Carpeta.clear();
+    ASSERT_FALSE(Guion().mostrados.empty());
+    EXPECT_TRUE(Guion().mostrados.back().texto.contains(QStringLiteral("Parcela GML.txt\nReinstala Quiloma original, faltan ficheros.")))
+        << Guion().mostrados.back().texto.toStdString();
+    EXPECT_FALSE(QFile::exists(salida.filePath(QStringLiteral("finca.Gml"))));
 }
 
 // The command (1419 after the pick): the file in the chosen zone with its area; the drawing's
