@@ -3,6 +3,7 @@
 #include "core/numeros_texto.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <cmath>
 
 namespace qlm {
@@ -23,17 +24,20 @@ bool encajada(QStringView e) {
 }
 
 // A topsoil area as the measurement writes it (Formato_Num with two decimals): a whole number with
-// no leading zero, a point and two decimals, nothing else. The direction the terrain model's
-// sections keep (five decimals) is no area.
+// no leading zero, a point and two decimals, nothing else; or such a number with a decimal comma
+// and any decimals, which the program never writes but reads as it reads any number typed
+// (Val_Punto). The direction the terrain model's sections keep (a point and five decimals) is no
+// area.
 bool desbrozada(QStringView e) {
-    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto cifras = [](QStringView t) {
+        return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
     if (e.startsWith(u'-')) e = e.mid(1);
-    const qsizetype punto = e.size() - 3;
-    if (punto < 1 || e[punto] != u'.' || !cifra(e[punto + 1]) || !cifra(e[punto + 2])) return false;
-    if (e[0] == u'0' && punto > 1) return false;
-    for (qsizetype i = 0; i < punto; ++i)
-        if (!cifra(e[i])) return false;
-    return true;
+    const qsizetype coma = e.indexOf(u',');
+    const qsizetype separador = coma >= 0 ? coma : e.size() - 3;
+    if (separador < 1 || (coma < 0 && e[separador] != u'.')) return false;
+    if (e[0] == u'0' && separador > 1) return false;
+    return cifras(e.first(separador)) && cifras(e.sliced(separador + 1));
 }
 
 bool medida(QStringView e) { return e == Estado_Seccion_Medida || e.trimmed().startsWith(Titulo_Volumen_2MDT); }

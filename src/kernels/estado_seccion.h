@@ -5,7 +5,8 @@
 //   "Seccion"       the grade elevation was written and the section waits to be fitted;
 //   "SeccionDT"     fitted, its left and right sides in cut (D) or fill (T), no topsoil measured;
 //   "4.17"          fitted and measured with a topsoil depth: the topsoil area, m2, written with
-//                   two decimals as the measurement writes it;
+//                   two decimals as the measurement writes it (with a decimal comma, "4,17",
+//                   read as well);
 //   "CUVICADO"      cut and fill measured between two terrain models (the last section measured
 //                   holds that measurement's listing instead), whatever the grade line;
 //   "Seccion|z|e"   boxed with status e ("SeccionDT" or a topsoil area) at grade elevation z, the

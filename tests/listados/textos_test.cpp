@@ -173,7 +173,9 @@ TEST(ListadosTextos, VolumenesDeSeccionesSinCubicarLoDicen) {
         {"", 0, std::nullopt, true},
         {"163.52781", 0.3, zr, true},          // the direction a terrain model's section is cut in
         {"163.52781", 0, std::nullopt, true},
-        {"2,50", 0.3, zr, true},               // no text the measurement writes
+        {"2,50", 0.3, zr, false},              // a topsoil area with a decimal comma
+        {"2,50", 0, zr + 0.5, true},
+        {"2.5", 0.3, zr, true},                // no text the measurement writes
         {"Seccion|101.2345678|3.50", 0.3, zr, false},   // boxed at zr, the grade moved and came back
         {"Seccion|101.7345678|3.50", 0.3, std::nullopt, true},   // no line: the elevation it holds tells
         {"Seccion|101.7345678|3.50", 0.3, zr + 0.5, false},
