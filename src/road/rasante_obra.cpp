@@ -190,19 +190,6 @@ std::shared_ptr<const Rasante_Calculo> Rasante_Linea(Rasante_Entrada e) {
     return Rasante_Calculada(e);
 }
 
-std::shared_ptr<const Rasante_Calculo> Rasante_Eje() {
-    std::shared_ptr<const Rasante_Calculo> r;
-    Salta_Fallo([&] {
-        int32_t p = 0;
-        double largo = 0;
-        int16_t hay = 0;
-        const int32_t d = Clo_Rasante_Busca(p, largo, hay);
-        if (d == 0 || p == 0) return;
-        r = Rasante_Linea(Rasante_Entrada_Dibujo(Doc.Dibujos.Datos()[size_t(d)], p));
-    });
-    return r;
-}
-
 std::shared_ptr<const Rasante_Calculo> Rasante_De_Eje(int32_t eje) {
     std::shared_ptr<const Rasante_Calculo> r;
     Salta_Fallo([&] {

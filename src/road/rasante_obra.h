@@ -64,11 +64,6 @@ void Clo_Rasante_Comprueba(int16_t& sin_cambio);
 // unchanged line costs a comparison. May raise the computation's run-time errors.
 std::shared_ptr<const Rasante_Calculo> Rasante_Linea(Rasante_Entrada e);
 
-// The grade line of the current axis, computed from the stored grade-line drawing as the band
-// tables and the projection onto the sections read it (Kv from the codes, 1 m step; a line
-// without any Kv has no curves and reads its own vertices). Null when the axis has none.
-std::shared_ptr<const Rasante_Calculo> Rasante_Eje();
-
 // The grade line of axis `eje` as the boxing projects it onto the sections: the first polyline of
 // kind -400 in the first longitudinal drawing named Rasante_Nombre(eje) that holds one, as stored.
 // Null when there is none, when it has fewer than two vertices or when it cannot be read. Changes

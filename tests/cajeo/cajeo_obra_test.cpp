@@ -450,7 +450,7 @@ TEST_F(Cajeo_Obra, AcuerdoSolapadoNombradoEnCadaOrden) {
         EXPECT_TRUE(Guion().informes.empty()) << c.nombre;
     }
     // The grade line those commands used: 4 m under the vertex at PK 100.
-    const auto c = Rasante_Eje();
+    const auto c = Rasante_De_Eje(1);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->Cota(100), 99, 1e-9);
 }

@@ -86,7 +86,7 @@ TEST(Rasante_Obra, LookupAndChangeDetector) {
     EXPECT_EQ(sin_cambio, 0);
 
     // The design elevation of the axis comes from the stored line: Kv 3000 at 100 m.
-    const auto r = Rasante_Eje();
+    const auto r = Rasante_De_Eje(1);
     ASSERT_NE(r, nullptr);
     const double i1 = 0.025, i2 = -0.015, L = (i1 - i2) * 3000, xte = 100 - L / 2, zte = 12.5 - L * i1 / 2;
     EXPECT_NEAR(r->Cota(100), zte + i1 * L / 2 - (L / 2) * (L / 2) / 6000, 1e-9);
