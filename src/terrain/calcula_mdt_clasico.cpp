@@ -5,7 +5,6 @@
 #include "core/estado.h"
 #include "work/limpieza.h"
 #include "core/numeros_texto.h"
-#include "core/ordenar.h"
 #include "work/proceso.h"
 #include "model/puntos_repetidos.h"
 #include "platform/cede.h"
@@ -99,8 +98,12 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
         Arreglo<double> claves;
         claves.Redim(n);
         for (int32_t c = 1; c <= n; ++c) claves[c] = w.PtoX[punto_de[size_t(c - 1)]];
+        // Ascending X, equal X by point number (punto_de is in point order): the engine keeps the
+        // first point of a unit and counts its units from the first point, so a place the search
+        // of repeated points leaves to it keeps the point that search would, and both methods
+        // count from the same point.
         Arreglo<int32_t> orden;
-        Ordena_Double_Index(n, claves, orden);
+        Ordena_Puntos_X(n, claves, orden);
         Arreglo<double> X, Y, Z;
         X.Redim(n);
         Y.Redim(n);

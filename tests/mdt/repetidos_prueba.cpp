@@ -149,6 +149,34 @@ TEST(Calcular_MDT, ClasicoDejaLosPuntosRepetidosEnElDibujo) {
     }
 }
 
+// The model of the road files searches repeated points in space, so a wall's top and foot at one
+// place in plan both reach the triangulation, which takes one point of each tenth of a
+// millimetre: the first in X, of equal X the lower number, as the search of repeated points orders
+// them, whichever was surveyed first (the places alternate) and whether the later-numbered point
+// lies 0.03 mm west of the other or exactly at its place.
+TEST(Calcular_MDT, EnEspacioLaTriangulacionTomaElPrimeroEnX) {
+    Estado_Reiniciar();
+    ladera_con_muro();
+    std::vector<std::array<int32_t, 2>> lugares;  // (kept, left out)
+    for (int32_t p = 1; p < 26; p += 2) {
+        if (W.PtoX[p] != W.PtoX[p + 1] || W.PtoY[p] != W.PtoY[p + 1]) continue;
+        const bool oeste = lugares.size() % 2 == 1;
+        if (oeste) W.PtoX[p + 1] -= 0.00003;
+        lugares.push_back(oeste ? std::array{p + 1, p} : std::array{p, p + 1});
+    }
+    ASSERT_EQ(lugares.size(), 7u);
+    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+    Calcula_MDT2(0, 0, 10, -1);
+    ASSERT_TRUE(Hay_Triangulos(W));
+    std::vector<char> vertice(size_t(W.NPuntos) + 1, 0);
+    for (int32_t i = 0; i <= W.NTri; ++i)
+        for (int32_t p : {W.Tri1[i], W.Tri2[i], W.Tri3[i]}) vertice[size_t(p)] = 1;
+    for (const auto& [tomado, fuera] : lugares) {
+        EXPECT_TRUE(vertice[size_t(tomado)]) << tomado;
+        EXPECT_FALSE(vertice[size_t(fuera)]) << fuera;
+    }
+}
+
 // A point surveyed without a height at the place of a measured one (0.6 mm before it in X), with
 // the points at Z = 0 taken: the model takes the measured point there, with the height merging
 // the two gave it, and the point without a height stays as it was.
