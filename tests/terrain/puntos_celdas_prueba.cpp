@@ -1,5 +1,6 @@
 // The points near a segment found by cells: every point within the margin of the segment is
-// among them, whatever the segment's direction and wherever it lies against the cells.
+// among them, whatever the segment's direction and wherever it lies against the cells, and a
+// segment in a survey is handed few points more however far other points lie.
 #include "kernels/puntos_celdas.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,29 @@ double distancia(double x, double y, double ax, double ay, double bx, double by)
 TEST(Puntos_Por_Celdas, HallaTodosLosPuntosJuntoAlSegmento) {
     std::mt19937_64 rng{3};
     const auto u = [&](double a, double b) { return a + (b - a) * double(rng() % 1000000) / 1e6; };
-    // A survey, and points all at one X or at one Y.
-    for (const auto [ancho, alto] : {std::pair{1000.0, 300.0}, {0.0, 300.0}, {1000.0, 0.0}}) {
+    // A survey, points all at one X or at one Y, and a survey with far points: one 1e7 m away, a
+    // second survey 100 km away, points at the ends of the doubles.
+    const struct {
+        double ancho, alto;
+        std::vector<std::pair<double, double>> lejos;
+    } casos[] = {{1000, 300, {}},
+                 {0, 300, {}},
+                 {1000, 0, {}},
+                 {1000, 300, {{1e7, 1e7}}},
+                 {1000, 300, {{-1.7e308, 0}, {1.7e308, 1.7e308}, {0, -1.7e308}}}};
+    for (const auto& [ancho, alto, lejos] : casos) {
         std::vector<double> X{0}, Y{0};
         std::vector<int32_t> lista;
         for (int i = 1; i <= 5000; ++i) {
             X.push_back(500000 + u(0, ancho)), Y.push_back(4000000 + u(0, alto));
             lista.push_back(i);
         }
+        for (int i = 1; i <= 5000 && !lejos.empty(); ++i)
+            if (i % 1000 == 0) X[size_t(i)] = lejos[size_t(i / 1000) % lejos.size()].first, Y[size_t(i)] = lejos[size_t(i / 1000) % lejos.size()].second;
         const Puntos_Por_Celdas p(X, Y, lista);
         for (int k = 0; k < 300; ++k) {
             // Segments between points, along the axes, and from outside the points' extent.
-            const int32_t a = 1 + int32_t(rng() % 5000), b = 1 + int32_t(rng() % 5000);
+            const int32_t a = 1 + int32_t(rng() % 5000), b = k % 50 ? 1 + int32_t(rng() % 5000) : 1000;
             double ax = X[size_t(a)], ay = Y[size_t(a)], bx = X[size_t(b)], by = Y[size_t(b)];
             if (k % 3 == 1) bx = ax;
             if (k % 3 == 2) ax -= 2000, by = ay;
@@ -83,4 +95,32 @@ TEST(Puntos_Por_Celdas, PuntosEnLosBordesDeLasCeldas) {
             halla(500000 + v, 4000000 + v, 500000 + v + 0.4, 4000000 + v + 0.1, margen);
         }
     }
+}
+
+// A survey of 20,000 points in a 100 m square with one point far away, or with a second survey
+// 100 km off: a segment of a few metres in it is handed the points of a few cells, not the
+// survey's (the extent of all the points put every one of them in one cell).
+TEST(Puntos_Por_Celdas, UnPuntoLejanoNoAmontonaLasCeldas) {
+    for (const bool dos : {false, true})
+        for (const double lejos : {1e4, 1e7, 1e18}) {
+            std::mt19937_64 rng{8};
+            std::uniform_real_distribution<double> u(0, 100);
+            std::vector<double> X{0}, Y{0};
+            std::vector<int32_t> lista;
+            for (int32_t i = 1; i <= 20000; ++i) {
+                const double d = dos && i % 2 ? 1e5 : 0;
+                X.push_back(500000 + d + u(rng)), Y.push_back(4000000 + d + u(rng));
+                lista.push_back(i);
+            }
+            X.push_back(500000 + lejos), Y.push_back(4000000 + lejos), lista.push_back(20001);
+            const Puntos_Por_Celdas p(X, Y, lista);
+            size_t mayor = 0;
+            for (int k = 0; k < 100; ++k) {
+                const double x = 500000 + 5 + u(rng) * 0.9, y = 4000000 + 5 + u(rng) * 0.9;
+                size_t dados = 0;
+                p.Junto_Al_Segmento(x, y, x + 3, y + 4, 0.001, [&](int32_t) { ++dados; });
+                mayor = std::max(mayor, dados);
+            }
+            EXPECT_LT(mayor, 200u) << lejos << (dos ? ", two surveys" : "");
+        }
 }
