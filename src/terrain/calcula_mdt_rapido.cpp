@@ -278,10 +278,16 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
             if (!inserta_roturas(nroturas, ini, fin)) Sin_Triangulos(w);
             paso = 14;
         }
-        if (Hay_Triangulos(w)) Quita_Bordes_Planos();
+        // The border pass takes every triangle off points that all lie on one line: no model, and
+        // the report says why, as when the triangulation gives none.
+        const bool planos = Hay_Triangulos(w) && Quita_Bordes_Planos() > 0;
         if (!Hay_Triangulos(w)) {
             MDT_Cierra();
             MDT_Limpia_Dibujo();
+            if (planos) {
+                Dibuja_1(0);
+                sin_modelo(MDT_Motivo_Sin_Triangulos(), entregados);
+            }
             return;
         }
         paso = 16;

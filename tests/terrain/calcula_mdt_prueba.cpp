@@ -857,7 +857,9 @@ TEST(Triangulacion_Abortar, EscDuranteElCalculo) {
 // side shorter than every distance, the hint to raise it, counting the points the run had (not
 // those on layers that are off); with the points on one line, no hint; with a perimeter that
 // leaves every triangle out, that; with every point at Z = 0 left out, that there are no points.
-// The model made before is gone.
+// Points within half a millimetre of one line make only triangles of no area, which the border
+// takes off one behind the other: no model either, and the same words. The model made before is
+// gone.
 TEST(MDT_Calcular, SinTriangulosNoSeDaPorHecho) {
     struct Caso {
         const char* nombre;
@@ -865,7 +867,10 @@ TEST(MDT_Calcular, SinTriangulosNoSeDaPorHecho) {
         double lado;
         bool en_linea = false, perimetro = false, ceros = false, apagados = false;
         const char* motivo;
+        bool casi = false;  // on the line within 0.2 mm, off whole millimetres
     } casos[] = {
+        {"fast, points within half a millimetre of a line", true, 1000, true, false, false, false, "los 36 puntos no forman ningún triángulo", true},
+        {"classic, points within half a millimetre of a line", false, 1000, true, false, false, false, "los 36 puntos no forman ningún triángulo", true},
         {"fast, short side", true, 0.05, false, false, false, false, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
         {"classic, short side", false, 0.05, false, false, false, false, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
         {"fast, short side, points on a layer that is off", true, 0.05, false, false, false, true, "ningún triángulo de los 36 puntos tiene todos sus lados de 0.05 metros o menos"},
@@ -882,7 +887,8 @@ TEST(MDT_Calcular, SinTriangulosNoSeDaPorHecho) {
         prueba::Guion().mostrados.clear();
         const int32_t t = capa("Terreno");
         if (c.en_linea) {
-            for (int i = 0; i < 36; ++i) Punto_crea(QString(), 500000 + i * 7.0, 4000000 + i * 3.0, 100 + i, QString(), t);
+            for (int i = 0; i < 36; ++i)
+                Punto_crea(QString(), 500000 + i * 7.0, 4000000 + i * 3.0 + (c.casi ? 0.00003 + (i % 3 - 1) * 0.0002 : 0), 100 + i, QString(), t);
         } else {
             malla(6, t);
         }
