@@ -30,21 +30,25 @@ Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& m, std::vector<Peralte_Curva>
     auto pk = [&](int32_t i) { return m.PK[size_t(std::min(i, n))]; };
     auto L = [&](int32_t i) -> const QString& { return m.Etiqueta[size_t(std::min(i, n))]; };
     s.Anade(m.PK[1], QString());
-    for (int32_t j = 2; j <= n - 1; ++j) {
+    // An arc is a T.E. point and the next one, its T.S.; the last point of the axis takes the label
+    // "FINAL" even where an arc ends on it. A curve that begins on the first point of the axis
+    // (its tangent the whole first straight) starts there.
+    auto fin_de_arco = [&](int32_t i) { return tiene(L(i), "T.S.") || pk(i) == pk(n); };
+    for (int32_t j = tiene(L(1), "T.E.") ? 1 : 2; j <= n - 1; ++j) {
         const bool derecha = tiene(L(j), "DCHA");
         const QString S = derecha ? QStringLiteral("-Dch ") : QStringLiteral("-Izq ");
         Peralte_Curva curva;
         curva.Izquierda = !derecha;
         curva.Inicio = pk(j);
         curva.Ent = s.N() + 1, curva.RE = s.N() + 2, curva.RS = s.N() + 3;
-        if (tiene(L(j), "T.E.") && tiene(L(j + 1), "T.S.")) {
+        if (tiene(L(j), "T.E.") && fin_de_arco(j + 1)) {
             curva.Fin = pk(j + 1);
             if (pk(j) - s.PK.back() >= 9) {
                 s.Anade(pk(j) - 9, QStringLiteral("Ent ") + S);
                 s.Anade(pk(j) + 21, QStringLiteral("R.E ") + S + L(j));
                 s.Anade(pk(j + 1) - 21, QStringLiteral("R.S ") + S + L(j + 1));
             } else {
-                s.Anade((pk(j - 1) + pk(j)) / 2, QStringLiteral("Ent ") + S);
+                s.Anade(j > 1 ? (pk(j - 1) + pk(j)) / 2 : pk(j), QStringLiteral("Ent ") + S);
                 s.Anade(pk(j), QStringLiteral("R.E ") + S + L(j));
                 s.Anade(pk(j + 1), QStringLiteral("R.S ") + S + L(j + 1));
             }

@@ -43,8 +43,9 @@ struct Peralte_Curva {
 };
 
 // The singular points of the main points, and into `curvas` (when given) the curves they belong
-// to. A curve whose points run past the last main point is taken as ending there. Main points 0
-// give no singular points.
+// to. A curve whose points run past the last main point is taken as ending there; an arc ending on
+// the last main point ("FINAL") ends there, and a curve beginning on the first main point begins
+// there. Main points 0 give no singular points.
 Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& principales, std::vector<Peralte_Curva>* curvas = nullptr);
 
 // The curvature band, points 1..N with their values (-1, 0, +1) and labels; the first point is

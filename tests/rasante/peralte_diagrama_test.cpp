@@ -324,3 +324,40 @@ TEST(Peralte_Diagrama, ReverseCurvesTurnLevelWhereTheCurvatureChangesSign) {
         valores(d, c.v);
     }
 }
+
+// A curve that begins at the start of the axis or ends at its end, the tangent taking the whole
+// first or last straight (an arc of R 100 turning 90 degrees from a leg of 100 m, or a curve with
+// clothoids whose leg is cut to its tangent): the curve is superelevated in full along its arc,
+// its sides turn no faster than its transitions, and no part of it slopes against its turn.
+TEST(Peralte_Diagrama, CurveAtAnEndOfTheAxis) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    // The leg before (or after) the curve cut to its tangent: the first vertex moved to the
+    // curve's T.E., or the last to its T.S.
+    auto al_extremo = [](const QString& curva, bool inicio) {
+        std::vector<std::array<double, 2>> v = {{0, 0}, {300, 0}, {300, 300}};
+        const Puntos_PK m = principales_de(v, {{}, curva, {}});
+        const double tangente = 300 - (inicio ? m.PK[2] : m.PK.back() - m.PK[m.N() - 1]);
+        if (inicio) v[0] = {300 - tangente, 0};
+        else v[2] = {300, tangente};
+        return principales_de(v, {{}, curva, {}});
+    };
+    struct Caso {
+        const char* que;
+        Puntos_PK m;
+        double ritmo, lleno;                // the quickest turn (% a metre), a station of full superelevation
+    };
+    const std::vector<Caso> casos = {
+        // No room before the arc: full superelevation from its start, taken out in 9 m after its end.
+        {"arc from the start", al_extremo(QStringLiteral("R=100 L=0"), true), 8.0 / 9, 80},
+        {"arc to the end", al_extremo(QStringLiteral("R=100 L=0"), false), 8.0 / 21, 280},
+        {"clothoids from the start", al_extremo(QStringLiteral("R=100 L=40"), true), 8.0 / 40, 80},
+        {"clothoids to the end", al_extremo(QStringLiteral("R=100 L=40"), false), 8.0 / 40, 280},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(c.m, a, 3);
+        sin_saltos(c.m, d, c.ritmo);
+        // A left turn: its outer side the right one.
+        valores(d, {{c.lleno, -8, 8}});
+    }
+}

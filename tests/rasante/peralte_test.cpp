@@ -65,6 +65,14 @@ TEST(Peralte_Singulares, CurvesWithAndWithoutClothoids) {
          Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {200, "T.S. IZDA."}}),
          Puntos_Rotulados({{0, ""}, {91, "Ent -Izq "}, {121, "R.E -Izq T.E. IZDA."}, {179, "R.S -Izq T.S. IZDA."},
                  {200, "T.S. IZDA."}})},
+        // An arc on the first point of the axis starts there; one ending on the last point, whose
+        // label is "FINAL", ends there.
+        {"arc from the first point", Puntos_Rotulados({{0, "T.E. IZDA."}, {100, "T.S. IZDA."}, {300, "FINAL"}}),
+         Puntos_Rotulados({{0, ""}, {0, "Ent -Izq "}, {0, "R.E -Izq T.E. IZDA."}, {100, "R.S -Izq T.S. IZDA."},
+                 {109, "Sal -Izq "}, {300, "FINAL"}})},
+        {"arc to the last point", Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {200, "FINAL"}, {200, "FINAL"}}),
+         Puntos_Rotulados({{0, ""}, {91, "Ent -Izq "}, {121, "R.E -Izq T.E. IZDA."}, {179, "R.S -Izq FINAL"},
+                 {200, "Sal -Izq "}, {200, "FINAL"}})},
         // A clothoid curve cut by the end of the axis is read up to it instead of failing.
         {"clothoid curve cut by the end", Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {200, "FINAL"}}),
          Puntos_Rotulados({{0, ""}, {100, "Ent -Izq T.E. IZDA."}, {160, "R.E -Izq R.E."}, {200, "R.S -Izq FINAL"},
