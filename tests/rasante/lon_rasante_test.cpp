@@ -1,12 +1,14 @@
 // The longitudinal drawing of the axis rebuilt from the cross sections: its eight layers, terrain,
 // grade line, station labels, the kept grade alignment and the superelevation and curvature bands;
-// and a drawing merged into a cross section tilted to the superelevation of its station.
+// a drawing merged into a cross section tilted to the superelevation of its station; and that
+// superelevation following the axis and the settings.
 #include "work/dibujos_obra.h"
 #include "core/estado.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "road/lon_rasante.h"
 #include "road/peralte_ajustes.h"
+#include "road/peralte_obra.h"
 #include "road/peralte_seccion.h"
 #include "road/rasante_obra.h"
 #include "rasante/obra_prueba.h"
@@ -173,4 +175,56 @@ TEST(Lon_Rasante, DrawingMergedIntoASectionTakesItsSuperelevation) {
             EXPECT_NEAR(tipo.Puntos.PtoY[i], c.y[size_t(i - 1)], 1e-12) << c.pk << " " << i;
         }
     }
+}
+
+// The superelevation of the axis is derived once for its main points and settings: asked again
+// with nothing changed it is the same diagram, and a change of the settings (the work's own, as
+// the linear-work window writes them) or of the axis gives the slopes of the new ones at once, to
+// the sections (Clo_Peralte), the listing (Clo_Peralte_de_PK) and the drawings alike.
+TEST(Lon_Rasante, SuperelevationFollowsTheAxisAndTheSettings) {
+    obra_con_curva();
+    Peralte_Ajustes_Datos a = Peralte_Tipo();
+    Peralte_Ranura_Escribe(a);
+    struct Pendientes {
+        double izq, dch;
+    };
+    // The slopes at 130 as each reader gives them: the same.
+    auto en_130 = [] {
+        int16_t lado = 5;
+        double izq = -2, dch = -2, l_izq = 0, l_dch = 0;
+        Clo_Peralte(130, lado, izq, dch);
+        Clo_Peralte_de_PK(130, lado, l_izq, l_dch);
+        EXPECT_EQ(l_izq, izq);
+        EXPECT_EQ(l_dch, dch);
+        Clo_Peraltes_Calcula();
+        double d_izq = 0, d_dch = 0;
+        Peralte_Estado.Peralte_Diagrama.En_PK(130, d_izq, d_dch);
+        EXPECT_EQ(d_izq, izq);
+        EXPECT_EQ(d_dch, dch);
+        return Pendientes{izq, dch};
+    };
+    auto igual = [](Pendientes p, double izq, double dch) {
+        EXPECT_NEAR(p.izq, izq, 1e-12);
+        EXPECT_NEAR(p.dch, dch, 1e-12);
+    };
+    igual(en_130(), -5, 4);
+    const auto primero = Peralte_Eje();
+    EXPECT_EQ(Peralte_Eje(), primero);
+
+    // 6 % in the curves: at half its transition, -4 and +3.
+    a.Peralte = 6;
+    Peralte_Ranura_Escribe(a);
+    igual(en_130(), -4, 3);
+    EXPECT_NE(Peralte_Eje(), primero);
+
+    // The curve moved 10 m on (T.E. at 110, R.E. at 170): a third of its transition.
+    auto& r = Eje_Estado.Estaciones_Rotuladas;
+    for (int32_t i = 2; i <= 5; ++i) r.PK[i] += 10;
+    igual(en_130(), -2 - 4.0 / 3, 2);
+
+    // Back as it was: the first slopes.
+    for (int32_t i = 2; i <= 5; ++i) r.PK[i] -= 10;
+    a.Peralte = 8;
+    Peralte_Ranura_Escribe(a);
+    igual(en_130(), -5, 4);
 }
