@@ -193,18 +193,15 @@ TEST(Peralte_Diagrama, CurvesWhoseRunOutsOverlap) {
             EXPECT_TRUE(d.Solapes.empty());
         }
         sin_saltos(m, d, 8.0 / 60);
+        // The notice of curves too close: where their run-outs overlap and what the diagram does.
+        if (c.hueco == 0)
+            EXPECT_EQ(Peralte_Solapes_Texto(d.Solapes),
+                      QStringLiteral("Estas curvas están demasiado próximas para sus transiciones de peralte, que se "
+                                     "solapan: el peralte pasa de una curva a la siguiente sin volver al bombeo\r\n PK "
+                                     "0+305 a PK 0+335  ->  ") +
+                          (c.reversa ? QStringLiteral("peralte nulo en PK 0+320, girando de PK 0+260 a PK 0+380")
+                                     : QStringLiteral("peralte lineal de PK 0+260 a PK 0+380")));
     }
-
-    const Puntos_PK s_curva = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. IZDA."},
-                                      {320, "T.E. DCHA."}, {380, "R.E."}, {480, "R.S."}, {540, "T.S. DCHA."}, {800, "FINAL"}});
-    EXPECT_EQ(Peralte_Solapes_Texto(Peralte_Diagrama_Calcula(s_curva, a, 6).Solapes),
-              QStringLiteral("Estas curvas están demasiado próximas para sus transiciones de peralte, que se solapan: el "
-                             "peralte pasa de una curva a la siguiente sin volver al bombeo\r\n PK 0+305 a PK 0+335  ->  "
-                             "peralte nulo en PK 0+320, girando de PK 0+260 a PK 0+380"));
-    const Puntos_PK seguidas = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {160, "R.E."}, {260, "R.S."}, {320, "T.S. IZDA."},
-                                       {320, "T.E. IZDA."}, {380, "R.E."}, {480, "R.S."}, {540, "T.S. IZDA."}, {800, "FINAL"}});
-    EXPECT_TRUE(Peralte_Solapes_Texto(Peralte_Diagrama_Calcula(seguidas, a, 6).Solapes)
-                    .endsWith(QStringLiteral("\r\n PK 0+305 a PK 0+335  ->  peralte lineal de PK 0+260 a PK 0+380")));
     EXPECT_TRUE(Peralte_Solapes_Texto({}).isEmpty());
 }
 
