@@ -23,10 +23,13 @@ struct Quiebros {
         X.push_back(x);
         Y.push_back(y);
     }
-    // Exact at a knot; where two knots share a station, the later one.
-    double En(double x) const {
+    // Exact at a knot; where two knots share a station, the later one, or with `antes` the earlier
+    // one (the value the line comes in with).
+    double En(double x, bool antes = false) const {
         if (X.empty()) return Sin_Limite;
-        const size_t j = size_t(std::upper_bound(X.begin(), X.end(), x) - X.begin());
+        const auto it = antes ? std::lower_bound(X.begin(), X.end(), x) : std::upper_bound(X.begin(), X.end(), x);
+        const size_t j = size_t(it - X.begin());
+        if (antes && j < X.size() && X[j] == x) return Y[j];
         if (j == 0) return Y.front();
         if (j == X.size() || X[j - 1] == x) return Y[j - 1];
         return Y[j - 1] + (Y[j] - Y[j - 1]) * (x - X[j - 1]) / (X[j] - X[j - 1]);
@@ -43,21 +46,24 @@ struct Grupo {
     double Hasta = Sin_Limite;             // where the next group's stretch of the axis begins
     Peralte_Giro Giro;
 
-    double Exterior(double x) const { return std::min(Entra_Ext.En(x), Sale_Ext.En(x)); }
-    double Interior(double x) const { return std::min(Entra_Int.En(x), Sale_Int.En(x)); }
+    double Exterior(double x, bool antes) const { return std::min(Entra_Ext.En(x, antes), Sale_Ext.En(x, antes)); }
+    double Interior(double x, bool antes) const { return std::min(Entra_Int.En(x, antes), Sale_Int.En(x, antes)); }
 };
 
-// The slopes of both sides at x: the group whose stretch holds x, the crown without any.
-void pendientes(const std::vector<Grupo>& g, double P, double B, double x, double& izq, double& dch) {
+// The slopes of both sides at x: the group whose stretch holds x, the crown without any. Where a
+// side steps at x (a transition of no length), the value from x on, or with `antes` the value it
+// comes in with.
+void pendientes(const std::vector<Grupo>& g, double P, double B, double x, bool antes, double& izq, double& dch) {
     if (g.empty()) {
         izq = dch = -B;
         return;
     }
-    const auto it = std::upper_bound(g.begin(), g.end(), x, [](double v, const Grupo& q) { return v < q.Hasta; });
+    const auto it = antes ? std::lower_bound(g.begin(), g.end(), x, [](const Grupo& q, double v) { return q.Hasta < v; })
+                          : std::upper_bound(g.begin(), g.end(), x, [](double v, const Grupo& q) { return v < q.Hasta; });
     const Grupo& q = it == g.end() ? g.back() : *it;
-    const double exterior = std::min(P, q.Exterior(x));
+    const double exterior = std::min(P, q.Exterior(x, antes));
     // The inner side falls as the superelevation grows (0 - v keeps a level side at +0).
-    const double interior = 0.0 - std::min(P, q.Interior(x));
+    const double interior = 0.0 - std::min(P, q.Interior(x, antes));
     izq = q.Izquierda ? interior : exterior;
     dch = q.Izquierda ? exterior : interior;
 }
@@ -85,7 +91,7 @@ void cruces(const Quiebros& a, const Quiebros& b, std::vector<Estacion>& e) {
     for (size_t i = 1; i < x.size(); ++i) {
         const double u = x[i - 1], v = x[i];
         if (!(u < v)) continue;
-        const double gu = a.En(u) - b.En(u), gv = a.En(v) - b.En(v);
+        const double gu = a.En(u) - b.En(u), gv = a.En(v, true) - b.En(v, true);
         if ((gu < 0 && gv > 0) || (gu > 0 && gv < 0)) e.push_back({u + (v - u) * gu / (gu - gv), false});
     }
 }
@@ -178,15 +184,13 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
         estaciones.push_back({ent - recorrido, true});
         estaciones.push_back({ent, true});
     };
-    // The way out to the crown, the same backwards; a curve the axis ends in first goes to the
-    // crown at the end.
+    // The way out to the crown, the same backwards; a curve the axis ends in first holds its
+    // superelevation to the end.
     auto salida_libre = [&](Grupo& g, const Peralte_Curva& c) {
         const double rs = x(c.RS);
         g.Sale_Ext.Anade(rs, P);
         g.Sale_Int.Anade(rs, P);
         if (c.Sal == 0) {
-            g.Sale_Ext.Anade(fin, -B);
-            g.Sale_Int.Anade(fin, B);
             g.Giro.Hasta = fin;
             return;
         }
@@ -272,8 +276,10 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
         if (!e.empty() && e.back().PK == v.PK) e.back().Fija = e.back().Fija || v.Fija;
         else e.push_back(v);
     }
+    // Each station takes the value from it on, the end of the axis the value it is reached with: a
+    // curve that ends there with no room for its way out holds its superelevation to the end.
     std::vector<double> izq(e.size()), dch(e.size());
-    for (size_t i = 0; i < e.size(); ++i) pendientes(grupos, P, B, e[i].PK, izq[i], dch[i]);
+    for (size_t i = 0; i < e.size(); ++i) pendientes(grupos, P, B, e[i].PK, e[i].PK == fin, izq[i], dch[i]);
     // A station through which both sides run straight says nothing the line does not.
     auto quiebra = [&](const std::vector<double>& y, size_t i) {
         const double t = (e[i].PK - e[i - 1].PK) / (e[i + 1].PK - e[i - 1].PK);

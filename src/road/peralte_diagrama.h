@@ -7,7 +7,9 @@
 // that it turns at the transition's rate), on to +P at the R.E point, while the inner side turns
 // from -B at the Ent point to -P; the full superelevation is held to the R.S point and taken out
 // the same way to the Sal point and its run-out. Where the way in and the way out of a curve
-// cross (an arc too short for its two transitions) the lesser of the two holds.
+// cross (an arc too short for its two transitions) the lesser of the two holds. A curve the axis
+// ends in with no room left for its way out (its R.S on the end, or no Sal point) holds its
+// superelevation to the end.
 //
 // Two curves whose crown run-outs overlap are joined without returning to the crown:
 // - turning the same way, the full superelevation is held from one to the other;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -325,7 +326,8 @@ TEST(Peralte_Diagrama, ReverseCurvesTurnLevelWhereTheCurvatureChangesSign) {
 // A curve that begins at the start of the axis or ends at its end, the tangent taking the whole
 // first or last straight (an arc of R 100 turning 90 degrees from a leg of 100 m, or a curve with
 // clothoids whose leg is cut to its tangent): the curve is superelevated in full along its arc,
-// its sides turn no faster than its transitions, and no part of it slopes against its turn.
+// its sides turn no faster than its transitions, and no part of it slopes against its turn. An
+// arc the axis ends in with no room for its way out holds its superelevation to the end.
 TEST(Peralte_Diagrama, CurveAtAnEndOfTheAxis) {
     const Peralte_Ajustes_Datos a = Peralte_Tipo();
     // The leg before (or after) the curve cut to its tangent: the first vertex moved to the
@@ -338,23 +340,29 @@ TEST(Peralte_Diagrama, CurveAtAnEndOfTheAxis) {
         else v[2] = {300, tangente};
         return principales_de(v, {{}, curva, {}});
     };
+    const double cuarto = 50 * std::numbers::pi;   // the arc of R 100 turning 90 degrees
     struct Caso {
         const char* que;
         Puntos_PK m;
-        double ritmo, lleno;                // the quickest turn (% a metre), a station of full superelevation
+        double ritmo;                       // the quickest turn, % a metre
+        std::vector<Valor> v;
     };
+    // Left turns: the outer side the right one.
     const std::vector<Caso> casos = {
         // No room before the arc: full superelevation from its start, taken out in 9 m after its end.
-        {"arc from the start", al_extremo(QStringLiteral("R=100 L=0"), true), 8.0 / 9, 80},
-        {"arc to the end", al_extremo(QStringLiteral("R=100 L=0"), false), 8.0 / 21, 280},
-        {"clothoids from the start", al_extremo(QStringLiteral("R=100 L=40"), true), 8.0 / 40, 80},
-        {"clothoids to the end", al_extremo(QStringLiteral("R=100 L=40"), false), 8.0 / 40, 280},
+        {"arc from the start", al_extremo(QStringLiteral("R=100 L=0"), true), 8.0 / 9, {{0, -8, 8}, {cuarto, -8, 8}}},
+        {"arc to the end", al_extremo(QStringLiteral("R=100 L=0"), false), 8.0 / 21, {{280, -8, 8}}},
+        {"clothoids from the start", al_extremo(QStringLiteral("R=100 L=40"), true), 8.0 / 40, {{80, -8, 8}}},
+        {"clothoids to the end", al_extremo(QStringLiteral("R=100 L=40"), false), 8.0 / 40, {{280, -8, 8}}},
+        {"an arc the whole axis", principales_de({{0, 0}, {100, 0}, {100, 100}}, {{}, QStringLiteral("R=100 L=0"), {}}), 0,
+         {{0, -8, 8}, {cuarto, -8, 8}}},
+        {"an arc whose T.S. is the last point",
+         Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {200, "T.S. IZDA."}}), 8.0 / 30, {{150, -8, 8}, {200, -8, 8}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(c.m, a, 3);
         sin_saltos(c.m, d, c.ritmo);
-        // A left turn: its outer side the right one.
-        valores(d, {{c.lleno, -8, 8}});
+        valores(d, c.v);
     }
 }
