@@ -280,13 +280,20 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
     // curve that ends there with no room for its way out holds its superelevation to the end.
     std::vector<double> izq(e.size()), dch(e.size());
     for (size_t i = 0; i < e.size(); ++i) pendientes(grupos, P, B, e[i].PK, e[i].PK == fin, izq[i], dch[i]);
-    // A station through which both sides run straight says nothing the line does not.
-    auto quiebra = [&](const std::vector<double>& y, size_t i) {
-        const double t = (e[i].PK - e[i - 1].PK) / (e[i + 1].PK - e[i - 1].PK);
-        return std::fabs(y[i - 1] + (y[i + 1] - y[i - 1]) * t - y[i]) > 1e-9;
+    // A station says nothing the line does not when both sides run straight through it from the
+    // last station kept to the next one, and through the stations left out between them (two
+    // crossings a rounding apart are not each left out for lying on the line through the other).
+    auto en_linea = [&](const std::vector<double>& y, size_t a, size_t i) {
+        for (size_t j = a + 1; j <= i; ++j) {
+            const double t = (e[j].PK - e[a].PK) / (e[i + 1].PK - e[a].PK);
+            if (std::fabs(y[a] + (y[i + 1] - y[a]) * t - y[j]) > 1e-9) return false;
+        }
+        return true;
     };
+    size_t guardada = 0;
     for (size_t i = 0; i < e.size(); ++i) {
-        if (!e[i].Fija && i > 0 && i + 1 < e.size() && !quiebra(izq, i) && !quiebra(dch, i)) continue;
+        if (!e[i].Fija && i > 0 && i + 1 < e.size() && en_linea(izq, guardada, i) && en_linea(dch, guardada, i)) continue;
+        guardada = i;
         d.PK_Izq.push_back(e[i].PK);
         d.Izq.push_back(izq[i]);
         d.PK_Dch.push_back(e[i].PK);

@@ -212,25 +212,31 @@ TEST(Peralte_Diagrama, CurvesWhoseRunOutsOverlap) {
 // in 30 m). Arcs of 42 m and more keep their full superelevation from R.E to R.S.
 TEST(Peralte_Diagrama, ShortArcWithoutClothoidsHasNoStep) {
     const Peralte_Ajustes_Datos a = Peralte_Tipo();
-    for (const double largo : {20.0, 30.0, 41.99, 42.0, 42.01, 60.0}) {
-        SCOPED_TRACE(testing::Message() << "arc " << largo << " m");
-        const Puntos_PK m = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {100 + largo, "T.S. IZDA."}, {400, "FINAL"}});
+    struct Caso {
+        double inicio, largo;
+    };
+    // Far along the axis the way in and the way out of each side cross at stations a rounding
+    // apart: the arc of a road 6 km long, as its axis computes it.
+    const double te = 6046.5228880658815, ts = 6063.0004985185378;
+    for (const Caso& c : std::vector<Caso>{{100, 20}, {100, 30}, {100, 41.99}, {100, 42}, {100, 42.01}, {100, 60}, {te, ts - te}}) {
+        SCOPED_TRACE(testing::Message() << "arc " << c.largo << " m at " << c.inicio);
+        const Puntos_PK m = Puntos_Rotulados({{0, ""}, {c.inicio, "T.E. IZDA."}, {c.inicio + c.largo, "T.S. IZDA."}, {c.inicio + 300, "FINAL"}});
         const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(m, a, 4);
         sin_saltos(m, d, 8.0 / 30);
         double cima = 0;
-        for (int32_t cm = 0; cm <= 40000; ++cm) {
+        for (int32_t cm = 0; cm <= 10000; ++cm) {
             double izq = 99, dch = 99;
-            d.En_PK(cm / 100.0, izq, dch);
+            d.En_PK(c.inicio - 20 + cm / 100.0, izq, dch);
             cima = std::max(cima, dch);
         }
-        if (largo >= 42) {
+        if (c.largo >= 42) {
             EXPECT_NEAR(cima, 8, 1e-9);
         } else {
             // The transitions cross at the middle of the arc, (largo / 2 + 9) m from the Ent point.
             double izq = 0, dch = 0;
-            d.En_PK(100 + largo / 2, izq, dch);
-            EXPECT_NEAR(dch, 8 * (largo / 2 + 9) / 30, 1e-9);
-            EXPECT_NEAR(izq, -2 - 6 * (largo / 2 + 9) / 30, 1e-9);
+            d.En_PK(c.inicio + c.largo / 2, izq, dch);
+            EXPECT_NEAR(dch, 8 * (c.largo / 2 + 9) / 30, 1e-9);
+            EXPECT_NEAR(izq, -2 - 6 * (c.largo / 2 + 9) / 30, 1e-9);
             EXPECT_LE(cima, dch + 1e-9);
             EXPECT_GE(cima, dch - 8.0 / 30 * 0.01);
         }
