@@ -98,13 +98,12 @@ void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch) {
 }
 
 void Clo_Peraltes_Calcula() {
-    const Peralte_Ajustes_Datos& a = Peralte_Ajustes;
-    if (a.Peralte == 0 || !(a.Peralte > a.Bombeo)) return;
     auto& e = Peralte_Estado;
     const bool ok = Guarda_Procedimiento(QStringLiteral("Clo_Peraltes_Calcula"), [&] {
         Clo_Ver_Ptos_Singul();
-        if (a.Peralte_SiNo == 0) return;
-        e.Peralte_Diagrama = peralte_eje(a)->Diagrama;
+        // The diagram the sections are built with: none while superelevation is not applied, not
+        // the one built last with other settings.
+        e.Peralte_Diagrama = peralte_eje(Peralte_Ajustes)->Diagrama;
     });
     if (!ok) e.Peralte_Diagrama = Peralte_Diagrama_Datos{};
 }

@@ -60,9 +60,9 @@ void Clo_Ver_Ptos_Singul();
 // P is not above B.
 void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch);
 
-// Takes the superelevation diagram into Peralte_Estado for the drawings (kept as it was while P is
-// not above B or superelevation is off; empty for an axis of one straight). The settings are
-// those in memory.
+// Takes the superelevation diagram into Peralte_Estado for the drawings: the one the sections read,
+// empty while superelevation is off or P is not above B, and for an axis of one straight. The
+// settings are those in memory.
 void Clo_Peraltes_Calcula();
 // Rebuilds the curvature band (kept as it was for an axis without main points).
 void Clo_Peraltes_Diagrama();

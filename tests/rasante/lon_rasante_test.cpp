@@ -180,11 +180,17 @@ TEST(Lon_Rasante, DrawingMergedIntoASectionTakesItsSuperelevation) {
 // The superelevation of the axis is derived once for its main points and settings: asked again
 // with nothing changed it is the same diagram, and a change of the settings (the work's own, as
 // the linear-work window writes them) or of the axis gives the slopes of the new ones at once, to
-// the sections (Clo_Peralte), the listing (Clo_Peralte_de_PK) and the drawings alike.
+// the sections (Clo_Peralte), the listing (Clo_Peralte_de_PK) and the drawings alike; with
+// superelevation not applied the drawings have no diagram.
 TEST(Lon_Rasante, SuperelevationFollowsTheAxisAndTheSettings) {
     obra_con_curva();
+    // The settings as the linear-work window leaves them: in memory and in the work.
+    auto pon = [](const Peralte_Ajustes_Datos& x) {
+        Peralte_Ajustes = x;
+        Peralte_Ranura_Escribe(x);
+    };
     Peralte_Ajustes_Datos a = Peralte_Tipo();
-    Peralte_Ranura_Escribe(a);
+    pon(a);
     struct Pendientes {
         double izq, dch;
     };
@@ -213,7 +219,7 @@ TEST(Lon_Rasante, SuperelevationFollowsTheAxisAndTheSettings) {
 
     // 6 % in the curves: at half its transition, -4 and +3.
     a.Peralte = 6;
-    Peralte_Ranura_Escribe(a);
+    pon(a);
     igual(en_130(), -4, 3);
     EXPECT_NE(Peralte_Eje(), primero);
 
@@ -225,6 +231,23 @@ TEST(Lon_Rasante, SuperelevationFollowsTheAxisAndTheSettings) {
     // Back as it was: the first slopes.
     for (int32_t i = 2; i <= 5; ++i) r.PK[i] -= 10;
     a.Peralte = 8;
-    Peralte_Ranura_Escribe(a);
+    pon(a);
     igual(en_130(), -5, 4);
+
+    // Superelevation not applied (P not above B, or switched off): the sections keep their crown
+    // and the drawings have no diagram, not the one built last.
+    for (auto cambia : {+[](Peralte_Ajustes_Datos& x) { x.Peralte = 2; }, +[](Peralte_Ajustes_Datos& x) { x.Peralte_SiNo = 0; }}) {
+        Peralte_Ajustes_Datos b = a;
+        cambia(b);
+        pon(b);
+        int16_t lado = 5;
+        double izq = -2, dch = -2;
+        Clo_Peralte(130, lado, izq, dch);
+        EXPECT_EQ(izq, -2);
+        EXPECT_EQ(dch, -2);
+        Clo_Peraltes_Calcula();
+        EXPECT_EQ(Peralte_Estado.Peralte_Diagrama.N, 0);
+        pon(a);
+        igual(en_130(), -5, 4);
+    }
 }
