@@ -19,6 +19,7 @@
 #include <numbers>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qlm {
@@ -643,7 +644,8 @@ private:
     // One entity into `h`, taken back whole and named when it gives a coordinate past the reach.
     bool una_entidad(Entidad& e, Hoja& h);
     bool lee_entidad(Entidad& e, Hoja& h);
-    // Counts what was left out for a coordinate past the reach, naming the first five.
+    // Counts what was left out for a coordinate past the reach, naming the first five: each entity
+    // of the file once, however many copies of a block it is left out of.
     void lejana(string_view tipo, int64_t linea, const QString& que, double valor);
     bool polilinea(Entidad& cab, Hoja& hoja);
     void texto_entidad(const Entidad& e, Hoja& h, int16_t c);
@@ -718,6 +720,7 @@ private:
     QHash<QString, double> escalas_plano_; // the largest scale of a block point of the model space, by block
     int64_t memoria_copias_ = 0;           // bytes copies of blocks may still take (see Memoria_Copias)
     Presupuesto_Curvas presupuesto_;       // vertices the chords of curves may still take
+    std::unordered_set<int64_t> lejanas_;  // the lines of the entities counted in Lejanas
 };
 
 bool Lector::seccion_cabecera() {
@@ -1499,6 +1502,7 @@ bool Lector::rehace_curva(Hoja& b, size_t ip, double flecha) {
 }
 
 void Lector::lejana(string_view tipo, int64_t linea, const QString& que, double valor) {
+    if (!lejanas_.insert(linea).second) return;
     if (r_.Lejanas++ < 5)
         r_.Lejanas_Nombres.push_back(texto(tipo).left(40) + QStringLiteral(" de la línea ") + QString::number(linea) +
                                      QStringLiteral(" (") + que + u' ' + QString::number(valor, 'g', 15) + u')');

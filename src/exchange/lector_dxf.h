@@ -43,7 +43,9 @@ struct Dxf_Lectura {
     int64_t Copias_Dibujadas = 0;          // copies of blocks made: block points of grids and blocks held, blocks drawn as entities
     int64_t Pasan_Limite = 0;              // copies asked past the memory allowed for copies: counted, not made
     int64_t Curvas_Recortadas = 0;         // curves drawn with fewer chords, past the memory allowed for chords
-    int64_t Lejanas = 0;                   // entities, and references of blocks, left out for a coordinate past Coordenadas_Alcance
+    // Entities (references of blocks among them) left out for a coordinate past Coordenadas_Alcance,
+    // each once however many copies of a block held it.
+    int64_t Lejanas = 0;
     std::vector<QString> Lejanas_Nombres;  // the first five of them ("LINE de la línea 21 (X 1e+18)")
 };
 

@@ -109,7 +109,9 @@ TEST(Dxf_Lejanas, LaEntidadFueraDelAlcanceQuedaFueraConSuLinea) {
 }
 
 // Within a block: the far line goes, the block and its other lines stay. A block whose base point
-// lies past the reach is left out, and the reference to it finds it missing.
+// lies past the reach is left out, and the reference to it finds it missing. A reference held in a
+// block that every copy of a grid of that block places past the reach is one entity left out
+// (it was named and counted once a copy).
 TEST(Dxf_Lejanas, DentroDeUnBloqueYSuPuntoBase) {
     const QString lejana = QStringLiteral("0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1e18\n21\n0\n31\n0\n");
     QString b = Dxf_Bloque_Lineas(QStringLiteral("B"), 2);
@@ -131,6 +133,21 @@ TEST(Dxf_Lejanas, DentroDeUnBloqueYSuPuntoBase) {
     EXPECT_TRUE(todo_dentro(r));
     EXPECT_EQ(r.Lejanas, 1);
     EXPECT_EQ(Dxf_Omitidas_Texto(r).toStdString(), (Uno + QStringLiteral("BLOCK de la línea 6 (X -300000000)")).toStdString());
+
+    // "A" holds a reference to "B" 99,500 km west of its base point; a grid of seven copies of "A"
+    // mirrored in Y 1,000 km further west puts "B" past the reach in each.
+    const QString a = Dxf_Bloque_Lineas(QStringLiteral("B"), 1) + QStringLiteral("0\nBLOCK\n8\n0\n2\nA\n70\n0\n10\n0\n20\n0\n30\n0\n") +
+                      QStringLiteral("0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n") +
+                      QStringLiteral("0\nINSERT\n8\n0\n2\nB\n10\n-9.95e7\n20\n0\n30\n0\n0\nENDBLK\n8\n0\n");
+    ASSERT_TRUE(Dxf_Lee(entre_puntos(a, QStringLiteral("0\nINSERT\n8\n0\n2\nA\n10\n-1e6\n20\n0\n30\n0\n42\n-1\n70\n7\n44\n10\n"), linea), r, error));
+    EXPECT_TRUE(todo_dentro(r));
+    EXPECT_EQ(plano(r).Polilineas.NPol, 7);   // the copies of "A", each with its own line alone
+    EXPECT_EQ(r.Lejanas, 1);
+    const QByteArray d2 = entre_puntos(a, QString(), linea);
+    EXPECT_EQ(Dxf_Omitidas_Texto(r).split(QStringLiteral("\r\n")).front().toStdString(),
+              (Uno + QStringLiteral("INSERT de la línea ") + QString::number(d2.left(d2.indexOf("0\nINSERT\n8\n0\n2\nB")).count('\n') + 2) +
+               QStringLiteral(" (X -100500000)"))
+                  .toStdString());
 }
 
 // Five named, the rest counted; fewer, each named.
