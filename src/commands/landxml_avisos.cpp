@@ -24,18 +24,17 @@ QString LandXML_Nombre(QString nombre) {
 
 QString LandXML_Nombres(const QStringList& nombres) {
     constexpr qsizetype Cinco = 5;
-    QStringList citados;
-    for (qsizetype i = 0; i < std::min(nombres.size(), Cinco); ++i) citados << u'"' + nombres[i] + u'"';
-    if (nombres.size() > Cinco) return citados.join(QStringLiteral(", ")) + QStringLiteral(" y ") + QString::number(nombres.size() - Cinco) + QStringLiteral(" más");
-    if (citados.size() <= 1) return citados.join(QString());
-    return citados.mid(0, citados.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + citados.back();
+    QStringList partes;
+    for (qsizetype i = 0; i < std::min(nombres.size(), Cinco); ++i) partes << u'"' + nombres[i] + u'"';
+    if (nombres.size() > Cinco) partes << QString::number(nombres.size() - Cinco) + QStringLiteral(" más");
+    return Texto_Lista(partes);
 }
 
 QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> a) {
     std::stable_sort(a.begin(), a.end(), [](const LandXML_Aviso& x, const LandXML_Aviso& y) { return x.Peso < y.Peso; });
     QStringList lineas;
     const auto texto = [&] {
-        for (QString& l : lineas) l = Texto_Corto(l, LandXML_Largo_Linea);
+        for (QString& l : lineas) l = Texto_Corto(l, Mensaje_Largo_Linea);
         return lineas.join(QStringLiteral("\r\n"));
     };
     if (a.size() <= LandXML_Lineas_Aviso) {

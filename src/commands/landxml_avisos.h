@@ -32,11 +32,9 @@ struct LandXML_Aviso {
 
 // Lines in a message at most: past them the lines left are counted on the last one.
 inline constexpr size_t LandXML_Lineas_Aviso = 16;
-// Characters in a line at most: past them it is cut, its last one "…".
-inline constexpr qsizetype LandXML_Largo_Linea = 300;
 
 // The lines weightiest first, each weight in the order given, one a line, each cut to
-// LandXML_Largo_Linea. Past a screenful, each alignment that lost anything keeps its weightiest
+// Mensaje_Largo_Linea, its last character "…". Past a screenful, each alignment that lost anything keeps its weightiest
 // line before any other line is shown, and the last line counts the lines left out ("… y 14 avisos
 // más") and names the alignments that lost something and found no room.
 QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> avisos);

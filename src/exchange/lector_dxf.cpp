@@ -2,6 +2,7 @@
 
 #include "core/colores.h"
 #include "core/numeros_texto.h"
+#include "core/texto_corto.h"
 #include "exchange/alcance.h"
 #include "kernels/curvas_dxf.h"
 #include "platform/cp1252.h"
@@ -1760,16 +1761,20 @@ QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
     QStringList l;
     const auto cuenta = [](int64_t n) { return Texto_Millares(double(n)).mid(1); };
     if (r.Lejanas > 0) {
-        // The first five named, the rest counted.
-        const QStringList nombres(r.Lejanas_Nombres.begin(), r.Lejanas_Nombres.end());
-        const int64_t resto = r.Lejanas - nombres.size();
-        const QString lista = resto > 0 ? nombres.join(QStringLiteral(", ")) + QStringLiteral(" y ") + cuenta(resto) + QStringLiteral(" más")
-                              : nombres.size() > 1 ? nombres.mid(0, nombres.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + nombres.back()
-                                                   : nombres.join(QString());
-        l << cuenta(r.Lejanas) +
-                 (r.Lejanas == 1 ? QStringLiteral(" entidad sin leer por una coordenada que pasa de ")
-                                 : QStringLiteral(" entidades sin leer por coordenadas que pasan de ")) +
-                 Alcance_Texto() + QStringLiteral(": ") + lista;
+        // The first five named and the rest counted; fewer named where five would take the line
+        // past its length (one always fits).
+        const QString cabeza = cuenta(r.Lejanas) +
+                               (r.Lejanas == 1 ? QStringLiteral(" entidad sin leer por una coordenada que pasa de ")
+                                               : QStringLiteral(" entidades sin leer por coordenadas que pasan de ")) +
+                               Alcance_Texto() + QStringLiteral(": ");
+        QString linea;
+        for (qsizetype k = qsizetype(r.Lejanas_Nombres.size()); k >= 1; --k) {
+            QStringList partes(r.Lejanas_Nombres.begin(), r.Lejanas_Nombres.begin() + k);
+            if (r.Lejanas > k) partes << cuenta(r.Lejanas - k) + QStringLiteral(" más");
+            linea = cabeza + Texto_Lista(partes);
+            if (linea.size() <= Mensaje_Largo_Linea) break;
+        }
+        l << linea;
     }
     if (r.Descompuestas > 0)
         l << cuenta(r.Descompuestas) +

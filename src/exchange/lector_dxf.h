@@ -50,10 +50,11 @@ struct Dxf_Lectura {
 };
 
 // What the user should know, one line each, or "": the entities left out for a coordinate past
-// the reach of the readers (the first five named), the block references drawn as entities and
-// those not drawn, the copies made and those left past the memory allowed for them, the curves
-// drawn with fewer chords past the memory allowed for chords, then what was left out ("3
-// entidades SPLINE no leídas", one line per kind).
+// the reach of the readers (the first five named, fewer where five would take the line past
+// Mensaje_Largo_Linea characters), the block references drawn as entities and those not drawn,
+// the copies made and those left past the memory allowed for them, the curves drawn with fewer
+// chords past the memory allowed for chords, then what was left out ("3 entidades SPLINE no
+// leídas", one line per kind).
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r);
 
 // Reads the bytes of a DXF file. False with a message for the user in `error` when the bytes are

@@ -150,7 +150,9 @@ TEST(Dxf_Lejanas, DentroDeUnBloqueYSuPuntoBase) {
                   .toStdString());
 }
 
-// Five named, the rest counted; fewer, each named.
+// Five named, the rest counted; fewer, each named. Ten thousand polylines past a million lines of
+// comments, their values written to fifteen digits: as many named as the line holds within 300
+// characters (five took 366), the rest counted.
 TEST(Dxf_Lejanas, CincoNombradasYElRestoContado) {
     for (const int n : {3, 7}) {
         QString e;
@@ -167,6 +169,18 @@ TEST(Dxf_Lejanas, CincoNombradasYElRestoContado) {
             EXPECT_EQ(t, cabeza + QStringLiteral("POINT de la línea 22 (X 1e+18), POINT de la línea 32 (X 2e+18), POINT de la línea 42 (X 3e+18), "
                                                  "POINT de la línea 52 (X 4e+18), POINT de la línea 62 (X 5e+18) y 2 más"));
     }
+    QString e;
+    for (int i = 0; i < 10000; ++i) e += QStringLiteral("0\nLWPOLYLINE\n8\n0\n90\n2\n10\n0\n20\n0\n10\n-1.23456789012345e18\n20\n0\n");
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(Dxf_Fichero(QString(), Punto_Antes + QStringLiteral("999\nx\n").repeated(500000) + e), r, error));
+    const QString t = Dxf_Omitidas_Texto(r);
+    EXPECT_LE(t.size(), 300) << t.toStdString();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("10.000 entidades sin leer por coordenadas que pasan de 100000 km: LWPOLYLINE de la línea 1000022 "
+                                            "(X -1.23456789012345e+18), LWPOLYLINE de la línea 1000036 (X -1.23456789012345e+18)")))
+        << t.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("LWPOLYLINE")), 3) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral(" y 9.997 más"))) << t.toStdString();
 }
 
 // Command 1311 on a survey of 3,000 points with a line to X = 1e18 halfway: the line is named and
