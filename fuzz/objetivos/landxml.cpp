@@ -4,6 +4,7 @@
 #include "objetivo.h"
 
 #include "core/estado.h"
+#include "exchange/alcance.h"
 #include "exchange/landxml.h"
 #include "road/eje_alineacion.h"
 
@@ -18,7 +19,7 @@ QLM_OBJETIVO(landxml, 64) {
         return;
     }
     for (const auto& p : l.Puntos)
-        QLM_EXIGE(std::fabs(p.X) <= Lx_Alcance && std::fabs(p.Y) <= Lx_Alcance && std::fabs(p.Z) <= Lx_Alcance);
+        QLM_EXIGE(Dentro_Del_Alcance(p.X, p.Y, p.Z));
     for (const auto& c : l.Caras)
         for (int32_t v : c) QLM_EXIGE(v >= 0 && v < int32_t(l.Puntos.size()));
     for (const auto& a : l.Alineaciones) {

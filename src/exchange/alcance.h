@@ -13,9 +13,11 @@ namespace qlm {
 // In metres.
 inline constexpr double Coordenadas_Alcance = 1e8;
 
-// Whether every coordinate lies within the reach (false for one that is no finite number).
+// Whether a coordinate, and every coordinate of a point, lies within the reach (false for one that
+// is no finite number): every reader decides by these.
+inline bool Dentro_Del_Alcance(double v) { return std::fabs(v) <= Coordenadas_Alcance; }
 inline bool Dentro_Del_Alcance(double x, double y, double z = 0) {
-    return std::fabs(x) <= Coordenadas_Alcance && std::fabs(y) <= Coordenadas_Alcance && std::fabs(z) <= Coordenadas_Alcance;
+    return Dentro_Del_Alcance(x) && Dentro_Del_Alcance(y) && Dentro_Del_Alcance(z);
 }
 
 // The reach as the messages write it: "100000 km".

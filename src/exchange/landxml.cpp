@@ -117,8 +117,8 @@ struct Pasos_lx {
 };
 
 // The first `n` numbers of a coordinate text, `minimo` of them at least (those missing stay as
-// they are): "" when they read as finite numbers within Lx_Alcance metres (at `factor` metres a
-// unit), else why not. `pasos` take the steps they are written to.
+// they are): "" when they read as finite numbers within the reach (at `factor` metres a unit),
+// else why not. `pasos` take the steps they are written to.
 QString coordenadas_lx(QStringView t, double* v, int minimo, int n, double factor, std::initializer_list<Pasos_lx*> pasos = {}) {
     Tokens_lx k(t);
     QStringView p;
@@ -129,7 +129,7 @@ QString coordenadas_lx(QStringView t, double* v, int minimo, int n, double facto
             return QStringLiteral(" no tiene ") + QString::number(minimo) + QStringLiteral(" coordenadas");
         }
         if (!numero_lx(p, v[i])) return No_Numero_lx;
-        lejos = lejos || !(std::fabs(v[i] * factor) <= Lx_Alcance);
+        lejos = lejos || !Dentro_Del_Alcance(v[i] * factor);
         for (Pasos_lx* x : pasos) x->toma(p);
     }
     return lejos ? Lejos_lx : QString();
@@ -314,7 +314,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 al.Nombre = a.value(QLatin1String("name")).toString();
                 if (const QStringView t = a.value(QLatin1String("staStart")).trimmed(); !t.isEmpty()) {
                     double v = 0;
-                    const QString motivo = !numero_lx(t, v) ? No_Numero_lx : !(std::fabs(v * r.Factor) <= Lx_Alcance) ? Lejos_lx : QString();
+                    const QString motivo = !numero_lx(t, v) ? No_Numero_lx : !Dentro_Del_Alcance(v * r.Factor) ? Lejos_lx : QString();
                     if (motivo.isEmpty()) al.PK_Inicio = v;
                     else al.Rechazo = QStringLiteral("staStart ") + citado_lx(t) + motivo;
                 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/estado.h"
-#include "exchange/alcance.h"
 #include "kernels/eje_calculo.h"
 #include "kernels/eje_tablas.h"
 
@@ -26,10 +25,10 @@ struct LandXML_Punto {
 // One element of a horizontal alignment: 'L' line, 'C' circular curve, 'S' clothoid spiral; the
 // points as X, Y (the file gives them northing first). A curve without its centre or its point
 // of intersection gets them worked out from its ends, radius and turn. An element holding a value
-// no survey holds (a coordinate that is no finite number or lies beyond Lx_Alcance, a radius not
-// above 0, a negative length or one past Lx_Largo_Veces what the file spans) is kept with that
-// value named in `Rechazo`, for the import to leave it out and name it; the coordinate is then no
-// number (NaN) and the length or radius 0.
+// no survey holds (a coordinate that is no finite number or lies beyond Coordenadas_Alcance, a
+// radius not above 0, a negative length or one past Lx_Largo_Veces what the file spans) is kept
+// with that value named in `Rechazo`, for the import to leave it out and name it; the coordinate
+// is then no number (NaN) and the length or radius 0.
 struct LandXML_Elemento {
     char Tipo = 'L';
     double X_Ini = 0, Y_Ini = 0, X_Fin = 0, Y_Fin = 0;
@@ -87,16 +86,14 @@ struct LandXML_Lectura {
 // of about `total` (the closing tags counted in the file). Returning false stops the read.
 using LandXML_Avance = std::function<bool(int fase, int32_t hecho, int32_t total)>;
 
-// The stations the axes of a file's alignments may take all together (Eje_Estaciones_Previstas of
-// each): room for two axes of the most stations, and one more station per byte of the file. A few
-// bytes describe an alignment of any length, so that the axes past it are left out and named
-// rather than computed and drawn in memory no file size explains.
-// No survey's coordinate or station reaches this far from the origin, in metres.
-inline constexpr double Lx_Alcance = Coordenadas_Alcance;
 // A length more than so many times what the file's coordinates span, and a kilometre, is past the
 // file: a clothoid that winds to a small radius is a few dozen times the ground it covers.
 inline constexpr double Lx_Largo_Veces = 100;
 
+// The stations the axes of a file's alignments may take all together (Eje_Estaciones_Previstas of
+// each): room for two axes of the most stations, and one more station per byte of the file. A few
+// bytes describe an alignment of any length, so that the axes past it are left out and named
+// rather than computed and drawn in memory no file size explains.
 inline constexpr int64_t LandXML_Estaciones_Fijas = 2 * int64_t(Eje_Max_Estaciones);
 inline int64_t LandXML_Estaciones(int64_t bytes) { return LandXML_Estaciones_Fijas + bytes; }
 

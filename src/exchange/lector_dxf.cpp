@@ -242,8 +242,8 @@ struct Referencia_Bloque {
 // value; false when none is.
 bool fuera_del_alcance(double x, double y, double z, const char*& que, double& v) {
     if (Dentro_Del_Alcance(x, y, z)) return false;
-    if (!Dentro_Del_Alcance(x, 0)) que = "X", v = x;
-    else if (!Dentro_Del_Alcance(0, y)) que = "Y", v = y;
+    if (!Dentro_Del_Alcance(x)) que = "X", v = x;
+    else if (!Dentro_Del_Alcance(y)) que = "Y", v = y;
     else que = "Z", v = z;
     return true;
 }

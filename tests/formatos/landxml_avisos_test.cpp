@@ -4,6 +4,7 @@
 // that leads with what was lost, and a file the XML reader refuses said why in Spanish.
 #include "commands/landxml_avisos.h"
 #include "core/estado.h"
+#include "exchange/alcance.h"
 #include "exchange/landxml.h"
 #include "formatos/ejes_largos_landxml.h"
 #include "formatos/formatos_prueba.h"
@@ -44,7 +45,7 @@ QString importa_av(const QString& ruta) {
 void legible_y_a_su_alcance(const QString& t) {
     EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("[0-9]{16}")))) << t.toStdString();
     for (int32_t i = 1; i <= W.NPuntos; ++i)
-        ASSERT_TRUE(std::fabs(W.PtoX[i]) <= Lx_Alcance && std::fabs(W.PtoY[i]) <= Lx_Alcance) << i << " " << W.PtoX[i];
+        ASSERT_TRUE(Dentro_Del_Alcance(W.PtoX[i], W.PtoY[i])) << i << " " << W.PtoX[i];
 }
 
 } // namespace
