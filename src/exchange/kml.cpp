@@ -1,5 +1,6 @@
 #include "exchange/kml.h"
 
+#include "exchange/alcance.h"
 #include "exchange/error_xml.h"
 
 #include "core/numeros_texto.h"
@@ -278,6 +279,12 @@ Kml_Lectura Kml_Lee(const QByteArray& bytes) {
                     }
                     if (!ok || std::fabs(p[0]) > 180 || std::fabs(p[1]) > 90) {
                         r.Error = QStringLiteral("la coordenada ") + Texto_Corto(g, 40) + QStringLiteral(" no se puede leer");
+                        r.Marcas.clear();
+                        return r;
+                    }
+                    // The altitude, in metres, within the reach of the readers.
+                    if (!Dentro_Del_Alcance(p[2])) {
+                        r.Error = QStringLiteral("la coordenada ") + Texto_Corto(g, 40) + QStringLiteral(" pasa de ") + Alcance_Texto();
                         r.Marcas.clear();
                         return r;
                     }

@@ -1,9 +1,10 @@
 // The reach of the readers (100,000 km from the origin): LandXML and DXF keep a coordinate
 // within it and leave out one past it alike, on either side of the origin and in each axis, at the
 // reach itself and a few units of its last bit, a tenth of a millimetre, whole millimetres and a
-// kilometre either side.
+// kilometre either side; KML reads a file whose altitudes lie within it and refuses one past it.
 #include "dxf/rejillas_dxf.h"
 #include "exchange/alcance.h"
+#include "exchange/kml.h"
 #include "exchange/landxml.h"
 #include "exchange/lector_dxf.h"
 
@@ -40,6 +41,19 @@ bool dxf_toma(int eje, const QString& v) {
     return r.Lejanas == 0 && r.Resultado.Dibujos[1].Puntos.NPuntos == 2;
 }
 
+// Whether KML reads a placemark whose altitude is `v` as written.
+bool kml_toma(const QString& v) {
+    const Kml_Lectura l = Kml_Lee((QStringLiteral("<?xml version=\"1.0\"?>\n<kml><Document><Placemark><name>P</name><Point>"
+                                                  "<coordinates>-3.7038,40.4168,%1</coordinates></Point></Placemark></Document></kml>\n")
+                                       .arg(v))
+                                      .toUtf8());
+    if (!l.Error.isEmpty()) {
+        EXPECT_EQ(l.Error, QStringLiteral("la coordenada -3.7038,40.4168,") + v + QStringLiteral(" pasa de 100000 km"));
+        return false;
+    }
+    return l.Marcas.size() == 1 && l.Marcas[0].Tuplas.size() == 1 && l.Marcas[0].Tuplas[0][2] == v.toDouble();
+}
+
 } // namespace
 
 TEST(Alcance_Lectores, EveryReaderKeepsTheSameCoordinatesAtTheReach) {
@@ -53,5 +67,6 @@ TEST(Alcance_Lectores, EveryReaderKeepsTheSameCoordinatesAtTheReach) {
                 EXPECT_EQ(Dentro_Del_Alcance(v.toDouble()), dentro);
                 EXPECT_EQ(landxml_toma(eje, v), dentro);
                 EXPECT_EQ(dxf_toma(eje, v), dentro);
+                if (eje == 2) EXPECT_EQ(kml_toma(v), dentro);
             }
 }
