@@ -3,6 +3,8 @@
 #include "exchange/error_xml.h"
 #include "exchange/nube_las.h"
 
+#include "core/texto_corto.h"
+
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
@@ -177,11 +179,11 @@ bool escaneos_e57(const QByteArray& xml, std::vector<Escaneo_e57>& r, QString& e
                         c.desplazamiento = a.value(QLatin1String("offset")).toDouble();
                     }
                     if (c.maximo < c.minimo) {
-                        error = QStringLiteral("el campo ") + c.nombre + QStringLiteral(" tiene un intervalo que no vale");
+                        error = QStringLiteral("el campo ") + Texto_Corto(c.nombre, 40) + QStringLiteral(" tiene un intervalo que no vale");
                         return false;
                     }
                 } else {
-                    error = QStringLiteral("el campo ") + c.nombre + QStringLiteral(" es de un tipo que no se lee");
+                    error = QStringLiteral("el campo ") + Texto_Corto(c.nombre, 40) + QStringLiteral(" es de un tipo que no se lee");
                     return false;
                 }
                 if (c.nombre.startsWith(QStringLiteral("spherical"))) r.back().esferico = true;

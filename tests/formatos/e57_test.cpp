@@ -25,6 +25,7 @@ struct Forma_e57 {
     std::array<double, 3> traslado{0, 0, 0};
     const char* estado = nullptr;
     QByteArray tras_declaracion{};            // bytes between the XML declaration and the root
+    QByteArray campo{};                       // a field of the prototype after the others, as written
 };
 using Punto_e57 = std::array<double, 7>;
 
@@ -75,7 +76,7 @@ QByteArray e57(const std::vector<Punto_e57>& puntos, const Forma_e57& f = {}) {
                            (ejes +
                             QStringLiteral("<colorRed type=\"Integer\" minimum=\"0\" maximum=\"255\"/><colorGreen type=\"Integer\" minimum=\"0\" "
                                            "maximum=\"255\"/><colorBlue type=\"Integer\" minimum=\"0\" maximum=\"255\"/>") +
-                            estado + QStringLiteral("</prototype><codecs type=\"Vector\"/></points></vectorChild></data3D></e57Root>"))
+                            estado + QString::fromUtf8(f.campo) + QStringLiteral("</prototype><codecs type=\"Vector\"/></points></vectorChild></data3D></e57Root>"))
                                .toUtf8();
     const qsizetype xml_logico = logico.size();
     logico += xml;
@@ -174,6 +175,15 @@ TEST(E57, DamagedFilesAreRefused) {
     Forma_e57 latin;
     latin.tras_declaracion = QByteArray(40, '\n') + "<!-- Pe\xf1on -->\n";
     EXPECT_EQ(lee_e57(e57(p, latin)).Error.toStdString(), "la sección XML está dañada: hay texto mal codificado (línea 41)");
+    // A field the reader does not take, named in the message cut after 40 characters whatever
+    // the length of its name.
+    const QByteArray nombre = "campo" + QByteArray(2000, 'x');
+    for (const auto& [campo, motivo] : {std::pair{"<" + nombre + " type=\"String\"/>", " es de un tipo que no se lee"},
+                                        std::pair{"<" + nombre + " type=\"Integer\" minimum=\"3\" maximum=\"2\"/>", " tiene un intervalo que no vale"}}) {
+        Forma_e57 f;
+        f.campo = campo;
+        EXPECT_EQ(lee_e57(e57(p, f)).Error.toStdString(), "el campo campo" + std::string(34, 'x') + "…" + motivo);
+    }
 }
 
 // Command 1428: the cloud into a new plan drawing.
