@@ -3,12 +3,14 @@
 #include "core/texto_corto.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace qlm {
 
@@ -17,17 +19,19 @@ namespace {
 // The parser's text for bytes its encoding cannot read.
 constexpr const char* Mal_Codificado_ex = "Encountered incorrectly encoded content.";
 
-// The parser's texts, their words in place of %1 and %2, and ours.
+// The parser's texts, their words in place of %1 and %2, and ours; `sin_palabra`, a text ours
+// stands for only when its word is empty.
 struct Texto_ex {
     const char* ingles;
     const char* nuestro;
+    bool sin_palabra = false;
 };
 constexpr std::array<Texto_ex, 35> Textos_ex{{
     {"Premature end of document.", "acaba sin cerrar sus elementos"},
     {"Opening and ending tag mismatch.", "la etiqueta de cierre no es la que se abrió"},
     {"Extra content at end of document.", "hay más texto tras el final del documento"},
     {"Start tag expected.", "falta la etiqueta de apertura"},
-    {"Unexpected ''.", "carácter no válido"},
+    {"Unexpected '%1'.", "carácter no válido", true},   // a character it does not show
     {"Unexpected '%1'.", "\"%1\" inesperado"},
     {"Expected %1, but got '%2'.", "se esperaba %1 y hay \"%2\""},
     {"Attribute '%1' redefined.", "el atributo \"%1\" está repetido"},
@@ -60,10 +64,12 @@ constexpr std::array<Texto_ex, 35> Textos_ex{{
     {"%1 is an invalid PUBLIC identifier.", "\"%1\" no es un identificador PUBLIC"},
 }};
 
-// The parser's text as a pattern: %1 and %2 take any words.
-QRegularExpression patron_ex(const char* ingles) {
-    QString p = QRegularExpression::escape(QString::fromLatin1(ingles));
-    for (const char* n : {"%1", "%2"}) p.replace(QRegularExpression::escape(QLatin1String(n)), QStringLiteral("(.*)"));
+// The parser's text as a pattern: %1 and %2 take any words, captured as "p1" and "p2" (a
+// translation may put them the other way round).
+QRegularExpression patron_ex(const QString& suyo) {
+    QString p = QRegularExpression::escape(suyo);
+    for (const char* n : {"1", "2"})
+        p.replace(QRegularExpression::escape(u'%' + QLatin1String(n)), QStringLiteral("(?<p") + QLatin1String(n) + QStringLiteral(">.*)"));
     return QRegularExpression(u'^' + p + u'$', QRegularExpression::DotMatchesEverythingOption);
 }
 
@@ -113,13 +119,17 @@ int64_t linea_mal_codificada_ex(QByteArrayView bytes) {
     return linea;
 }
 
-// A word the parser quotes, for the message: cut after 40 characters.
+// A word the parser quotes, for the message: its "'a' or 'b'" lists (or as the toolkit's
+// translation joins them) ours with "o", cut after 40 characters.
 QString palabra_ex(QString t) {
-    return Texto_Corto(t.replace(QStringLiteral("' or '"), QStringLiteral("' o '")), 40);
+    const QString o = QCoreApplication::translate("QXmlStream", "%1 or '%2'").arg(QString(QChar(1)), QString(QChar(2)));
+    const qsizetype a = o.indexOf(QChar(1)), b = o.indexOf(QChar(2));
+    if (a >= 0 && b > a + 1) t.replace(u'\'' + o.mid(a + 1, b - a - 1), QStringLiteral("' o '"));
+    return Texto_Corto(t, 40);
 }
 
-// Where no text of ours matches (a parser of another version, or one whose texts are translated),
-// the kind of error.
+// Where no text of ours matches (a parser of another version, or a translation of its texts that
+// is not the toolkit's own), the kind of error.
 QString por_clase_ex(QXmlStreamReader::Error e) {
     switch (e) {
     case QXmlStreamReader::PrematureEndOfDocumentError: return QStringLiteral("acaba sin cerrar sus elementos");
@@ -132,18 +142,25 @@ QString por_clase_ex(QXmlStreamReader::Error e) {
 
 QString Error_XML(const QXmlStreamReader& x, QByteArrayView bytes) {
     if (!x.hasError()) return QString();
-    const QString ingles = x.errorString();
+    const QString suyo = x.errorString();
     QString texto;
+    bool mal_codificado = false;
     for (const Texto_ex& t : Textos_ex) {
-        const QRegularExpressionMatch m = patron_ex(t.ingles).match(ingles);
-        if (!m.hasMatch()) continue;
+        // The parser writes its text in English, or through the translation of the toolkit's
+        // texts the program has loaded for its language.
+        QRegularExpressionMatch m = patron_ex(QString::fromLatin1(t.ingles)).match(suyo);
+        if (!m.hasMatch()) m = patron_ex(QCoreApplication::translate("QXmlStream", t.ingles)).match(suyo);
+        if (!m.hasMatch() || (t.sin_palabra && !m.captured(QStringLiteral("p1")).isEmpty())) continue;
         texto = QString::fromUtf8(t.nuestro);
         // Their "'a' or 'b'" lists are ours with "o".
-        for (int k = 1; k <= m.lastCapturedIndex(); ++k) texto.replace(u'%' + QString::number(k), palabra_ex(m.captured(k)));
+        for (const char* k : {"1", "2"})
+            if (m.hasCaptured(QStringLiteral("p") + QLatin1String(k)))
+                texto.replace(u'%' + QLatin1String(k), palabra_ex(m.captured(QStringLiteral("p") + QLatin1String(k))));
+        mal_codificado = std::string_view(t.ingles) == Mal_Codificado_ex;
         break;
     }
     if (texto.isEmpty()) texto = por_clase_ex(x.error());
-    const int64_t linea = ingles == QLatin1String(Mal_Codificado_ex) ? linea_mal_codificada_ex(bytes) : x.lineNumber();
+    const int64_t linea = mal_codificado ? linea_mal_codificada_ex(bytes) : x.lineNumber();
     return texto + QStringLiteral(" (línea ") + QString::number(linea) + u')';
 }
 

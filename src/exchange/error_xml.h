@@ -1,5 +1,6 @@
 // Why an XML reader stopped, in the words of the program's messages: the parser's own text (which
-// it gives in English) said in Spanish, with the line where it stopped.
+// it gives in English, or in the language of the toolkit's translation the program loads) said in
+// Spanish, with the line where it stopped.
 #pragma once
 
 #include <QString>

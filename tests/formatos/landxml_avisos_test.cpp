@@ -15,9 +15,12 @@
 #include "qlm_rutas.h"
 #include "road/eje_alineacion.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -275,26 +278,61 @@ TEST(LandXML_Avisos, AlignmentsPastTheScreenfulNamedOnTheLastLine) {
 // A file the XML reader refuses says why in the words of the rest of the program, with the line:
 // one cut short (it said "Premature end of document."), a closing tag that is not the one opened,
 // an attribute written twice, a character no XML holds, a second root, an attribute unquoted.
-TEST(LandXML_Avisos, AnUnreadableFileSaysWhyInSpanish) {
+namespace {
+
+// Files the XML reader refuses, and what the message says of each.
+struct Ilegible_av {
+    QByteArray bytes;
+    QString error;
+};
+std::vector<Ilegible_av> ilegibles_av() {
     QByteArray cortado = Lee_Fichero(Datos_av + QStringLiteral("radios_pk.xml"));
     cortado.truncate(cortado.indexOf("</Curve>"));
-    const QString cortado_error = QStringLiteral("acaba sin cerrar sus elementos (línea %1)").arg(cortado.count('\n') + 1);
-    struct Caso {
-        QByteArray bytes;
-        QString error;
-    };
-    for (const Caso& c : {Caso{cortado, cortado_error},
-                          Caso{"<LandXML>\n<Alignments>\n</LandXML>", QStringLiteral("la etiqueta de cierre no es la que se abrió (línea 3)")},
-                          Caso{"<LandXML a=\"1\" a=\"2\"/>", QStringLiteral("el atributo \"a\" está repetido (línea 1)")},
-                          Caso{"<LandXML>\n<Units>\x01</Units></LandXML>", QStringLiteral("carácter no válido (línea 2)")},
-                          Caso{"<LandXML/>\n<LandXML/>", QStringLiteral("hay más texto tras el final del documento (línea 2)")},
-                          Caso{"<LandXML>\n<Units x=1/></LandXML>", QStringLiteral("se esperaba ''' o '\"' y hay \"[0-9]\" (línea 2)")}}) {
+    QByteArray latin = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LandXML>\n";
+    for (int k = 3; k < 4000; ++k) latin += "<CgPoint name=\"P\">1 2 3</CgPoint>\n";
+    latin += "<CgPoint name=\"caf\xe9\">1 2 3</CgPoint>\n</LandXML>\n";
+    return {{cortado, QStringLiteral("acaba sin cerrar sus elementos (línea %1)").arg(cortado.count('\n') + 1)},
+            {"<LandXML>\n<Alignments>\n</LandXML>", QStringLiteral("la etiqueta de cierre no es la que se abrió (línea 3)")},
+            {"<LandXML a=\"1\" a=\"2\"/>", QStringLiteral("el atributo \"a\" está repetido (línea 1)")},
+            {"<LandXML>\n<Units>\x01</Units></LandXML>", QStringLiteral("carácter no válido (línea 2)")},
+            {"<LandXML/>\n<LandXML/>", QStringLiteral("hay más texto tras el final del documento (línea 2)")},
+            {"<LandXML>\n<Units x=1/></LandXML>", QStringLiteral("se esperaba ''' o '\"' y hay \"[0-9]\" (línea 2)")},
+            {latin, QStringLiteral("hay texto mal codificado (línea 4000)")}};
+}
+
+} // namespace
+
+TEST(LandXML_Avisos, AnUnreadableFileSaysWhyInSpanish) {
+    const std::vector<Ilegible_av> casos = ilegibles_av();
+    for (const Ilegible_av& c : casos) {
         SCOPED_TRACE(c.bytes.left(40).toStdString());
         EXPECT_EQ(LandXML_Lee(c.bytes).Error, c.error);
     }
+    const QByteArray cortado = casos.front().bytes;
+    const QString cortado_error = casos.front().error;
     QTemporaryDir dir;
     const QString ruta = Escribe_Fichero(dir, "cortado.xml", cortado);
     EXPECT_EQ(importa_av(ruta), QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + cortado_error);
+}
+
+// As the program runs, with the toolkit's texts translated to the language the user chose: the
+// reader's texts still map to ours, and an encoding fault still names its line (under the
+// toolkit's Spanish, German, French or Italian every such message said "el XML no está bien
+// formado", an encoding fault on line 1).
+TEST(LandXML_Avisos, AnUnreadableFileSaysWhyWithTheToolkitTranslated) {
+    int traducidos = 0;
+    for (const char* idioma : {"es", "pt", "it", "en", "fr", "de"}) {
+        QTranslator t;
+        if (!t.load(QStringLiteral("qtbase_") + QLatin1String(idioma), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) continue;
+        ++traducidos;
+        QCoreApplication::installTranslator(&t);
+        for (const Ilegible_av& c : ilegibles_av()) {
+            SCOPED_TRACE(std::string(idioma) + ": " + c.bytes.left(40).toStdString());
+            EXPECT_EQ(LandXML_Lee(c.bytes).Error, c.error);
+        }
+        QCoreApplication::removeTranslator(&t);
+    }
+    if (traducidos == 0) GTEST_SKIP() << "the toolkit's translations are not installed";
 }
 
 namespace {
