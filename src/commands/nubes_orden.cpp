@@ -68,7 +68,7 @@ inline bool milesimas_nb(double z, uint64_t& r) {
 // order. One pass deals the points, whole, to at most 256 buckets by the keys' leading bits, in
 // place in the arrays (so few places written in turn stay in the cache); each bucket is then put
 // in order on its own, mostly in the cache too. False, nothing written, for heights outside the
-// keys in thousandths (or not numbers), or more than 2,000 km apart.
+// keys in thousandths (or not numbers), or more than 2,147 km (2^31 thousandths) from the first.
 bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, double* x, double* y, double* z, int16_t* capas,
                  int32_t* colores) {
     const size_t n = l.size();
@@ -109,12 +109,15 @@ bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, do
     const int desplaza = ancho - bits;
     const size_t cubos = size_t(1) << bits;
     const auto clave = [&](size_t i) { return desde_base[i] - menor; };
+    // A key's bucket: its leading bits, shifted in 64 bits since the keys may span all 32 bits
+    // with a single bucket (fewer than 256 points), a shift of 32.
+    const auto cubo = [desplaza](uint32_t k) { return size_t(uint64_t(k) >> desplaza); };
     // Each part of the points counts its own per bucket and writes them after those of the parts
     // before it, so every bucket holds its points in the file's order.
     std::vector<std::vector<uint32_t>> cuenta(hilos, std::vector<uint32_t>(cubos, 0));
     En_Paralelo(hilos, [&](size_t h) {
         uint32_t* c = cuenta[h].data();
-        for (size_t i = desde(h); i < desde(h + 1); ++i) ++c[clave(i) >> desplaza];
+        for (size_t i = desde(h); i < desde(h + 1); ++i) ++c[cubo(clave(i))];
     });
     std::vector<uint32_t> inicio(cubos + 1, 0);
     uint32_t suma = 0;
@@ -128,7 +131,7 @@ bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, do
         uint32_t* c = cuenta[h].data();
         for (size_t i = desde(h); i < desde(h + 1); ++i) {
             const uint32_t k = clave(i);
-            const uint32_t d = c[k >> desplaza]++;
+            const uint32_t d = c[cubo(k)]++;
             if (desplaza > 0) claves[d] = k;
             x[d] = lx[i], y[d] = ly[i], z[d] = lz[i];
             capas[d] = capa[clase[i]];

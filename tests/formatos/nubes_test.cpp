@@ -4,9 +4,12 @@
 #include "core/estado.h"
 #include "exchange/nube_las.h"
 #include "core/ordenar.h"
+#include "platform/dialogos.h"
 #include "view/bloques_cuenta.h"
 #include "view/puntos_marcas.h"
+#include "formatos/e57_escritor.h"
 #include "formatos/formatos_prueba.h"
+#include "formatos/laz_escritor.h"
 #include "prueba_util.h"
 #include "puntos/dibujo_prueba.h"
 
@@ -277,5 +280,51 @@ TEST(Nubes, ImportedWorkFollowsTheCloud) {
         EXPECT_EQ(marcas->Color[size_t(n / 2 + 1)], 0);
         for (int32_t i = 1; i <= n; i += std::max(1, n / 1000))
             ASSERT_EQ(marcas->Color[size_t(i)], Color_De_Codigo_Punto(w.PtoCod.Vista_De(i).Vista())) << i;
+    }
+}
+
+// Clouds whose heights lie far apart, as LAS, LAZ and E57 through their commands: three points at
+// +1,000 km, -1,000 km and +2,000 km, then 255 and 256 points over the same span, and heights
+// 42,000 km apart. Each comes in whole, ordered by height.
+TEST(Nubes, HeightsFarApartComeInOrdered) {
+    QTemporaryDir dir;
+    struct Caso {
+        const char* fichero;
+        int n;
+        double bajo, alto;   // the heights run between these, the first three as in the header
+    };
+    const Caso casos[] = {{"lejanas.las", 3, -1e6, 2e6}, {"lejanas.laz", 3, -1e6, 2e6}, {"lejanas.e57", 3, -1e6, 2e6},
+                          {"lejanas.las", 255, -1e6, 2e6}, {"lejanas.las", 256, -1e6, 2e6}, {"lejanas.e57", 255, -1e6, 2e6},
+                          {"lejanas.las", 300, -2.1e7, 2.1e7}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.fichero << ", " << c.n << " points");
+        std::vector<Punto_Las> p;
+        for (int i = 0; i < c.n; ++i) {
+            const double z = i == 0 ? 1e6 : i == 1 ? c.bajo : i == 2 ? c.alto : c.bajo + (c.alto - c.bajo) * ((i * 37) % c.n) / c.n;
+            p.push_back({400000.0 + i, 10.0 * i, z, 2});
+        }
+        const QString nombre = QString::fromUtf8(c.fichero);
+        QByteArray bytes;
+        if (nombre.endsWith(QLatin1String(".e57"))) {
+            std::vector<Punto_e57> q;
+            for (const Punto_Las& x : p) q.push_back({x.x, x.y, x.z, 0, 0, 0});
+            bytes = e57(q);
+        } else {
+            bytes = las(2, 0, p);
+            if (nombre.endsWith(QLatin1String(".laz"))) bytes = laz_prueba::Comprime_Las(bytes, 50);
+        }
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        Dibujo_Puntos({{0, 0, 0}});
+        Guion().ficheros.push_back(Escribe_Fichero(dir, c.fichero, bytes));
+        Ejecuta_Orden(nombre.endsWith(QLatin1String(".e57")) ? QStringLiteral("1428") : QStringLiteral("1422"));
+        ASSERT_EQ(Doc.NDibujos, 2);
+        ASSERT_EQ(W.NPuntos, c.n);
+        std::vector<double> esperadas;
+        for (const Punto_Las& x : p) esperadas.push_back(x.z);
+        std::sort(esperadas.begin(), esperadas.end());
+        for (int32_t i = 1; i <= c.n; ++i) ASSERT_NEAR(W.PtoZ[i], esperadas[size_t(i - 1)], 0.006) << i;
+        EXPECT_EQ(W.PtoZ[1], c.bajo);
+        EXPECT_EQ(W.PtoZ[c.n], c.alto);
     }
 }
