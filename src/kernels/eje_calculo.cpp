@@ -8,6 +8,7 @@
 #include "kernels/eje_calculo_interno.h"
 
 #include <cmath>
+#include <vector>
 
 namespace qlm {
 
@@ -21,9 +22,20 @@ void estacion_inicial(Estacion_Eje& e, Pto p1, Pto p2, const Eje_Ajustes_Datos& 
     Estacion_Pon(e, p1, Polar(p1, a - 100, A.Ancho_Izq), Polar(p1, a + 100, A.Ancho_Drc), a - 200, A.PK_Origen);
 }
 
-// Of each run of stations with the same chainage the first stays, with its own label.
-void quita_repetidas(Tabla_Estaciones_Datos& t, double pk_origen) {
-    if (t.N < 1) return;
+// A curve point's label that went with a station dropped for repeating a chainage, and the
+// station that stayed in its place.
+struct Rotulo_Caido {
+    int32_t Estacion = 0;
+    QString Etiqueta;
+};
+
+// Of each run of stations with the same chainage the first stays, with its own label. The curve
+// points among the others (the T.E. of a curve that begins where the one before it ends, with no
+// straight between) are returned with the station that stayed, so that the labelled stations
+// still hold every curve; "FINAL" on the repeated end station goes with it.
+std::vector<Rotulo_Caido> quita_repetidas(Tabla_Estaciones_Datos& t, double pk_origen) {
+    std::vector<Rotulo_Caido> caidos;
+    if (t.N < 1) return caidos;
     auto f = t.Fila.Datos_Escritura();
     f[1].PK = pk_origen;
     int32_t k = 1;
@@ -33,11 +45,15 @@ void quita_repetidas(Tabla_Estaciones_Datos& t, double pk_origen) {
         if (pk != previa) {
             ++k;
             if (k != i) f[size_t(k)] = f[size_t(i)];
+        } else {
+            const QString& e = f[size_t(i)].Etiqueta;
+            if (!e.isEmpty() && e != QLatin1String("M.") && e != QLatin1String("FINAL")) caidos.push_back({k, e});
         }
         previa = pk;
     }
     t.N = k;
     t.Fila.Redim_Preserve(k);
+    return caidos;
 }
 
 // The straight of the leg a-b is nothing when the tangents of its two ends take the whole leg.
@@ -144,24 +160,27 @@ std::vector<QPointF> desplazada(const Tabla_Estaciones_Datos& t, double d, int l
     return v;
 }
 
-void rotuladas(Eje_Resultado& r) {
+// The first station, every labelled one after it (with the curve points that went with the
+// stations dropped in its place, in their order) and the last one.
+void rotuladas(Eje_Resultado& r, const std::vector<Rotulo_Caido>& caidos) {
     const auto& t = r.Estaciones;
     auto& e = r.Rotuladas;
     e.PK.Redim(0);
     e.Etiqueta.Redim(0);
     e.N = 0;
-    auto anade = [&](const Estacion_Eje& s) {
+    auto anade = [&](double pk, const QString& etiqueta) {
         ++e.N;
-        e.PK.Anade(s.PK);
-        e.Etiqueta.Anade(s.Etiqueta);
+        e.PK.Anade(pk);
+        e.Etiqueta.Anade(etiqueta);
     };
     if (t.N < 1) return;
-    anade(t.Fila[1]);
-    for (int32_t i = 2; i <= t.N; ++i) {
-        const QString& l = t.Fila[i].Etiqueta;
-        if (!l.isEmpty() && l != QLatin1String("M.")) anade(t.Fila[i]);
+    auto caido = caidos.begin();
+    for (int32_t i = 1; i <= t.N; ++i) {
+        const Estacion_Eje& s = t.Fila[i];
+        if (i == 1 || (!s.Etiqueta.isEmpty() && s.Etiqueta != QLatin1String("M."))) anade(s.PK, s.Etiqueta);
+        for (; caido != caidos.end() && caido->Estacion == i; ++caido) anade(s.PK, caido->Etiqueta);
     }
-    anade(t.Fila[t.N]);
+    anade(t.Fila[t.N].PK, t.Fila[t.N].Etiqueta);
 }
 
 } // namespace
@@ -188,11 +207,11 @@ Eje_Resultado Eje_Calcula(const Eje_Entrada& e) {
     auto& t = c.r.Estaciones;
     if (t.N >= 1) t.Fila[t.N].Etiqueta = QStringLiteral("FINAL");
 
-    quita_repetidas(t, A.PK_Origen);
+    const std::vector<Rotulo_Caido> caidos = quita_repetidas(t, A.PK_Origen);
     if (A.PK_Origen != 0 && t.N >= 1) estacion_inicial(t.Fila[1], p1, p2, A);
     c.r.Lineas_Punteadas = Es_Eje_Calculable(e.Tipo) && e.Tipo != -3200 && e.Tipo != -(3000 + e.Eje_Actual);
     marcas(c);
-    rotuladas(c.r);
+    rotuladas(c.r, caidos);
     c.r.Desplazada_Dcha = desplazada(t, A.Desplado_Dcha, 1);
     c.r.Desplazada_Izq = desplazada(t, A.Desplado_Izqu, -1);
     return std::move(c.r);

@@ -37,7 +37,7 @@ Puntos_PK principales_de(const std::vector<std::array<double, 2>>& v, const std:
 // What every diagram keeps, read every centimetre from the first main point to the last: its
 // stations never run back, no side changes by more than `ritmo` percent a metre, no side goes
 // beyond the full superelevation, and no part of a curve (from its first main point to its last)
-// slopes against its turn, its outer side below level.
+// slopes against its turn, its outer side below level or its inner side above it.
 void sin_saltos(const Puntos_PK& m, const Peralte_Diagrama_Datos& d, double ritmo) {
     for (int32_t i = 2; i <= d.N; ++i) {
         EXPECT_LE(d.PK_Izq[size_t(i - 1)], d.PK_Izq[size_t(i)]) << i;
@@ -45,7 +45,7 @@ void sin_saltos(const Puntos_PK& m, const Peralte_Diagrama_Datos& d, double ritm
     }
     std::vector<Peralte_Curva> curvas;
     Ptos_Singulares_Calcula(m, &curvas);
-    double izq0 = 0, dch0 = 0, salto = 0, donde = 0, contra = 0, contra_en = 0;
+    double izq0 = 0, dch0 = 0, salto = 0, donde = 0, contra = 0, contra_en = 0, alzada = 0, alzada_en = 0;
     for (int32_t cm = int32_t(std::ceil(m.PK[1] * 100)); cm <= int32_t(m.PK.back() * 100); ++cm) {
         const double pk = cm / 100.0;
         double izq = 99, dch = 99;
@@ -56,12 +56,15 @@ void sin_saltos(const Puntos_PK& m, const Peralte_Diagrama_Datos& d, double ritm
         if (cm > m.PK[1] * 100 && paso > salto) salto = paso, donde = pk;
         izq0 = izq, dch0 = dch;
         for (const Peralte_Curva& c : curvas) {
-            const double exterior = c.Izquierda ? dch : izq;
-            if (c.Inicio <= pk && pk <= c.Fin && exterior < contra) contra = exterior, contra_en = pk;
+            if (!(c.Inicio <= pk && pk <= c.Fin)) continue;
+            const double exterior = c.Izquierda ? dch : izq, interior = c.Izquierda ? izq : dch;
+            if (exterior < contra) contra = exterior, contra_en = pk;
+            if (interior > alzada) alzada = interior, alzada_en = pk;
         }
     }
     EXPECT_LE(salto, ritmo * 0.01 + 1e-9) << "at " << donde;
     EXPECT_GE(contra, -1e-12) << "against the turn at " << contra_en;
+    EXPECT_LE(alzada, 1e-12) << "inner side raised at " << alzada_en;
 }
 
 struct Valor {
@@ -370,5 +373,71 @@ TEST(Peralte_Diagrama, CurveAtAnEndOfTheAxis) {
         const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(c.m, a, 3);
         sin_saltos(c.m, d, c.ritmo);
         valores(d, c.v);
+    }
+}
+
+// Two curves that meet with no straight between them, as the axis computes them from their
+// vertices: the start, a vertex turning `giro1` gons with its curve, one turning `giro2` (left
+// positive) with its own, and a straight of 250 m to the end. The leg between the two vertices is
+// cut to the two tangents, so that the curves touch; the same road with a millimetre of straight
+// between them is the reference. Every curve is a curve of the superelevation: the touching road
+// has the crossfall of the other at every centimetre, no step, no curve against its turn or with
+// its inner side raised, and the crown on the straight after it.
+TEST(Peralte_Diagrama, CurvesThatMeetAsWithAMillimetreBetween) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    struct Caso {
+        const char* que;
+        double giro1;
+        const char* curva1;
+        double giro2;
+        const char* curva2;
+    };
+    // Three points of the axis whose second leg is `largo` long, and the codes of its vertices.
+    auto eje = [](const Caso& c, double largo) {
+        const double g = 3.141592653589793 / 200;
+        const double a1 = c.giro1 * g, a2 = (c.giro1 + c.giro2) * g;
+        const std::array<double, 2> v2{200, 0}, v3{v2[0] + largo * std::cos(a1), v2[1] + largo * std::sin(a1)};
+        return std::vector<std::array<double, 2>>{{0, 0}, v2, v3, {v3[0] + 250 * std::cos(a2), v3[1] + 250 * std::sin(a2)}};
+    };
+    auto con_hueco = [&](const Caso& c, double hueco) {
+        const std::vector<QString> codigos{{}, QString::fromUtf8(c.curva1), QString::fromUtf8(c.curva2), {}};
+        // The straight the curves leave on a leg of 300 m.
+        const Puntos_PK largo = principales_de(eje(c, 300), codigos);
+        double ts = 0, te = 0;
+        for (int32_t i = 1; i <= largo.N(); ++i) {
+            if (largo.Etiqueta[size_t(i)].startsWith(QLatin1String("1- T.S."))) ts = largo.PK[size_t(i)];
+            if (largo.Etiqueta[size_t(i)].startsWith(QLatin1String("2- T.E."))) te = largo.PK[size_t(i)];
+        }
+        EXPECT_GT(te - ts, 10);
+        return principales_de(eje(c, 300 - (te - ts) + hueco), codigos);
+    };
+    for (const Caso& c : {Caso{"reverse arcs", 28, "R=120 L=0", -28, "R=100 L=0"},
+                          Caso{"same-way arcs", 28, "R=120 L=0", 30, "R=100 L=0"},
+                          Caso{"reverse clothoid curves", 40, "R=150 L=40", -40, "R=150 L=60"},
+                          Caso{"same-way clothoid curves", 40, "R=150 L=40", 30, "R=200 L=30"},
+                          Caso{"an arc, then a clothoid curve", 28, "R=120 L=0", -40, "R=150 L=40"},
+                          Caso{"a clothoid curve, then an arc", 40, "R=150 L=40", 28, "R=120 L=0"}}) {
+        SCOPED_TRACE(c.que);
+        const Puntos_PK junta = con_hueco(c, 0), aparte = con_hueco(c, 0.001);
+        // Both curves begin and end among the main points.
+        for (const Puntos_PK* m : {&junta, &aparte}) {
+            QStringList etiquetas;
+            for (int32_t i = 1; i <= m->N(); ++i) etiquetas << m->Etiqueta[size_t(i)];
+            EXPECT_EQ(etiquetas.filter(QStringLiteral("T.E.")).size(), 2) << etiquetas.join(u'|').toStdString();
+            EXPECT_EQ(etiquetas.filter(QStringLiteral("T.S.")).size(), 2) << etiquetas.join(u'|').toStdString();
+        }
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(junta, a, 4), r = Peralte_Diagrama_Calcula(aparte, a, 4);
+        sin_saltos(junta, d, 8.0 / 9);
+        double peor = 0, donde = 0;
+        for (int32_t cm = 0; cm <= int32_t(junta.PK.back() * 100); ++cm) {
+            double izq = 99, dch = 99, izq_r = 99, dch_r = 99;
+            d.En_PK(cm / 100.0, izq, dch);
+            r.En_PK(cm / 100.0, izq_r, dch_r);
+            const double dif = std::max(std::fabs(izq - izq_r), std::fabs(dch - dch_r));
+            if (dif > peor) peor = dif, donde = cm / 100.0;
+        }
+        EXPECT_LE(peor, 0.05) << "at " << donde;
+        // The straights before and after the curves carry the crown in their middle.
+        valores(d, {{junta.PK[2] / 2, -2, -2}, {junta.PK.back() - 125, -2, -2}});
     }
 }
