@@ -192,8 +192,10 @@ bool por_cota_nb(const Nube_Lectura& l, const std::array<int16_t, 256>& capa, do
 // The cloud read into a new plan drawing named after the file: a layer per classification, the
 // points ordered by height (equal heights in the file's order), each coloured point's code "C"
 // and its colour number, the display of a dense cloud and the view fitted. The cloud as read is
-// let go once its points are written, so the codes and the redraw reuse its memory.
-void nube_a_dibujo_nb(Nube_Lectura& l, const QString& ruta) {
+// let go once its points are written, so the codes and the redraw reuse its memory. Then what the
+// user should know of the points left out, under `titulo`.
+void nube_a_dibujo_nb(Nube_Lectura& l, const QString& ruta, const QString& titulo) {
+    const QString avisos = Nube_Avisos(l);
     Trabajo& w = W;
     Quiloma_Haz();
     const QString nombre = QFileInfo(ruta).completeBaseName();
@@ -261,6 +263,7 @@ void nube_a_dibujo_nb(Nube_Lectura& l, const QString& ruta) {
         if (Captura.Cercano_Activo == -1 && n > 33000) Cercano_Pon();
     }
     Arbol_de_Trabajo();
+    if (!avisos.isEmpty()) MsgBox(avisos, msg::Informacion, titulo);
 }
 
 // The bytes of the chosen file, mapped when it can be; refuses with a message. A file that
@@ -318,8 +321,8 @@ void Laz_Pol(const QString& ruta0, int32_t pol) {
                           QStringLiteral("Nubes de puntos (*.las *.laz)|*.las;*.laz|Todos los Archivos [*.*]|*.*"));
         if (ruta.isEmpty()) return;
         Nube_Lectura l;
-        if (!lee_nube_nb(ruta, QStringLiteral("Leer nube de puntos:"), Las_Lee, pol != 0 ? &poligono : nullptr, l)) return;
-        nube_a_dibujo_nb(l, ruta);
+        const QString titulo = QStringLiteral("Leer nube de puntos:");
+        if (lee_nube_nb(ruta, titulo, Las_Lee, pol != 0 ? &poligono : nullptr, l)) nube_a_dibujo_nb(l, ruta, titulo);
     });
 }
 
@@ -330,7 +333,8 @@ void E57(const QString& ruta0) {
             Fichero_Elige(ruta, QStringLiteral("E57"), QStringLiteral("Leer nube E57:"), QStringLiteral("Nubes E57 (*.e57)|*.e57"));
         if (ruta.isEmpty()) return;
         Nube_Lectura l;
-        if (lee_nube_nb(ruta, QStringLiteral("Leer nube E57:"), E57_Lee, nullptr, l)) nube_a_dibujo_nb(l, ruta);
+        const QString titulo = QStringLiteral("Leer nube E57:");
+        if (lee_nube_nb(ruta, titulo, E57_Lee, nullptr, l)) nube_a_dibujo_nb(l, ruta, titulo);
     });
 }
 

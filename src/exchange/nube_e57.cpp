@@ -299,7 +299,9 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
     }
     std::optional<Recorte_Poligono> recorte;
     if (poligono) recorte.emplace(*poligono);
+    int64_t escaneo = 0;
     for (const Escaneo_e57& e : escaneos) {
+        ++escaneo;
         int ix = -1, iy = -1, iz = -1, ir = -1, ig = -1, ib = -1, ic = -1;
         int irango = -1, iazimut = -1, ielevacion = -1, inv_cartesiano = -1, inv_esferico = -1;
         for (size_t k = 0; k < e.campos.size(); ++k) {
@@ -363,13 +365,26 @@ Nube_Lectura E57_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono)
                 } else {
                     E57_Esfericas_a_Cartesianas(fila[size_t(irango)], fila[size_t(iazimut)], fila[size_t(ielevacion)], px, py, pz);
                 }
+                // A point whose coordinate is no finite number, as the file gives it or once the
+                // pose turns and moves it, has no place to go either: it is counted and the first
+                // few named by their record and that coordinate.
+                const auto no_finito = [&](double a, double b, double c) {
+                    if (std::isfinite(a) && std::isfinite(b) && std::isfinite(c)) return false;
+                    if (r.No_Finitos++ < 5) {
+                        const auto [que, v] = !std::isfinite(a) ? std::pair{'X', a} : !std::isfinite(b) ? std::pair{'Y', b} : std::pair{'Z', c};
+                        r.No_Finitos_Nombres.push_back(
+                            QStringLiteral("registro %1 del escaneo %2 (%3 %4)").arg(hechos).arg(escaneo).arg(QLatin1Char(que)).arg(v));
+                    }
+                    return true;
+                };
+                if (no_finito(px, py, pz)) continue;
                 // The pose: the quaternion turns the point, then it is moved.
                 const auto& g = e.giro;
                 const double w = g[0], qx = g[1], qy = g[2], qz = g[3];
                 const double x = (1 - 2 * (qy * qy + qz * qz)) * px + 2 * (qx * qy - w * qz) * py + 2 * (qx * qz + w * qy) * pz + e.traslado[0];
                 const double y = 2 * (qx * qy + w * qz) * px + (1 - 2 * (qx * qx + qz * qz)) * py + 2 * (qy * qz - w * qx) * pz + e.traslado[1];
                 const double z = 2 * (qx * qz - w * qy) * px + 2 * (qy * qz + w * qx) * py + (1 - 2 * (qx * qx + qy * qy)) * pz + e.traslado[2];
-                if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) continue;
+                if (no_finito(x, y, z)) continue;
                 if (recorte && !recorte->Dentro(x, y)) continue;
                 r.X.push_back(x), r.Y.push_back(y), r.Z.push_back(z);
                 r.Clase.push_back(ic >= 0 ? uint8_t(std::clamp(fila[size_t(ic)], 0.0, 255.0)) : 1);

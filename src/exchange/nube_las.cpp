@@ -1,6 +1,8 @@
 #include "exchange/nube_las.h"
 
 #include "core/en_paralelo.h"
+#include "core/numeros_texto.h"
+#include "core/texto_corto.h"
 #include "kernels/nube_laz.h"
 #include "platform/memoria.h"
 
@@ -33,6 +35,16 @@ constexpr int kColor_Las[11] = {0, 0, 20, 28, 0, 28, 0, 30, 30, 0, 30};
 QString Nube_Demasiados_Puntos(uint64_t cuenta) {
     return QStringLiteral("declara ") + QString::number(cuenta) + QStringLiteral(" puntos, más de los que caben en un dibujo (") +
            QString::number(kMax_Puntos_Nube) + QStringLiteral("): recórtela con una polilínea");
+}
+
+QString Nube_Avisos(const Nube_Lectura& l) {
+    if (l.No_Finitos == 0) return QString();
+    QStringList nombres(l.No_Finitos_Nombres.begin(), l.No_Finitos_Nombres.end());
+    if (l.No_Finitos > nombres.size()) nombres << Texto_Millares(double(l.No_Finitos - nombres.size())).mid(1) + QStringLiteral(" más");
+    return Texto_Millares(double(l.No_Finitos)).mid(1) +
+           (l.No_Finitos == 1 ? QStringLiteral(" punto sin leer por una coordenada que no es un número finito: ")
+                              : QStringLiteral(" puntos sin leer por coordenadas que no son números finitos: ")) +
+           Texto_Lista(nombres);
 }
 
 QString Nube_Clase_Nombre(int clase) {

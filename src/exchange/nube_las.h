@@ -21,6 +21,10 @@ struct Nube_Lectura {
     Vector_Sin_Ceros<int32_t> Color;       // R + 256 G + 65536 B (8 bits each); empty without colours
     QString Variante;                      // "LAS 1.2, formato 3"
     QString Error;                         // why the file was refused ("" when it read)
+    // Points left out for a coordinate that is no finite number (infinite or not a number), and the
+    // first five of them ("registro 17 del escaneo 1 (Z inf)").
+    int64_t No_Finitos = 0;
+    std::vector<QString> No_Finitos_Nombres;
     size_t size() const { return X.size(); }
 };
 
@@ -35,6 +39,10 @@ QString Nube_Demasiados_Puntos(uint64_t cuenta);
 // it), each on its own range of points.
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono = nullptr);
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono, size_t hilos);
+
+// What the user should know of a cloud that was read, or "": the points left out for a coordinate
+// that is no finite number, the first five named and the rest counted.
+QString Nube_Avisos(const Nube_Lectura& l);
 
 // The layer name of a classification (the standard classes by name, the others "Clase <n>").
 QString Nube_Clase_Nombre(int clase);

@@ -1,6 +1,7 @@
 #include "commands/despachador.h"
 #include "core/estado.h"
 #include "exchange/nube_e57.h"
+#include "platform/dialogos.h"
 #include "formatos/e57_escritor.h"
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QtEndian>
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -115,6 +118,46 @@ TEST(E57, ImportCommand) {
     EXPECT_DOUBLE_EQ(W.PtoZ[1], 1);
     EXPECT_DOUBLE_EQ(W.PtoX[2], 501);
     EXPECT_EQ(W.PtoCod[2], QStringLiteral("C255"));
+}
+
+// Points whose coordinates are no finite numbers are left out and the import says so: the count,
+// the first five named by their record and scan, the rest counted. A clean scan says nothing.
+TEST(E57, PointsWithoutFiniteCoordinatesAreCounted) {
+    QTemporaryDir dir;
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Caso {
+        std::vector<int> malos;   // the records (from 1) of no finite coordinate
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {{}, ""},
+        {{2}, "1 punto sin leer por una coordenada que no es un número finito: registro 2 del escaneo 1 (Z inf)"},
+        {{2, 5, 6, 7, 8, 9, 10},
+         "7 puntos sin leer por coordenadas que no son números finitos: registro 2 del escaneo 1 (Z inf), registro 5 del escaneo 1 (X nan), "
+         "registro 6 del escaneo 1 (Y -inf), registro 7 del escaneo 1 (Z inf), registro 8 del escaneo 1 (X nan) y 2 más"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        Dibujo_Puntos({{0, 0, 0}});
+        std::vector<Punto_e57> p;
+        for (int i = 1; i <= 12; ++i) {
+            Punto_e57 q{double(i), 2.0 * i, 3.0 * i, 0, 0, 0};
+            if (std::count(c.malos.begin(), c.malos.end(), i)) {
+                const int k = int(std::find(c.malos.begin(), c.malos.end(), i) - c.malos.begin()) % 3;
+                q[size_t(k == 0 ? 2 : k == 1 ? 0 : 1)] = k == 0 ? inf : k == 1 ? nan : -inf;
+            }
+            p.push_back(q);
+        }
+        Guion().ficheros.push_back(Escribe_Fichero(dir, "escaneo.e57", e57(p)));
+        Ejecuta_Orden(QStringLiteral("1428"));
+        ASSERT_EQ(Doc.NDibujos, 2);
+        EXPECT_EQ(W.NPuntos, 12 - int(c.malos.size()));
+        const QStringList textos = Guion().Textos();
+        if (*c.mensaje == 0) EXPECT_TRUE(textos.isEmpty()) << textos.join(u'|').toStdString();
+        else EXPECT_EQ(textos.join(u'|').toStdString(), c.mensaje);
+    }
 }
 
 // A kilobyte declaring a hundred million points in fields of no bits (minimum equal to maximum):
