@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <numbers>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -64,6 +65,23 @@ struct Par {
 bool codigo_real(int c) {
     return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
            (c >= 1010 && c <= 1059);
+}
+
+// Group codes whose value is a whole number (flags, counts, colours), outside extended data.
+bool codigo_entero(int c) {
+    return (c >= 60 && c <= 99) || (c >= 160 && c <= 179) || (c >= 270 && c <= 289) || (c >= 370 && c <= 389) ||
+           (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459);
+}
+
+// Whether a numeric value is a number and nothing more, as the format writes them: blanks about
+// it, a sign, digits with "." and an exponent. What is read of one with more ("452050,5", "abc",
+// "-1.#IND", "4.52e5.5") would be another number than the one the writer meant.
+bool bien_escrito(string_view s) {
+    s = recorta(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return (r.ec == std::errc() || r.ec == std::errc::result_out_of_range) && r.ptr == s.data() + s.size();
 }
 
 // A real value that reads as a number but not a finite one ("inf", "nan", "1e999").
@@ -141,6 +159,7 @@ struct Entidad {
     string_view tipo;
     int64_t linea = 0;                     // line of its type in the file
     std::vector<Par> pares;
+    std::optional<Par> mal;                // its first numeric value that is not a number as written
     string_view de(int codigo) const {
         for (const Par& p : pares)
             if (p.codigo == codigo) return p.valor;
@@ -620,6 +639,7 @@ private:
     // Its curves share what its bytes pay for, past the file's budget for curves.
     bool entidad(Entidad& e) {
         e.pares.clear();
+        e.mal.reset();
         const int64_t inicio = pares_.Posicion();
         Par p;
         bool sigue = false;
@@ -633,6 +653,7 @@ private:
                              .arg(texto(recorta(p.valor)).left(40));
                 return false;
             } else {
+                if (!e.mal && p.codigo < 1000 && (codigo_real(p.codigo) || codigo_entero(p.codigo)) && !bien_escrito(p.valor)) e.mal = p;
                 e.pares.push_back(p);
             }
         }
@@ -648,6 +669,8 @@ private:
     // Counts what was left out for a coordinate past the reach, naming the first five: each entity
     // of the file once, however many copies of a block it is left out of.
     void lejana(string_view tipo, int64_t linea, const QString& que, double valor);
+    // The same for what was left out for a number not written as one (`p`, its first).
+    void mal_escrita(string_view tipo, int64_t linea, const Par& p);
     bool polilinea(Entidad& cab, Hoja& hoja);
     void texto_entidad(const Entidad& e, Hoja& h, int16_t c);
     // Keeps how to draw again a polyline of a block that has arcs (bulges).
@@ -722,6 +745,7 @@ private:
     int64_t memoria_copias_ = 0;           // bytes copies of blocks may still take (see Memoria_Copias)
     Presupuesto_Curvas presupuesto_;       // vertices the chords of curves may still take
     std::unordered_set<int64_t> lejanas_;  // the lines of the entities counted in Lejanas
+    std::unordered_set<int64_t> mal_escritas_; // and in Mal_Escritas
 };
 
 bool Lector::seccion_cabecera() {
@@ -750,6 +774,10 @@ bool Lector::seccion_tablas() {
         if (!entidad(e)) return false;
         const string_view nombre = e.de(2);
         if (nombre.empty()) continue;   // the table's own header
+        if (e.mal) {
+            mal_escrita(t, p.linea, *e.mal);
+            continue;
+        }
         Capa_Tabla c;
         c.color = int32_t(std::clamp<int64_t>(entero(e.de(62)), -256, 256));
         if (!e.hay(62)) c.color = 7;
@@ -787,6 +815,7 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
             break;
         }
         if (!entidad(e)) return false;
+        if (!cab.mal) cab.mal = e.mal;   // a vertex's is the polyline's
         const int64_t vf = entero(e.de(70));
         if (vf & 16) continue;   // spline frame
         const double x = e.num(10), y = e.num(20), z = tres_d || caras || malla ? e.num(30) : elev;
@@ -1502,6 +1531,14 @@ bool Lector::rehace_curva(Hoja& b, size_t ip, double flecha) {
     return true;
 }
 
+void Lector::mal_escrita(string_view tipo, int64_t linea, const Par& p) {
+    if (!mal_escritas_.insert(linea).second) return;
+    if (r_.Mal_Escritas++ < 5)
+        r_.Mal_Escritas_Nombres.push_back(texto(tipo).left(40) + QStringLiteral(" de la línea ") + QString::number(linea) + QStringLiteral(" («") +
+                                          Texto_Corto(texto(recorta(p.valor)), 40) + QStringLiteral("» en la línea ") + QString::number(p.linea) +
+                                          u')');
+}
+
 void Lector::lejana(string_view tipo, int64_t linea, const QString& que, double valor) {
     if (!lejanas_.insert(linea).second) return;
     if (r_.Lejanas++ < 5)
@@ -1513,8 +1550,16 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
     const Hoja::Marca m = h.marca();
     const int64_t entidades = h.entidades, recortadas = presupuesto_.Recortadas;
     if (!lee_entidad(e, h)) return false;
-    if (h.lejos.isEmpty()) return true;
-    if (!h.descartada) lejana(e.tipo, e.linea, h.lejos, h.lejos_valor);
+    // An entity read (taken, or left out for a coordinate it gave) with a number not written as
+    // one is left out for that: the coordinate may be the number misread.
+    const bool mal = e.mal && (h.entidades > entidades || !h.lejos.isEmpty());
+    if (h.lejos.isEmpty() && !mal) return true;
+    if (h.descartada) {
+    } else if (mal) {
+        mal_escrita(e.tipo, e.linea, *e.mal);
+    } else {
+        lejana(e.tipo, e.linea, h.lejos, h.lejos_valor);
+    }
     // Its chords are not counted, but what they took of the budget stays taken, so that the
     // work of entities left out keeps within the file's budget too.
     h.vuelve(m);
@@ -1647,8 +1692,13 @@ bool Lector::seccion_entidades(bool bloques) {
                 h = &descarte;
                 continue;
             }
-            // A base point past the reach would place every copy there: the block is left out,
-            // and its references find it missing.
+            // A base point past the reach, or not written as a number, would place every copy
+            // there: the block is left out, and its references find it missing.
+            if (e.mal) {
+                mal_escrita(t, p.linea, *e.mal);
+                h = &descarte;
+                continue;
+            }
             const char* que;
             double v;
             if (fuera_del_alcance(e.num(10), e.num(20), e.num(30), que, v)) {
@@ -1760,22 +1810,28 @@ bool Lector::Lee() {
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
     QStringList l;
     const auto cuenta = [](int64_t n) { return Texto_Millares(double(n)).mid(1); };
-    if (r.Lejanas > 0) {
-        // The first five named and the rest counted; fewer named where five would take the line
-        // past its length (one always fits).
-        const QString cabeza = cuenta(r.Lejanas) +
-                               (r.Lejanas == 1 ? QStringLiteral(" entidad sin leer por una coordenada que pasa de ")
-                                               : QStringLiteral(" entidades sin leer por coordenadas que pasan de ")) +
-                               Alcance_Texto() + QStringLiteral(": ");
+    // The first five named and the rest of `total` counted; fewer named where five would take the
+    // line past its length (one always fits).
+    const auto nombradas = [&](const QString& cabeza, const std::vector<QString>& nombres, int64_t total) {
         QString linea;
-        for (qsizetype k = qsizetype(r.Lejanas_Nombres.size()); k >= 1; --k) {
-            QStringList partes(r.Lejanas_Nombres.begin(), r.Lejanas_Nombres.begin() + k);
-            if (r.Lejanas > k) partes << cuenta(r.Lejanas - k) + QStringLiteral(" más");
+        for (qsizetype k = qsizetype(nombres.size()); k >= 1; --k) {
+            QStringList partes(nombres.begin(), nombres.begin() + k);
+            if (total > k) partes << cuenta(total - k) + QStringLiteral(" más");
             linea = cabeza + Texto_Lista(partes);
             if (linea.size() <= Mensaje_Largo_Linea) break;
         }
         l << linea;
-    }
+    };
+    if (r.Mal_Escritas > 0)
+        nombradas(cuenta(r.Mal_Escritas) + (r.Mal_Escritas == 1 ? QStringLiteral(" entidad sin leer por un número mal escrito: ")
+                                                                : QStringLiteral(" entidades sin leer por números mal escritos: ")),
+                  r.Mal_Escritas_Nombres, r.Mal_Escritas);
+    if (r.Lejanas > 0)
+        nombradas(cuenta(r.Lejanas) +
+                      (r.Lejanas == 1 ? QStringLiteral(" entidad sin leer por una coordenada que pasa de ")
+                                      : QStringLiteral(" entidades sin leer por coordenadas que pasan de ")) +
+                      Alcance_Texto() + QStringLiteral(": "),
+                  r.Lejanas_Nombres, r.Lejanas);
     if (r.Descompuestas > 0)
         l << cuenta(r.Descompuestas) +
                  (r.Descompuestas == 1

@@ -16,6 +16,9 @@
 // is left out; other entities are counted by kind. An entity that gives a coordinate past the
 // readers' reach (Coordenadas_Alcance) is left out whole and named, and so is a block whose base
 // point lies past it; a copy of a block that would land there is not made, nor the rest of its grid.
+// An entity, layer or block with a numeric value that is not a number as the format writes them
+// ("452050,5", "abc", "-1.#IND") is left out and named the same way, rather than read as another
+// number; one that reads as a number but not a finite one ("nan", "1e999") refuses the file.
 //
 // Kernel: bytes in, records out; no state, no dialogs. Nothing in the file is trusted: counts it
 // gives are not used to reserve memory, and a damaged file gives a message and no drawing.
@@ -47,9 +50,15 @@ struct Dxf_Lectura {
     // each once however many copies of a block held it.
     int64_t Lejanas = 0;
     std::vector<QString> Lejanas_Nombres;  // the first five of them ("LINE de la línea 21 (X 1e+18)")
+    // Entities (layers and blocks among them) left out for a number not written as one ("452050,5",
+    // "abc", "-1.#IND"), which would be read as another, and the first five of them ("LINE de la
+    // línea 21 («452050,5» en la línea 26)").
+    int64_t Mal_Escritas = 0;
+    std::vector<QString> Mal_Escritas_Nombres;
 };
 
-// What the user should know, one line each, or "": the entities left out for a coordinate past
+// What the user should know, one line each, or "": the entities left out for a number not written
+// as one (named as those past the reach are), those left out for a coordinate past
 // the reach of the readers (the first five named, fewer where five would take the line past
 // Mensaje_Largo_Linea characters), the block references drawn as entities and those not drawn,
 // the copies made and those left past the memory allowed for them, the curves drawn with fewer

@@ -1,0 +1,145 @@
+// Numbers of a DXF file: a value that is not a number as the format writes one is never read as
+// another number. The entity, layer or block that holds it is left out and named with its line and
+// the value's, as those past the coordinates' reach are; a value that reads as a number but not a
+// finite one refuses the file, naming its line.
+#include "dxf/rejillas_dxf.h"
+#include "commands/dxf_importa.h"
+#include "core/estado.h"
+#include "exchange/lector_dxf.h"
+#include "platform/dialogos.h"
+#include "prueba_util.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+const QString Antes = QStringLiteral("0\nPOINT\n8\nA\n10\n1.5\n20\n2.5\n30\n0\n");
+const QString Despues = QStringLiteral("0\nPOINT\n8\nA\n10\n3.5\n20\n4.5\n30\n0\n");
+
+// A point at (x, 4474000.25, z) between two good ones; its type stands on line 22, its X on 26 and
+// its Z on 30.
+QByteArray punto_entre(const QString& x, const QString& z) {
+    return Dxf_Fichero(QString(), Antes + QStringLiteral("0\nPOINT\n8\nA\n10\n%1\n20\n4474000.25\n30\n%2\n").arg(x, z) + Despues);
+}
+
+} // namespace
+
+TEST(Dxf_Numeros, UnValorQueNoEsUnNumeroNoSeLeeComoOtro) {
+    struct Caso {
+        const char* x;
+        const char* z;
+        double leida;          // the X read; NaN when the point is left out
+        const char* valor;     // the value named, its line 26 (X) or 30 (Z)
+    };
+    const double fuera = std::numeric_limits<double>::quiet_NaN();
+    const Caso casos[] = {
+        {"452050,5", "100", fuera, "«452050,5» en la línea 26"},
+        {"452050.5", "100,25", fuera, "«100,25» en la línea 30"},
+        {"abc", "100", fuera, "«abc» en la línea 26"},
+        {"-1.#IND", "100", fuera, "«-1.#IND» en la línea 26"},
+        {"1.#INF", "100", fuera, "«1.#INF» en la línea 26"},
+        {"1.#QNAN", "100", fuera, "«1.#QNAN» en la línea 26"},
+        {"452050xyz", "100", fuera, "«452050xyz» en la línea 26"},
+        {"4.52e5.5", "100", fuera, "«4.52e5.5» en la línea 26"},
+        {"", "100", fuera, "«» en la línea 26"},
+        // Numbers as the format writes them, blanks about them, signs and exponents.
+        {"  452050.5 ", "100", 452050.5, ""},
+        {"+4.5205E5", "-.25", 452050, ""},
+        {"452050.", "1e-400", 452050, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.x) + " / " + c.z);
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(punto_entre(QString::fromUtf8(c.x), QString::fromUtf8(c.z)), r, error)) << error.toStdString();
+        const auto& p = r.Resultado.Dibujos[1].Puntos;
+        if (std::isnan(c.leida)) {
+            ASSERT_EQ(p.NPuntos, 2);
+            EXPECT_EQ(p.PtoX[2], 3.5);
+            EXPECT_EQ(r.Mal_Escritas, 1);
+            EXPECT_EQ(Dxf_Omitidas_Texto(r).toStdString(),
+                      "1 entidad sin leer por un número mal escrito: POINT de la línea 22 (" + std::string(c.valor) + ")");
+        } else {
+            ASSERT_EQ(p.NPuntos, 3);
+            EXPECT_EQ(p.PtoX[2], c.leida);
+            EXPECT_EQ(r.Mal_Escritas, 0);
+            EXPECT_EQ(Dxf_Omitidas_Texto(r), QString());
+        }
+    }
+    // Numbers that are no finite ones refuse the file.
+    for (const char* x : {"nan", "inf", "1e309"}) {
+        Dxf_Lectura r;
+        QString error;
+        EXPECT_FALSE(Dxf_Lee(punto_entre(QString::fromUtf8(x), QStringLiteral("0")), r, error));
+        EXPECT_EQ(error.toStdString(), "La línea 26 tiene un número que no es finito: " + std::string(x));
+    }
+}
+
+// Where the value stands: a vertex of a polyline (its bulge, its flags), a layer's colour, a
+// block's base point (its reference then finds it missing); each left out once, the rest read.
+// Five named, the rest counted.
+TEST(Dxf_Numeros, PolilineasCapasYBloques) {
+    const QString bloque = QStringLiteral("0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\nabc\n20\n0\n30\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n"
+                                          "0\nENDBLK\n8\n0\n");
+    const QString entidades =
+        QStringLiteral("0\nLWPOLYLINE\n8\nA\n90\n2\n10\n0\n20\n0\n42\n1.#QNAN\n10\n5\n20\n0\n") +
+        QStringLiteral("0\nPOLYLINE\n8\nA\n66\n1\n70\n0\n0\nVERTEX\n8\nA\n10\n1\n20\n1\n30\n0\n0\nVERTEX\n8\nA\n10\n2\n20\n1\n30\n0\n70\n0x20\n"
+                       "0\nSEQEND\n8\nA\n") +
+        QStringLiteral("0\nINSERT\n8\nA\n2\nB\n10\n9\n20\n9\n30\n0\n") + QStringLiteral("0\nLINE\n8\nA\n10\n0\n20\n0\n30\n0\n11\n7\n21\n7\n31\n0\n");
+    const QByteArray d = (QStringLiteral("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nA\n70\n0\n62\n7x\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n") +
+                          QString::fromLatin1(Dxf_Fichero(bloque, Antes + entidades + Despues)))
+                             .toLatin1();
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(d, r, error)) << error.toStdString();
+    EXPECT_EQ(r.Resultado.NDibujos, 1);
+    const Dibujo& plano = r.Resultado.Dibujos[1];
+    EXPECT_EQ(plano.Polilineas.NPol, 1);   // the line
+    EXPECT_EQ(plano.Puntos.NPuntos, 5);      // with the block point of the reference to "B"
+    EXPECT_EQ(r.Mal_Escritas, 4);
+    const QString linea = Dxf_Omitidas_Texto(r).split(QStringLiteral("\r\n")).front();
+    const auto en = [&](const char* texto) { return QString::number(d.left(d.indexOf(texto)).count('\n') + 2); };
+    EXPECT_EQ(linea.toStdString(),
+              (QStringLiteral("4 entidades sin leer por números mal escritos: LAYER de la línea 10 («7x» en la línea 16), BLOCK de la línea ") +
+               en("0\nBLOCK") + QStringLiteral(" («abc» en la línea ") + QString::number(en("0\nBLOCK").toInt() + 8) +
+               QStringLiteral("), LWPOLYLINE de la línea ") + en("0\nLWPOLYLINE") + QStringLiteral(" («1.#QNAN» en la línea ") +
+               QString::number(en("0\nLWPOLYLINE").toInt() + 10) + QStringLiteral(") y POLYLINE de la línea ") + en("0\nPOLYLINE") +
+               QStringLiteral(" («0x20» en la línea ") + QString::number(en("0\nPOLYLINE").toInt() + 28) + u')')
+                  .toStdString());
+
+    QString muchas;
+    for (int i = 0; i < 7; ++i) muchas += QStringLiteral("0\nPOINT\n8\nA\n10\n%1,5\n20\n0\n30\n0\n").arg(i);
+    ASSERT_TRUE(Dxf_Lee(Dxf_Fichero(QString(), Antes + muchas), r, error));
+    EXPECT_EQ(Dxf_Omitidas_Texto(r).toStdString(),
+              "7 entidades sin leer por números mal escritos: POINT de la línea 22 («0,5» en la línea 26), POINT de la línea 32 («1,5» en la "
+              "línea 36), POINT de la línea 42 («2,5» en la línea 46), POINT de la línea 52 («3,5» en la línea 56), POINT de la línea 62 "
+              "(«4,5» en la línea 66) y 2 más");
+}
+
+// Command 1311 on a file of survey points, one with its easting written with a comma: the others
+// come in, and the message names the one left out.
+TEST(Dxf_Numeros, LaOrdenNombraElPuntoDejadoFuera) {
+    QTemporaryDir dir;
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    const QString ruta = dir.filePath(QStringLiteral("coma.dxf"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(punto_entre(QStringLiteral("452050,5"), QStringLiteral("100")));
+    f.close();
+    Guion().ficheros.push_back(ruta);
+    Guion().respuestas = {msg::RespOk, msg::RespNo};
+    Leer_DXF();
+    EXPECT_EQ(W.NPuntos, 2);
+    QStringList textos;
+    for (const auto& m : Guion().mostrados)
+        if (m.titulo == QStringLiteral("Leer DXF")) textos << m.texto;
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("1 entidad sin leer por un número mal escrito: POINT de la línea 22 («452050,5» en la línea 26)")))
+        << textos[0].toStdString();
+}
