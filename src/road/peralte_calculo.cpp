@@ -3,6 +3,7 @@
 #include "core/numeros_texto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -20,7 +21,11 @@ bool tiene(const QString& s, const char* t) { return s.contains(QLatin1String(t)
 
 } // namespace
 
-Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& m, std::vector<Peralte_Curva>* curvas) {
+double Transicion_Arcos(double trancision) {
+    return trancision > 0 && std::isfinite(trancision) ? trancision : Transicion_Sin_Clotoides;
+}
+
+Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& m, double transicion, std::vector<Peralte_Curva>* curvas) {
     Puntos_PK s;
     std::vector<Peralte_Curva> c;
     const int32_t n = m.N();
@@ -29,6 +34,8 @@ Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& m, std::vector<Peralte_Curva>
     // A curve cut by the end of the axis is taken as ending there.
     auto pk = [&](int32_t i) { return m.PK[size_t(std::min(i, n))]; };
     auto L = [&](int32_t i) -> const QString& { return m.Etiqueta[size_t(std::min(i, n))]; };
+    // An arc's transition: three tenths before it, seven tenths inside it, at each end.
+    const double antes = 0.3 * transicion, dentro = 0.7 * transicion;
     s.Anade(m.PK[1], QString());
     // An arc is a T.E. point and the next one, its T.S.; the last point of the axis takes the label
     // "FINAL" even where an arc ends on it. A curve that begins on the first point of the axis
@@ -43,17 +50,17 @@ Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& m, std::vector<Peralte_Curva>
         curva.Ent = s.N() + 1, curva.RE = s.N() + 2, curva.RS = s.N() + 3;
         if (tiene(L(j), "T.E.") && fin_de_arco(j + 1)) {
             curva.Fin = pk(j + 1);
-            if (pk(j) - s.PK.back() >= 9) {
-                s.Anade(pk(j) - 9, QStringLiteral("Ent ") + S);
-                s.Anade(pk(j) + 21, QStringLiteral("R.E ") + S + L(j));
-                s.Anade(pk(j + 1) - 21, QStringLiteral("R.S ") + S + L(j + 1));
+            if (pk(j) - s.PK.back() >= antes) {
+                s.Anade(pk(j) - antes, QStringLiteral("Ent ") + S);
+                s.Anade(pk(j) + dentro, QStringLiteral("R.E ") + S + L(j));
+                s.Anade(pk(j + 1) - dentro, QStringLiteral("R.S ") + S + L(j + 1));
             } else {
                 s.Anade(j > 1 ? (pk(j - 1) + pk(j)) / 2 : pk(j), QStringLiteral("Ent ") + S);
                 s.Anade(pk(j), QStringLiteral("R.E ") + S + L(j));
                 s.Anade(pk(j + 1), QStringLiteral("R.S ") + S + L(j + 1));
             }
             if (j + 1 < n) {
-                double sal = pk(j + 2) - s.PK.back() >= 9 ? pk(j + 1) + 9 : (pk(j + 1) + pk(j + 2)) / 2;
+                double sal = pk(j + 2) - s.PK.back() >= antes ? pk(j + 1) + antes : (pk(j + 1) + pk(j + 2)) / 2;
                 if (sal > pk(n)) sal = pk(n);
                 s.Anade(sal, QStringLiteral("Sal ") + S);
                 curva.Sal = s.N();
@@ -131,7 +138,9 @@ QString Ptos_Singulares_Listado(const Puntos_PK& m, const Puntos_PK& s, double t
     const QString fin = QStringLiteral("\r\n");
     QString t;
     for (int32_t i = 1; i <= m.N(); ++i) t += Formato_Num(m.PK[size_t(i)], 3, 5) + QLatin1Char(' ') + m.Etiqueta[size_t(i)] + fin;
-    t += fin + QStringLiteral("Transición ") + Formato_Num(transicion, 0, 3) + fin + fin;
+    // Whole metres as a whole number; a length with a fraction with its decimals.
+    const int16_t decimales = transicion == std::floor(transicion) ? 0 : 3;
+    t += fin + QStringLiteral("Transición ") + Formato_Num(transicion, decimales, 3) + fin + fin;
     for (int32_t i = 1; i <= s.N(); ++i) {
         const double d = s.PK[size_t(i)] - (i == 1 ? 0 : s.PK[size_t(i - 1)]);
         t += Formato_Num(s.PK[size_t(i)], 3, 5) + QLatin1Char(' ') + Formato_Num(d, 3, 5) + QLatin1Char(' ') +

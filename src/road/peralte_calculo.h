@@ -2,7 +2,8 @@
 // ends of every clothoid and circular arc, with their station labels):
 // - the singular points: for each curve where the crown run-out ends ("Ent"), where the full
 //   superelevation is reached ("R.E") and left ("R.S"), and where the crown is restored ("Sal");
-//   an arc without clothoids gets a 30 m transition laid 9 m before and 21 m inside each end;
+//   an arc without clothoids gets the transition of the settings ("Distancia de transición (si no
+//   hay Clotoide)", 30 m by default) laid three tenths before and seven tenths inside each end;
 // - the curves they belong to, which the superelevation diagram (road/peralte_diagrama.h) is
 //   built from;
 // - the schematic curvature band (0 straight, -1 left, +1 right) and the listing of the points.
@@ -28,8 +29,14 @@ struct Puntos_PK {
     bool operator==(const Puntos_PK&) const = default;
 };
 
-// The transition laid around each end of an arc without clothoids, metres.
+// The transition laid around each end of an arc without clothoids when the settings give none,
+// metres.
 inline constexpr double Transicion_Sin_Clotoides = 30;
+
+// The transition an arc without clothoids takes from the setting: its length when it is a length
+// (a number above 0), else Transicion_Sin_Clotoides; a transition of no length would step the
+// crossfall from the crown to the full superelevation.
+double Transicion_Arcos(double trancision);
 
 // One curve as the superelevation sees it: its side, its first and last main points (T.E and
 // T.S) and its singular points, by their index.
@@ -42,11 +49,12 @@ struct Peralte_Curva {
     bool operator==(const Peralte_Curva&) const = default;
 };
 
-// The singular points of the main points, and into `curvas` (when given) the curves they belong
-// to. A curve whose points run past the last main point is taken as ending there; an arc ending on
+// The singular points of the main points, with `transicion` metres (Transicion_Arcos) around each
+// end of an arc without clothoids, and into `curvas` (when given) the curves they belong to. A curve whose points run past the last main point is taken as ending there; an arc ending on
 // the last main point ("FINAL") ends there, and a curve beginning on the first main point begins
 // there. Main points 0 give no singular points.
-Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& principales, std::vector<Peralte_Curva>* curvas = nullptr);
+Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& principales, double transicion,
+                                  std::vector<Peralte_Curva>* curvas = nullptr);
 
 // The curvature band, points 1..N with their values (-1, 0, +1) and labels; the first point is
 // the first singular point. Main points 0 give nothing.
@@ -57,7 +65,7 @@ struct Curvatura_Diagrama_Datos {
 };
 Curvatura_Diagrama_Datos Curvatura_Diagrama_Calcula(const Puntos_PK& principales, const Puntos_PK& singulares);
 
-// The listing of the main points, the transition and the singular points (CR LF line ends),
+// The listing of the main points, the transition used and the singular points (CR LF line ends),
 // before the lines of the sections.
 QString Ptos_Singulares_Listado(const Puntos_PK& principales, const Puntos_PK& singulares, double transicion);
 

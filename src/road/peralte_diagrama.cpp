@@ -69,12 +69,12 @@ void pendientes(const std::vector<Grupo>& g, double P, double B, double x, bool 
 }
 
 // The stretch over which an end of a curve turns the section by P when it meets a reverse curve:
-// its clothoid, or the transition of an arc without clothoids.
-double transicion_entrada(const Peralte_Curva& c, const Puntos_PK& s) {
-    return c.Clotoides ? s.PK[size_t(c.RE)] - s.PK[size_t(c.Ent)] : Transicion_Sin_Clotoides;
+// its clothoid, or the transition `t` of an arc without clothoids.
+double transicion_entrada(const Peralte_Curva& c, const Puntos_PK& s, double t) {
+    return c.Clotoides ? s.PK[size_t(c.RE)] - s.PK[size_t(c.Ent)] : t;
 }
-double transicion_salida(const Peralte_Curva& c, const Puntos_PK& s) {
-    return c.Clotoides ? s.PK[size_t(c.Sal)] - s.PK[size_t(c.RS)] : Transicion_Sin_Clotoides;
+double transicion_salida(const Peralte_Curva& c, const Puntos_PK& s, double t) {
+    return c.Clotoides ? s.PK[size_t(c.Sal)] - s.PK[size_t(c.RS)] : t;
 }
 
 // A station of the diagram and whether it stays though both sides run straight through it.
@@ -161,7 +161,8 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
     Peralte_Diagrama_Datos d;
     if (vertices_eje == 2) return d;
     std::vector<Peralte_Curva> curvas;
-    const Puntos_PK s = Ptos_Singulares_Calcula(m, &curvas);
+    const double transicion = Transicion_Arcos(a.Trancision);
+    const Puntos_PK s = Ptos_Singulares_Calcula(m, transicion, &curvas);
     const int32_t k = s.N();
     if (k == 0) return d;
     const double B = a.Bombeo, P = a.Peralte;
@@ -225,7 +226,7 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
                 // Level where the curvature changes sign, each side turning at its own rate.
                 Grupo& g = grupos.back();
                 const double nulo = (antes->Fin + c.Inicio) / 2;
-                const double l1 = transicion_salida(*antes, s), l2 = transicion_entrada(c, s);
+                const double l1 = transicion_salida(*antes, s, transicion), l2 = transicion_entrada(c, s, transicion);
                 for (Quiebros* q : {&g.Sale_Ext, &g.Sale_Int}) {
                     q->Anade(nulo - l1, P);
                     q->Anade(nulo, 0);

@@ -15,8 +15,8 @@
 // - turning the same way, the full superelevation is held from one to the other;
 // - turning opposite ways, the section turns as one and is level where the curvature changes
 //   sign (the common point of their clothoids, or the middle of the straight between them), each
-//   side of that point at its own curve's transition rate (P over the clothoid, or over the 30 m
-//   of an arc without clothoids).
+//   side of that point at its own curve's transition rate (P over the clothoid, or over the
+//   transition of an arc without clothoids).
 // No side then changes faster than the quicker of the transitions it lies in, and no part of a
 // curve slopes against its turn.
 //

@@ -9,12 +9,14 @@ namespace qlm {
 
 namespace {
 
-// The singular points of the main points, derived again only when these changed.
-void deriva_singulares(const Puntos_PK& principales) {
+// The singular points of the main points with this transition of the arcs without clothoids,
+// derived again only when these changed.
+void deriva_singulares(const Puntos_PK& principales, double transicion) {
     auto& e = Peralte_Estado;
-    if (e.Singulares_De == principales && e.Ptos_Singulares.N() > 0) return;
-    e.Ptos_Singulares = Ptos_Singulares_Calcula(principales);
+    if (e.Singulares_De == principales && e.Singulares_Transicion == transicion && e.Ptos_Singulares.N() > 0) return;
+    e.Ptos_Singulares = Ptos_Singulares_Calcula(principales, transicion);
     e.Singulares_De = principales;
+    e.Singulares_Transicion = transicion;
 }
 
 bool peralte_aplicado(const Peralte_Ajustes_Datos& a) { return a.Peralte_SiNo != 0 && a.Peralte > a.Bombeo; }
@@ -29,7 +31,7 @@ const std::shared_ptr<const Peralte_Eje_Datos>& peralte_eje(const Peralte_Ajuste
         return e.Eje_Calculado;
     auto r = std::make_shared<Peralte_Eje_Datos>();
     r->Ajustes = a;
-    r->Singulares = Ptos_Singulares_Calcula(m);
+    r->Singulares = Ptos_Singulares_Calcula(m, Transicion_Arcos(a.Trancision));
     r->Aplicado = peralte_aplicado(a) && m.N() > 0;
     if (r->Aplicado) r->Diagrama = Peralte_Diagrama_Calcula(m, a, v);
     e.Eje_Calculado = std::move(r);
@@ -54,8 +56,8 @@ void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion) {
     Guarda_Procedimiento(QStringLiteral("Clo_Ver_Ptos_Singul"), [&] {
         const Puntos_PK m = Eje_Puntos_Principales();
         if (m.N() == 0) return;
-        transicion = Transicion_Sin_Clotoides;
-        deriva_singulares(m);
+        transicion = Transicion_Arcos(Peralte_Ajustes.Trancision);
+        deriva_singulares(m, transicion);
         if (mostrar == 0) return;
         const QString fin = QStringLiteral("\r\n");
         QString t = Ptos_Singulares_Listado(m, Peralte_Estado.Ptos_Singulares, transicion) + fin;

@@ -1,12 +1,15 @@
 // The singular points' listing ("P.Singulares", key X) prints at every cross section the
 // crossfall the fitted section is built with, equal within its three decimals: on the example
 // road, with superelevation and without it (the station alone), and on a road whose curves are
-// joined (a 30 m arc and a curve with clothoids the same way, then a reverse curve 2 m on).
+// joined (a 30 m arc and a curve with clothoids the same way, then a reverse curve 2 m on); and
+// with the transition of the arcs without clothoids the work sets.
 #include "core/estado.h"
 #include "ejemplo_cajeado.h"
 #include "obra_cajeo.h"
+#include "core/numeros_texto.h"
 #include "prueba_util.h"
 #include "road/cajeo_orden.h"
+#include "road/peralte_ajustes.h"
 #include "road/peralte_obra.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numbers>
+#include <utility>
 #include <vector>
 
 using namespace qlm;
@@ -122,4 +128,56 @@ TEST_F(Obra_Cajeo, PeralteListadoComoSusSecciones) {
         if (e.PK == 280) EXPECT_GT(dch, 2) << e.PK;
         if (e.PK == 300) EXPECT_GT(izq, 2) << e.PK;
     }
+}
+
+// The transition of the arcs without clothoids is the work's setting: boxed with 20, 30 and 60 m,
+// a road of two reverse arcs 12 m apart (R 150, joined) and an arc alone (R 200) builds each
+// section with the crossfall of that transition (the outer side level 0.3 T before the first arc,
+// rising 8 % in T metres), the listing prints the length used and still equals the sections, and
+// 30 m gives what the work gives without settings of its own.
+TEST_F(Obra_Cajeo, TransicionDeLosAjustes) {
+    // The axis: 200 m east, then legs turning 30 degrees left, right and left at curves whose
+    // tangents are R tan 15 degrees.
+    const double g = std::numbers::pi / 180, t150 = 150 * std::tan(15 * g), t200 = 200 * std::tan(15 * g);
+    std::vector<std::array<double, 2>> eje{{0, 0}, {200, 0}};
+    double rumbo = 0;
+    for (const auto& [giro, largo] : {std::pair{30.0, t150 + 12 + t150}, {-30.0, 250.0}, {30.0, 200.0}}) {
+        rumbo += giro * g;
+        eje.push_back({eje.back()[0] + largo * std::cos(rumbo), eje.back()[1] + largo * std::sin(rumbo)});
+    }
+    const std::vector<QString> codigos{{}, QStringLiteral("R=150"), QStringLiteral("R=150"), QStringLiteral("R=200"), {}};
+    auto cajea = [&](double transicion, double& terraplen) {
+        SetUp();
+        Obra(64, 10, eje, codigos);
+        if (transicion > 0) {
+            Peralte_Ajustes_Datos a = Peralte_Ajustes_Defecto();
+            a.Trancision = transicion;
+            Peralte_Ranura_Escribe(a);
+        }
+        QString informe;
+        double desmonte = 0, diferencia = 0;
+        Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
+    };
+    double sin_ajustes = 0;
+    cajea(0, sin_ajustes);
+    std::map<double, double> terraplen;
+    for (const double t : {20.0, 30.0, 60.0}) {
+        SCOPED_TRACE(testing::Message() << "transition " << t);
+        cajea(t, terraplen[t]);
+        const std::vector<Seccion_Encajada> s = secciones_encajadas();
+        ASSERT_EQ(s.size(), 64u);
+        EXPECT_EQ(compara(s, true), 64);
+        EXPECT_TRUE(Guion().mostrados.back().texto.contains(QStringLiteral("\r\nTransición ") + Formato_Num(t, 0, 3) + QStringLiteral("\r\n")));
+        // The section at 170, on the way into the first arc (T.E. at 200 - t150).
+        const double ent = 200 - t150 - 0.3 * t;
+        for (const Seccion_Encajada& e : s) {
+            if (e.PK != 170) continue;
+            double izq = 0, dch = 0;
+            pendientes_seccion(e, izq, dch);
+            EXPECT_NEAR(dch, std::min(8.0, 8 * (170 - ent) / t), 1e-6);
+        }
+    }
+    EXPECT_EQ(terraplen[30], sin_ajustes);
+    EXPECT_NE(terraplen[20], terraplen[30]);
+    EXPECT_NE(terraplen[60], terraplen[30]);
 }

@@ -44,7 +44,7 @@ void sin_saltos(const Puntos_PK& m, const Peralte_Diagrama_Datos& d, double ritm
         EXPECT_EQ(d.PK_Izq[size_t(i)], d.PK_Dch[size_t(i)]) << i;
     }
     std::vector<Peralte_Curva> curvas;
-    Ptos_Singulares_Calcula(m, &curvas);
+    Ptos_Singulares_Calcula(m, Transicion_Sin_Clotoides, &curvas);
     double izq0 = 0, dch0 = 0, salto = 0, donde = 0, contra = 0, contra_en = 0, alzada = 0, alzada_en = 0;
     for (int32_t cm = int32_t(std::ceil(m.PK[1] * 100)); cm <= int32_t(m.PK.back() * 100); ++cm) {
         const double pk = cm / 100.0;
@@ -439,5 +439,37 @@ TEST(Peralte_Diagrama, CurvesThatMeetAsWithAMillimetreBetween) {
         EXPECT_LE(peor, 0.05) << "at " << donde;
         // The straights before and after the curves carry the crown in their middle.
         valores(d, {{junta.PK[2] / 2, -2, -2}, {junta.PK.back() - 125, -2, -2}});
+    }
+}
+
+// An arc without clothoids takes its transition from the settings, three tenths before the arc and
+// seven tenths inside it: level on the outer side at T.E. - 0.3 T, full superelevation at
+// T.E. + 0.7 T, each side turning 8 % in T metres. Alone (a 100 m arc), and joined to the next arc
+// 12 m on, reverse (level halfway between them) or the same way (full superelevation held); the
+// second arc, with no room before it, holds its superelevation to its end and takes it out over
+// the three tenths after it.
+TEST(Peralte_Diagrama, ArcsWithoutClothoidsTakeTheTransitionOfTheSettings) {
+    for (const double t : {20.0, 30.0, 60.0}) {
+        SCOPED_TRACE(testing::Message() << "transition " << t);
+        Peralte_Ajustes_Datos a = Peralte_Tipo();
+        a.Trancision = t;
+        const Puntos_PK solo = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {200, "T.S. IZDA."}, {500, "FINAL"}});
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(solo, a, 3);
+        sin_saltos(solo, d, 8 / t);
+        valores(d, {{100 - 0.3 * t - t / 4, -2, -2}, {100 - 0.3 * t, -2, 0}, {100 + 0.7 * t, -8, 8}, {200 - 0.7 * t, -8, 8},
+                    {200 + 0.3 * t, -2, 0}, {200 + 0.3 * t + t / 4, -2, -2}});
+
+        for (const bool reversa : {true, false}) {
+            SCOPED_TRACE(reversa ? "reverse" : "same way");
+            const Puntos_PK juntos = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {200, "T.S. IZDA."},
+                                                       {212, reversa ? "T.E. DCHA." : "T.E. IZDA."},
+                                                       {312, reversa ? "T.S. DCHA." : "T.S. IZDA."}, {600, "FINAL"}});
+            const Peralte_Diagrama_Datos j = Peralte_Diagrama_Calcula(juntos, a, 4);
+            ASSERT_EQ(j.Solapes.size(), 1u);
+            EXPECT_EQ(j.Solapes[0].Reversa, reversa);
+            sin_saltos(juntos, j, 8 / (0.3 * t));
+            if (reversa) valores(j, {{206 - t, -8, 8}, {206 - t / 4, -2, 2}, {206, 0, 0}, {206 + t / 2, 4, -4}, {206 + t, 8, -8}});
+            else valores(j, {{100 + 0.7 * t, -8, 8}, {206, -8, 8}, {312 - 0.7 * t, -8, 8}});
+        }
     }
 }

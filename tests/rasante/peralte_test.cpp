@@ -34,7 +34,7 @@ Puntos_PK principales_clotoide(const char* lado = "IZDA.") {
 
 TEST(Peralte_Singulares, CurvesWithAndWithoutClothoids) {
     // With clothoids the singular points are the clothoid ends, each carrying its main label.
-    const Puntos_PK s = Ptos_Singulares_Calcula(principales_clotoide());
+    const Puntos_PK s = Ptos_Singulares_Calcula(principales_clotoide(), Transicion_Sin_Clotoides);
     EXPECT_EQ(s, Puntos_Rotulados({{0, ""},
                          {100, "Ent -Izq T.E. IZDA."},
                          {160, "R.E -Izq R.E."},
@@ -78,21 +78,22 @@ TEST(Peralte_Singulares, CurvesWithAndWithoutClothoids) {
          Puntos_Rotulados({{0, ""}, {100, "Ent -Izq T.E. IZDA."}, {160, "R.E -Izq R.E."}, {200, "R.S -Izq FINAL"},
                  {200, "Sal -Izq FINAL"}, {200, "FINAL"}})},
     };
-    for (const Caso& c : casos) EXPECT_EQ(Ptos_Singulares_Calcula(c.principales), c.singulares) << c.que;
+    for (const Caso& c : casos) EXPECT_EQ(Ptos_Singulares_Calcula(c.principales, Transicion_Sin_Clotoides), c.singulares) << c.que;
 
     // The curves: their side, main points and singular points; an arc ending the axis has no Sal.
     std::vector<Peralte_Curva> curvas;
-    Ptos_Singulares_Calcula(principales_clotoide(), &curvas);
+    Ptos_Singulares_Calcula(principales_clotoide(), Transicion_Sin_Clotoides, &curvas);
     EXPECT_EQ(curvas, (std::vector<Peralte_Curva>{{true, true, 100, 320, 2, 3, 4, 5}}));
     Ptos_Singulares_Calcula(Puntos_Rotulados({{0, ""}, {100, "T.E. DCHA."}, {180, "T.S. DCHA."}, {300, "T.E. IZDA."}, {360, "T.S. IZDA."}}),
-                            &curvas);
+                            Transicion_Sin_Clotoides, &curvas);
     EXPECT_EQ(curvas, (std::vector<Peralte_Curva>{{false, false, 100, 180, 2, 3, 4, 5}, {true, false, 300, 360, 6, 7, 8, 0}}));
 
     // Two arcs 25 m apart: the first exit lies before the second entry; 12 m apart, after it.
     for (const double hueco : {25.0, 12.0}) {
         const Puntos_PK s2 = Ptos_Singulares_Calcula(Puntos_Rotulados(
             {{0, ""}, {100, "T.E. IZDA."}, {200, "T.S. IZDA."}, {200 + hueco, "T.E. DCHA."}, {300 + hueco, "T.S. DCHA."},
-             {600, "FINAL"}}));
+             {600, "FINAL"}}),
+            Transicion_Sin_Clotoides);
         ASSERT_EQ(s2.N(), 10);
         const double sal = s2.PK[5], ent = s2.PK[6];
         EXPECT_EQ(sal, 209);
@@ -102,13 +103,13 @@ TEST(Peralte_Singulares, CurvesWithAndWithoutClothoids) {
 
 TEST(Peralte_Diagrama, CurvatureBand) {
     const Puntos_PK m = principales_clotoide();
-    const Curvatura_Diagrama_Datos c = Curvatura_Diagrama_Calcula(m, Ptos_Singulares_Calcula(m));
+    const Curvatura_Diagrama_Datos c = Curvatura_Diagrama_Calcula(m, Ptos_Singulares_Calcula(m, Transicion_Sin_Clotoides));
     EXPECT_EQ(c.PK, (std::vector<double>{0, 0, 0, 100, 160, 260, 260, 320, 500}));
     EXPECT_EQ(c.Valor, (std::vector<double>{0, 0, 0, 0, -1, -1, -1, 0, 0}));
 
     // A right arc without clothoids steps up and down at its ends.
     const Puntos_PK arco = Puntos_Rotulados({{0, ""}, {100, "T.E. DCHA."}, {180, "T.S. DCHA."}, {400, "FINAL"}});
-    const Curvatura_Diagrama_Datos b = Curvatura_Diagrama_Calcula(arco, Ptos_Singulares_Calcula(arco));
+    const Curvatura_Diagrama_Datos b = Curvatura_Diagrama_Calcula(arco, Ptos_Singulares_Calcula(arco, Transicion_Sin_Clotoides));
     EXPECT_EQ(b.PK, (std::vector<double>{0, 0, 0, 100, 100, 180, 180, 400}));
     EXPECT_EQ(b.Valor, (std::vector<double>{0, 0, 0, 0, 1, 1, 0, 0}));
 
