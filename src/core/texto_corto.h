@@ -10,6 +10,9 @@ namespace qlm {
 // Characters a line of a message that names what a file held may take at most.
 inline constexpr qsizetype Mensaje_Largo_Linea = 300;
 
+// Lines such a message may take at most: a screenful.
+inline constexpr qsizetype Mensaje_Lineas = 16;
+
 // `t` in at most `n` characters: when longer, its first n - 1 and "…".
 inline QString Texto_Corto(const QString& t, qsizetype n) { return t.size() > n ? t.left(n - 1) + u'…' : t; }
 

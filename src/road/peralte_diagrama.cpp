@@ -1,6 +1,7 @@
 #include "road/peralte_diagrama.h"
 
 #include "core/numeros_texto.h"
+#include "core/texto_corto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,12 @@ QString Peralte_Solapes_Texto(const std::vector<Peralte_Solape>& s) {
     if (s.empty()) return QString();
     QString t = QStringLiteral("Estas curvas están demasiado próximas para sus transiciones de peralte, que se solapan: "
                                "el peralte pasa de una curva a la siguiente sin volver al bombeo");
-    for (const Peralte_Solape& o : s) {
+    // A screenful: the heading and the stretches, or the first of them and a line that counts the
+    // rest.
+    const size_t caben = size_t(Mensaje_Lineas) - 1;
+    const size_t nombrados = s.size() <= caben ? s.size() : caben - 1;
+    for (size_t i = 0; i < nombrados; ++i) {
+        const Peralte_Solape& o = s[i];
         t += QStringLiteral("\r\n PK ") + Formato_PK(o.Desde) + QStringLiteral(" a PK ") + Formato_PK(o.Hasta);
         if (o.Reversa)
             t += QStringLiteral("  ->  peralte nulo en PK ") + Formato_PK(o.Nulo) + QStringLiteral(", girando de PK ") +
@@ -111,6 +117,9 @@ QString Peralte_Solapes_Texto(const std::vector<Peralte_Solape>& s) {
             t += QStringLiteral("  ->  peralte lineal de PK ") + Formato_PK(o.Giro_Desde) + QStringLiteral(" a PK ") +
                  Formato_PK(o.Giro_Hasta);
     }
+    if (nombrados < s.size())
+        t += QStringLiteral("\r\n … y ") + QString::number(s.size() - nombrados) + QStringLiteral(" tramos más, hasta PK ") +
+             Formato_PK(s.back().Hasta);
     return t;
 }
 

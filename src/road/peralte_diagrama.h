@@ -45,7 +45,9 @@ struct Peralte_Solape {
     bool operator==(const Peralte_Solape&) const = default;
 };
 
-// The notice of the curves too close for their run-outs, one line each; empty without any.
+// The notice of the curves too close for their run-outs, one line each, within Mensaje_Lineas
+// lines: past them the first stretches are named and the last line counts the rest. Empty
+// without any.
 QString Peralte_Solapes_Texto(const std::vector<Peralte_Solape>& s);
 
 // Where a curve (or curves joined turning the same way) governs the section: from the start of

@@ -8,6 +8,8 @@
 #include "road/cajeo_ajustes.h"
 #include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
+#include "road/peralte_obra.h"
+#include "core/numeros_texto.h"
 #include "obra_cajeo.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
@@ -25,7 +27,10 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -453,6 +458,34 @@ TEST_F(Cajeo_Obra, AcuerdoSolapadoNombradoEnCadaOrden) {
     const auto c = Rasante_De_Eje(1);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->Cota(100), 99, 1e-9);
+}
+
+// A road of 51 arcs (R 100) turning 20 degrees each way in turn, 60 m between vertices: the
+// run-outs of each arc overlap the next one's, 50 joined stretches. The boxing's notice of curves
+// too close keeps to a screenful: its heading, the first 14 stretches, and a line that counts the
+// other 36 and says where the last one ends.
+TEST_F(Cajeo_Obra, AvisoDeCurvasProximasEnUnaPantalla) {
+    std::vector<std::array<double, 2>> eje{{0, 0}};
+    std::vector<QString> codigos{{}};
+    const double g = std::numbers::pi / 180;
+    for (int k = 0; k <= 51; ++k) {
+        const double rumbo = (k % 2 ? -10 : 10) * g;
+        eje.push_back({eje.back()[0] + 60 * std::cos(rumbo), eje.back()[1] + 60 * std::sin(rumbo)});
+        codigos.push_back(k < 51 ? QStringLiteral("R=100") : QString());
+    }
+    Obra(61, 50, eje, codigos);
+    cajea();
+    const auto peralte = Peralte_Eje();
+    ASSERT_EQ(peralte->Diagrama.Solapes.size(), 50u);
+    QString aviso;
+    for (const QString& a : Cajeo_Estado.Avisos_Encaje.split(QStringLiteral("\r\n\r\n")))
+        if (a.startsWith(QStringLiteral("Estas curvas están demasiado próximas"))) aviso = a;
+    const QStringList lineas = aviso.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lineas.size(), 16) << aviso.toStdString();
+    EXPECT_EQ(lineas[1], Peralte_Solapes_Texto({peralte->Diagrama.Solapes[0]}).split(QStringLiteral("\r\n"))[1]);
+    EXPECT_EQ(lineas[15], QStringLiteral(" … y 36 tramos más, hasta PK ") + Formato_PK(peralte->Diagrama.Solapes.back().Hasta));
+    ASSERT_FALSE(Guion().mostrados.empty());
+    EXPECT_TRUE(Guion().mostrados.back().texto.contains(aviso));
 }
 
 // A saved road boxes again to what it was saved with, however it comes back: opened as it was

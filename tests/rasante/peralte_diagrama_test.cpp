@@ -207,6 +207,16 @@ TEST(Peralte_Diagrama, CurvesWhoseRunOutsOverlap) {
                                      : QStringLiteral("peralte lineal de PK 0+260 a PK 0+380")));
     }
     EXPECT_TRUE(Peralte_Solapes_Texto({}).isEmpty());
+    // Within a screenful: 15 stretches are named after the heading; of 16, the first 14 and a
+    // count of the other two.
+    for (const size_t n : {15u, 16u}) {
+        std::vector<Peralte_Solape> s;
+        for (size_t i = 0; i < n; ++i) s.push_back({100.0 * i, 100.0 * i + 30, 100.0 * i, 100.0 * i + 30, false, 0});
+        const QStringList lineas = Peralte_Solapes_Texto(s).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lineas.size(), 16) << n;
+        EXPECT_EQ(lineas.back(), n == 15 ? QStringLiteral(" PK 1+400 a PK 1+430  ->  peralte lineal de PK 1+400 a PK 1+430")
+                                         : QStringLiteral(" … y 2 tramos más, hasta PK 1+530"));
+    }
 }
 
 // An arc without clothoids shorter than its two transitions (21 m inside each end): the
