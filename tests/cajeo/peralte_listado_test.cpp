@@ -2,20 +2,24 @@
 // crossfall the fitted section is built with, equal within its three decimals: on the example
 // road, with superelevation and without it (the station alone), and on a road whose curves are
 // joined (a 30 m arc and a curve with clothoids the same way, then a reverse curve 2 m on); and
-// with the transition of the arcs without clothoids the work sets.
+// with the transition of the arcs without clothoids the work sets; and on an imported LandXML
+// alignment whose curves meet end to end.
 #include "core/estado.h"
 #include "ejemplo_cajeado.h"
+#include "formatos/landxml_prueba.h"
 #include "obra_cajeo.h"
 #include "core/numeros_texto.h"
 #include "prueba_util.h"
 #include "road/cajeo_orden.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_obra.h"
+#include "view/eje_estado.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -180,4 +184,64 @@ TEST_F(Obra_Cajeo, TransicionDeLosAjustes) {
     EXPECT_EQ(terraplen[30], sin_ajustes);
     EXPECT_NE(terraplen[20], terraplen[30]);
     EXPECT_NE(terraplen[60], terraplen[30]);
+}
+
+// A LandXML alignment whose curves meet end to end (a right-hand spiral–arc–spiral group, a
+// left-hand one starting where it ends, then a right-hand arc without clothoids starting where
+// that one ends), imported through the command and boxed with sections every 10 m: every curve
+// is a curve of the superelevation, each arc superelevated towards its own turn (in full where its
+// clothoids give it room), the straights before and after at the crown, and the listing as the
+// sections.
+TEST_F(Obra_Cajeo, AlineacionLandXMLDeCurvasSeguidas) {
+    importa(QStringLiteral(QLM_TEST_DATA "/landxml/grupos_seguidos.xml"));
+    std::vector<std::array<double, 2>> eje;
+    std::vector<QString> codigos;
+    for (int32_t l = 1; l <= W.NPol; ++l) {
+        const Poli_Datos& p = W.Poli_Datos[l];
+        if (p.Vertices[0] != -3200) continue;
+        for (int32_t k = 1; k <= p.NVertices; ++k) {
+            eje.push_back({W.PtoX[p.Vertices[k]], W.PtoY[p.Vertices[k]]});
+            // The axis of the linear work starts at 0: the file's start chainage is left out.
+            codigos.push_back(k == 1 ? QString() : W.PtoCod[p.Vertices[k]]);
+        }
+    }
+    ASSERT_EQ(eje.size(), 5u);
+    SetUp();
+    Obra(45, 10, eje, codigos);
+    QString informe;
+    double desmonte = 0, terraplen = 0, diferencia = 0;
+    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
+    const Puntos_PK m = Eje_Puntos_Principales();
+    QStringList etiquetas;
+    for (int32_t i = 1; i <= m.N(); ++i) etiquetas << m.Etiqueta[size_t(i)];
+    EXPECT_EQ(etiquetas.filter(QStringLiteral("T.E.")).size(), 3) << etiquetas.join(u'|').toStdString();
+
+    // The middle of each arc, from the element table in travel order (Radio >= 0 turning left).
+    const auto peralte = Peralte_Eje();
+    const auto& el = Eje_Estado.Tabla_Elementos;
+    double pk = 0;
+    int32_t arcos = 0;
+    for (int32_t k = 1; k <= el.N; ++k) {
+        const Elemento_Eje& e = el.Fila[k];
+        if (e.Tipo == QLatin1String("Arco")) {
+            ++arcos;
+            double izq = 99, dch = 99;
+            peralte->En_PK(pk + e.Longitud / 2, izq, dch);
+            const double exterior = e.Radio >= 0 ? dch : izq, interior = e.Radio >= 0 ? izq : dch;
+            EXPECT_GT(exterior, 2) << "arc " << arcos;
+            EXPECT_LT(interior, -2) << "arc " << arcos;
+            if (arcos < 3) EXPECT_NEAR(exterior, 8, 1e-9) << "arc " << arcos;
+        }
+        pk += e.Longitud;
+    }
+    EXPECT_EQ(arcos, 3);
+    for (const double recta : {40.0, pk - 30}) {
+        double izq = 99, dch = 99;
+        peralte->En_PK(recta, izq, dch);
+        EXPECT_NEAR(izq, -2, 1e-9) << recta;
+        EXPECT_NEAR(dch, -2, 1e-9) << recta;
+    }
+    const std::vector<Seccion_Encajada> s = secciones_encajadas();
+    ASSERT_EQ(s.size(), 45u);
+    EXPECT_EQ(compara(s, true), 45);
 }
