@@ -59,8 +59,12 @@ void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion) {
         transicion = Transicion_Arcos(Peralte_Ajustes.Trancision);
         deriva_singulares(m, transicion);
         if (mostrar == 0) return;
+        // The listing shows the singular points and the transition the sections are built with:
+        // those of the settings loaded now, whatever ran before.
+        const auto p = Peralte_Eje();
+        transicion = Transicion_Arcos(p->Ajustes.Trancision);
         const QString fin = QStringLiteral("\r\n");
-        QString t = Ptos_Singulares_Listado(m, Peralte_Estado.Ptos_Singulares, transicion) + fin;
+        QString t = Ptos_Singulares_Listado(m, p->Singulares, transicion) + fin;
         int16_t lado = 0;
         double izq = 0, dch = 0;
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {

@@ -181,6 +181,13 @@ TEST_F(Obra_Cajeo, TransicionDeLosAjustes) {
             EXPECT_NEAR(dch, std::min(8.0, 8 * (170 - ent) / t), 1e-6);
         }
     }
+    // Straight after opening the work, before anything has loaded its settings, the listing
+    // still prints the transition its sections were built with.
+    Peralte_Ajustes = Peralte_Ajustes_Datos{};
+    double transicion = 0;
+    Clo_Ver_Ptos_Singul(-1, transicion);
+    EXPECT_EQ(transicion, 60);
+    EXPECT_TRUE(Guion().mostrados.back().texto.contains(QStringLiteral("\r\nTransición  60\r\n")));
     EXPECT_EQ(terraplen[30], sin_ajustes);
     EXPECT_NE(terraplen[20], terraplen[30]);
     EXPECT_NE(terraplen[60], terraplen[30]);
