@@ -3,7 +3,8 @@
 // file of about 100 MB; the export also fresh and warm, beside writing its bytes. And the import
 // (command 1311, read and drawings appended) of small files whose mirrored grids of block
 // references ask for millions of copies, or whose long curves ask for millions of chords, with the
-// peak of the memory it takes; and a survey with one vertex past the reach of the readers.
+// peak of the memory it takes; and a survey with one vertex, or one curve, past the reach of the
+// readers.
 #include "fresco_caliente.h"
 #include "modelo_terreno.h"
 
@@ -263,6 +264,15 @@ static void BM_Dxf_Importa_Vertice_Lejano(benchmark::State& st) {
     importa(prueba::Dxf_Puntos_Cuadrado(int(st.range(0)), st.range(1) != 0), st);
 }
 BENCHMARK(BM_Dxf_Importa_Vertice_Lejano)->ArgsProduct({{60000, 120000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The survey of 60,000 points alone (0), with an ellipse whose major axis is 1e18 long (1), and
+// with a polyline side bulging by 1e-300 (2): the far ellipse is refused before it is drawn, the
+// side that bulges by nothing drawn as its chord, each at the cost of the survey alone.
+static void BM_Dxf_Importa_Curva_Lejana(benchmark::State& st) {
+    const QString entidades[] = {QString(), prueba::Dxf_Elipse_Lejana, prueba::Dxf_Bulto_Diminuto};
+    importa(prueba::Dxf_Puntos_Cuadrado(60000, entidades[st.range(0)]), st);
+}
+BENCHMARK(BM_Dxf_Importa_Curva_Lejana)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qlm::Servicios_Conecta();

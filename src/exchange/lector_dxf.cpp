@@ -420,24 +420,28 @@ struct Ocs_Dxf {
 
 // The points strictly between the ends of a bulged segment of a polyline (bulge = tangent of a
 // quarter of the arc's turn): chords within `flecha` of the arc, an even number of them, at the
-// height z.
+// height z. An arc that strays no more than that from its side (by |bulge| times half the side)
+// is the side itself. The points are found from the side, not from the centre, which a side that
+// bulges by next to nothing puts past any drawing (a bulge of 1e-300 puts it 1e300 away).
 std::vector<Punto_3D> arco_bulto(double x1, double y1, double x2, double y2, double z, double b, double flecha,
                                  Presupuesto_Curvas& presupuesto) {
     std::vector<Punto_3D> r;
     const double cuerda = std::hypot(x2 - x1, y2 - y1);
-    if (b == 0 || !std::isfinite(b) || std::fabs(b) > 1e6 || cuerda <= 0) return r;
-    const double th = 4 * std::atan(b);
-    const double rr = cuerda / (2 * std::sin(th / 2));
-    const double dd = rr * std::cos(th / 2);
-    const double cx = (x1 + x2) / 2 - dd * (y2 - y1) / cuerda, cy = (y1 + y2) / 2 + dd * (x2 - x1) / cuerda;
-    const double a0 = std::atan2(y1 - cy, x1 - cx), rad = std::fabs(rr);
-    const double paso = rad > flecha ? 2 * std::acos(1 - flecha / rad) : std::numbers::pi / 18;
+    if (b == 0 || !std::isfinite(b) || std::fabs(b) > 1e6 || cuerda <= 0 || std::fabs(b) * cuerda / 2 <= flecha) return r;
+    const double th = 4 * std::atan(b), s = std::sin(th / 2);
+    const double rad = std::fabs(cuerda / (2 * s));
+    // A chord of angle `paso` strays rad (1 - cos(paso / 2)) = 2 rad sin²(paso / 4) from the arc.
+    const double paso = rad > flecha ? 4 * std::asin(std::sqrt(flecha / (2 * rad))) : std::numbers::pi / 18;
     int64_t n = std::max<int64_t>(Presupuesto_Curvas::Pedido(std::fabs(th) / paso), 2);
     n = std::min(n, presupuesto.Concede(n));
     n += n % 2;
-    for (int k = 1; k < n; ++k) {
-        const double a = a0 + th * k / n;
-        r.push_back({cx + rad * std::cos(a), cy + rad * std::sin(a), z});
+    // Along the side (u) and square to it to the left (v), from its middle: the point whose angle
+    // from the arc's middle is f lies at rad sin f along and rad (cos(th/2) - cos f) across.
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2, ux = (x2 - x1) / cuerda, uy = (y2 - y1) / cuerda;
+    for (int64_t k = 1; k < n; ++k) {
+        const double f = -th / 2 + th * double(k) / double(n);
+        const double a = cuerda * std::sin(f) / (2 * s), v = -cuerda * std::sin((th / 2 + f) / 2) * std::sin((th / 2 - f) / 2) / s;
+        r.push_back({mx + a * ux - v * uy, my + a * uy + v * ux, z});
     }
     return r;
 }
@@ -920,6 +924,11 @@ bool Lector::elipse(const Entidad& e, Hoja& h, int16_t c) {
     const double t0 = e.num(41, 0), t1 = e.num(42, 2 * std::numbers::pi);
     const Punto_3D centro{e.num(10), e.num(20), e.num(30)}, mayor{e.num(11), e.num(21), e.num(31)}, normal{e.num(210), e.num(220), e.num(230, 1)};
     const double razon = e.num(40, 1);
+    // One that reaches past the reach is left out before a chord of it is drawn.
+    if (const auto caja = Elipse_Caja(centro, mayor, razon, normal, t0, t1)) {
+        for (const Punto_3D& q : *caja) h.revisa(q[0], q[1], q[2]);
+        if (!h.lejos.isEmpty()) return true;
+    }
     const auto puntos = [=](double flecha, Presupuesto_Curvas& p) { return Elipse_Puntos(centro, mayor, razon, normal, t0, t1, p, flecha); };
     const std::vector<Punto_3D> ps = puntos(Dxf_Flecha, presupuesto_);
     if (ps.size() < 2) return false;
@@ -954,6 +963,11 @@ bool Lector::spline(const Entidad& e, Hoja& h, int16_t c) {
         default: break;
         }
     }
+    // The points it gives, the control points and those it passes through, within the reach
+    // before it is drawn (a NURBS curve keeps within its control points).
+    for (const std::vector<Punto_3D>* v : {&n.Control, &pasa})
+        for (const Punto_3D& q : *v) h.revisa(q[0], q[1], q[2]);
+    if (!h.lejos.isEmpty()) return true;
     if (!Nurbs_Valida(n) && pasa.size() >= 2 && (entero(e.de(70)) & 1) && pasa.front() != pasa.back()) pasa.push_back(pasa.front());
     const auto puntos = [n, pasa, t_ini, t_fin](double flecha, Presupuesto_Curvas& p) {
         if (Nurbs_Valida(n)) return Nurbs_Puntos(n, p, flecha);
@@ -1049,8 +1063,14 @@ void Lector::sombreado(const Entidad& e, Hoja& h, int16_t c) {
                         return clase == 2 ? a : std::atan2(std::sin(a) / (razon != 0 ? razon : 1), std::cos(a));
                     };
                     const bool entera = std::fabs(a2 - a1) >= 360;
-                    std::vector<Punto_3D> arco = Elipse_Puntos({x, y, 0}, mayor, razon, {0, 0, 1}, parametro(a1),
-                                                               entera ? parametro(a1) : parametro(a2), presupuesto_);
+                    const double t1 = parametro(a1), t2 = entera ? parametro(a1) : parametro(a2);
+                    // The edge as it will stand, within the reach before it is drawn.
+                    const Punto_3D mw = ocs.a_wcs(mayor[0], mayor[1], 0);
+                    if (const auto caja = Elipse_Caja(ocs.a_wcs(x, y, elev), mw, razon, ocs.az, t1, t2)) {
+                        for (const Punto_3D& q : *caja) h.revisa(q[0], q[1], q[2]);
+                        if (!h.lejos.isEmpty()) return;
+                    }
+                    std::vector<Punto_3D> arco = Elipse_Puntos({x, y, 0}, mayor, razon, {0, 0, 1}, t1, t2, presupuesto_);
                     if (ccw == 0) std::reverse(arco.begin(), arco.end());
                     anade(std::move(arco));
                 } else if (clase == 4) {
@@ -1084,6 +1104,12 @@ void Lector::sombreado(const Entidad& e, Hoja& h, int16_t c) {
                         double t = 0;
                         toma(12, t), toma(22, t), toma(13, t), toma(23, t);
                     }
+                    for (const std::vector<Punto_3D>* v : {&n.Control, &pasa})
+                        for (const Punto_3D& q : *v) {
+                            const Punto_3D w = ocs.a_wcs(q[0], q[1], elev);
+                            h.revisa(w[0], w[1], w[2]);
+                        }
+                    if (!h.lejos.isEmpty()) return;
                     anade(Nurbs_Valida(n) ? Nurbs_Puntos(n, presupuesto_) : Ajuste_Puntos(pasa, {}, {}, presupuesto_));
                 } else {
                     break;

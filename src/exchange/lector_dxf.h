@@ -14,8 +14,9 @@
 // texts and the values of attributes, dimensions (the lines, arrowheads and texts of the block
 // that draws them), block references, and 3D faces and solids (as terrain triangles). Paper space
 // is left out; other entities are counted by kind. An entity that gives a coordinate past the
-// readers' reach (Coordenadas_Alcance) is left out whole and named, and so is a block whose base
-// point lies past it; a copy of a block that would land there is not made, nor the rest of its grid.
+// readers' reach (Coordenadas_Alcance) is left out whole and named (a curve that would reach past
+// it before it is drawn), and so is a block whose base point lies past it; a copy of a block
+// that would land there is not made, nor the rest of its grid.
 // An entity, layer or block with a numeric value that is not a number as the format writes them
 // ("452050,5", "abc", "-1.#IND") is left out and named the same way, rather than read as another
 // number; one that reads as a number but not a finite one ("nan", "1e999") refuses the file.

@@ -105,6 +105,25 @@ std::vector<Punto_3D> con_presupuesto_cd(const F& f, const std::vector<double>& 
 
 bool finito_cd(const Punto_3D& p) { return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]); }
 
+// The arc of ellipse as Elipse_Puntos takes it: its minor axis and its parameters, t1 after t0
+// within one turn; false when there is no curve to draw (an axis of no length or no number).
+bool arco_elipse_cd(const Punto_3D& mayor, double razon, const Punto_3D& normal, double& t0, double& t1, Punto_3D& menor) {
+    const double a = largo_cd(mayor);
+    if (!(a > 0) || !std::isfinite(a) || !std::isfinite(razon)) return false;
+    const double ln = largo_cd(normal);
+    const Punto_3D n = ln > 0 ? combina_cd(1 / ln, normal, 0, normal) : Punto_3D{0, 0, 1};
+    menor = combina_cd(std::fabs(razon), vectorial_cd(n, mayor), 0, mayor);
+    t0 = Radianes_Reducidos(t0);
+    t1 = Radianes_Reducidos(t1);
+    if (t1 <= t0) t1 += k2Pi_cd;
+    return true;
+}
+
+Punto_3D en_elipse_cd(const Punto_3D& centro, const Punto_3D& mayor, const Punto_3D& menor, double t) {
+    const double c = std::cos(t), s = std::sin(t);
+    return {centro[0] + c * mayor[0] + s * menor[0], centro[1] + c * mayor[1] + s * menor[1], centro[2] + c * mayor[2] + s * menor[2]};
+}
+
 } // namespace
 
 int64_t Presupuesto_Curvas::Toma(int64_t pedido) {
@@ -136,28 +155,37 @@ double Radianes_Reducidos(double a) {
     return r >= k2Pi_cd ? 0 : r;
 }
 
+std::optional<std::array<Punto_3D, 2>> Elipse_Caja(const Punto_3D& centro, const Punto_3D& mayor, double razon,
+                                                   const Punto_3D& normal, double t0, double t1) {
+    Punto_3D menor;
+    if (!arco_elipse_cd(mayor, razon, normal, t0, t1, menor)) return std::nullopt;
+    std::array<Punto_3D, 2> caja{en_elipse_cd(centro, mayor, menor, t0), en_elipse_cd(centro, mayor, menor, t0)};
+    const auto toma = [&](double t) {
+        const Punto_3D p = en_elipse_cd(centro, mayor, menor, t);
+        for (size_t i = 0; i < 3; ++i) caja[0][i] = std::min(caja[0][i], p[i]), caja[1][i] = std::max(caja[1][i], p[i]);
+    };
+    toma(t1);
+    // Each coordinate, c + A cos t + B sin t, is greatest at atan2(B, A) and least half a turn on:
+    // those that fall within the arc.
+    for (size_t i = 0; i < 3; ++i) {
+        const double e = std::atan2(menor[i], mayor[i]);
+        for (int k = -1; k <= 4; ++k)
+            if (const double t = e + k * std::numbers::pi; t > t0 && t < t1) toma(t);
+    }
+    return caja;
+}
+
 std::vector<Punto_3D> Elipse_Puntos(const Punto_3D& centro, const Punto_3D& mayor, double razon, const Punto_3D& normal,
                                     double t0, double t1, Presupuesto_Curvas& presupuesto, double flecha) {
-    const double a = largo_cd(mayor);
-    if (!(a > 0) || !std::isfinite(a) || !std::isfinite(razon)) return {};
-    const double ln = largo_cd(normal);
-    const Punto_3D n = ln > 0 ? combina_cd(1 / ln, normal, 0, normal) : Punto_3D{0, 0, 1};
-    const Punto_3D menor = combina_cd(std::fabs(razon), vectorial_cd(n, mayor), 0, mayor);
-    t0 = Radianes_Reducidos(t0);
-    t1 = Radianes_Reducidos(t1);
-    if (t1 <= t0) t1 += k2Pi_cd;
+    Punto_3D menor;
+    if (!arco_elipse_cd(mayor, razon, normal, t0, t1, menor)) return {};
     // Along a step h of the parameter the chord strays at most a·h²/8 from the ellipse.
-    const double h = std::sqrt(8 * flecha / a);
+    const double h = std::sqrt(8 * flecha / largo_cd(mayor));
     const int64_t pedido = Presupuesto_Curvas::Pedido((t1 - t0) / h + 1);
     const int64_t n_puntos = std::max<int64_t>(presupuesto.Concede(pedido), 5);
     std::vector<Punto_3D> r;
     r.reserve(size_t(n_puntos));
-    for (int64_t k = 0; k < n_puntos; ++k) {
-        const double t = t0 + (t1 - t0) * double(k) / double(n_puntos - 1);
-        const double c = std::cos(t), s = std::sin(t);
-        r.push_back({centro[0] + c * mayor[0] + s * menor[0], centro[1] + c * mayor[1] + s * menor[1],
-                     centro[2] + c * mayor[2] + s * menor[2]});
-    }
+    for (int64_t k = 0; k < n_puntos; ++k) r.push_back(en_elipse_cd(centro, mayor, menor, t0 + (t1 - t0) * double(k) / double(n_puntos - 1)));
     return r;
 }
 

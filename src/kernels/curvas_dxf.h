@@ -59,6 +59,12 @@ struct Presupuesto_Curvas {
 std::vector<Punto_3D> Elipse_Puntos(const Punto_3D& centro, const Punto_3D& mayor, double razon, const Punto_3D& normal,
                                     double t0, double t1, Presupuesto_Curvas& presupuesto, double flecha = Dxf_Flecha);
 
+// The least and the greatest coordinates of the same arc of ellipse, the curve itself, found
+// without drawing it (so that one too large for the drawing can be refused first); none when
+// there is no curve to draw (an axis of no length, or no number).
+std::optional<std::array<Punto_3D, 2>> Elipse_Caja(const Punto_3D& centro, const Punto_3D& mayor, double razon,
+                                                   const Punto_3D& normal, double t0, double t1);
+
 // A NURBS curve: degree, knots (control points + degree + 1 of them, never decreasing), control
 // points and their weights (empty: all 1).
 struct Nurbs_Dxf {

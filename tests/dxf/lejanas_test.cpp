@@ -8,11 +8,13 @@
 #include "core/estado.h"
 #include "exchange/alcance.h"
 #include "exchange/lector_dxf.h"
+#include "kernels/curvas_dxf.h"
 #include "platform/dialogos.h"
 #include "prueba_util.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -220,4 +222,85 @@ TEST(Dxf_Lejanas, LaOrdenDejaFueraElVerticeLejanoYLosRepetidosSonLosMismos) {
     EXPECT_TRUE(lejos.mensajes[0].startsWith(Uno + QStringLiteral("LINE de la línea ") + QString::number(linea) + QStringLiteral(" (X 1e+18)\r\n\r\n")))
         << lejos.mensajes[0].toStdString();
     EXPECT_TRUE(lejos.mensajes[1].startsWith(repetidos));
+}
+
+// Curves that would be drawn past the reach are left out before a chord of them is drawn, so an
+// ellipse of 10 km read after one leaves it the chords it would have alone: an ellipse whose
+// major axis is 1e18 long, a spline with a control point at 1e18, a hatch outlined by an ellipse
+// of 1e18. An arc of an ellipse whose whole would pass the reach comes in when the arc itself
+// keeps within it; a side that bulges by 1e-300 comes in as the straight side it is.
+TEST(Dxf_Lejanas, LaCurvaLejanaQuedaFueraAntesDeDibujarse) {
+    const QString cerca = QStringLiteral("0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10000\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n6.283185307179586\n");
+    struct Caso {
+        const char* nombre;
+        QString entidad;
+        const char* valor;   // "" when it comes in
+    };
+    const Caso casos[] = {
+        {"ninguna", QString(), ""},
+        {"ELLIPSE", Dxf_Elipse_Lejana, "X -9.99999999999569e+17"},
+        {"SPLINE", QStringLiteral("0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+                                  "10\n0\n20\n0\n30\n0\n10\n1e18\n20\n5\n30\n0\n10\n9\n20\n5\n30\n0\n10\n12\n20\n0\n30\n0\n"),
+         "X 1e+18"},
+        {"HATCH", QStringLiteral("0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n0\n93\n1\n"
+                                 "72\n3\n10\n5\n20\n5\n11\n0\n21\n-3e18\n40\n0.5\n50\n0\n51\n360\n73\n1\n97\n0\n75\n0\n76\n1\n98\n0\n"),
+         "X -1.5e+18"},
+        // 400,000 km across, the arc a ten-thousandth of a radian either side of the end of its minor
+        // axis: 20 km either side of it.
+        {"ELLIPSE", QStringLiteral("0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n2e8\n21\n0\n31\n0\n40\n0.001\n41\n1.5706963\n42\n1.5708963\n"), ""},
+        {"LWPOLYLINE", Dxf_Bulto_Diminuto, ""},
+    };
+    int32_t vertices_solo = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int64_t linea = 0;
+        const QByteArray d = entre_puntos(QString(), c.entidad + cerca, linea);
+        Dxf_Lectura r;
+        QString error;
+        ASSERT_TRUE(Dxf_Lee(d, r, error)) << error.toStdString();
+        EXPECT_TRUE(todo_dentro(r));
+        const auto& pols = plano(r).Polilineas;
+        ASSERT_GE(pols.NPol, 1);
+        const int32_t vertices = pols.Poli_Datos[pols.NPol].NVertices;
+        if (vertices_solo == 0) vertices_solo = vertices;
+        EXPECT_EQ(vertices, vertices_solo);
+        EXPECT_GT(vertices, 5000);
+        EXPECT_EQ(r.Curvas_Recortadas, 0);
+        if (*c.valor == 0) {
+            EXPECT_EQ(r.Lejanas, 0);
+            EXPECT_EQ(pols.NPol, c.entidad.isEmpty() ? 1 : 2);
+            if (QLatin1String(c.nombre) == QLatin1String("LWPOLYLINE")) EXPECT_EQ(pols.Poli_Datos[1].NVertices, 2);
+            continue;
+        }
+        EXPECT_EQ(pols.NPol, 1);
+        EXPECT_EQ(Dxf_Omitidas_Texto(r).toStdString(), (Uno + QLatin1String(c.nombre) + QStringLiteral(" de la línea ") + QString::number(linea) +
+                                                        QStringLiteral(" (") + QLatin1String(c.valor) + u')')
+                                                           .toStdString());
+    }
+}
+
+// The box of an arc of ellipse, found without drawing it, is the box of the curve: arcs of every
+// size and turn, tilted planes, against the points of its chords within 1e-7 m of it.
+TEST(Dxf_Lejanas, LaCajaDeUnArcoDeElipseEsLaDeLaCurva) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> u(-1, 1);
+    for (int caso = 0; caso < 300; ++caso) {
+        const Punto_3D centro{1000 * u(rng), 1000 * u(rng), 10 * u(rng)}, mayor{50 * u(rng), 50 * u(rng), 5 * u(rng)};
+        const Punto_3D normal = caso % 3 ? Punto_3D{0, 0, 1} : Punto_3D{u(rng), u(rng), u(rng)};
+        const double razon = std::fabs(u(rng)), t0 = 10 * u(rng), t1 = caso % 5 ? 10 * u(rng) : t0;
+        const auto caja = Elipse_Caja(centro, mayor, razon, normal, t0, t1);
+        ASSERT_TRUE(caja.has_value());
+        Presupuesto_Curvas p(1 << 20);
+        const std::vector<Punto_3D> ps = Elipse_Puntos(centro, mayor, razon, normal, t0, t1, p, 1e-7);
+        ASSERT_GE(ps.size(), 5u);
+        for (size_t i = 0; i < 3; ++i) {
+            double menor = ps[0][i], mayor_i = ps[0][i];
+            for (const Punto_3D& q : ps) menor = std::min(menor, q[i]), mayor_i = std::max(mayor_i, q[i]);
+            EXPECT_NEAR((*caja)[0][i], menor, 1e-6) << caso << " " << i;
+            EXPECT_NEAR((*caja)[1][i], mayor_i, 1e-6) << caso << " " << i;
+        }
+    }
+    Presupuesto_Curvas p(100);
+    EXPECT_FALSE(Elipse_Caja({0, 0, 0}, {0, 0, 0}, 0.5, {0, 0, 1}, 0, 1).has_value());
+    EXPECT_TRUE(Elipse_Puntos({0, 0, 0}, {0, 0, 0}, 0.5, {0, 0, 1}, 0, 1, p).empty());
 }

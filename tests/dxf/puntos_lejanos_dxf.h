@@ -1,6 +1,6 @@
 // A survey drawn as DXF points in a 100 m square, made for the tests, the benchmark and the fuzzing
-// seeds, with or without one line that runs from the square to a vertex at X = 1e18: a coordinate
-// no survey holds, which the import refuses with its entity while it keeps the rest. Every 50th
+// seeds, with or without one entity that reaches a coordinate no survey holds (a line to a vertex
+// at X = 1e18, a far curve), which the import refuses while it keeps the rest. Every 50th
 // point is surveyed twice, the second time 0.04 mm off in X, so that the repeated-point check of
 // the import has pairs to find.
 #pragma once
@@ -13,10 +13,20 @@
 
 namespace qlm::prueba {
 
+// Entities that give a coordinate past the reach, or whose curve a careless reader would draw
+// there: a line from the square to X = 1e18; an ellipse about the square whose major axis is 1e18
+// long; a light polyline whose side bulges by 1e-300 (its arc lies within 1e-297 m of the side,
+// about a centre 1e297 m away).
+inline const QString Dxf_Linea_Lejana =
+    QStringLiteral("0\nLINE\n8\nLejos\n10\n431050.12345\n20\n4582050.12345\n30\n0\n11\n1e18\n21\n4582050.12345\n31\n0\n");
+inline const QString Dxf_Elipse_Lejana =
+    QStringLiteral("0\nELLIPSE\n8\nLejos\n10\n431050.12345\n20\n4582050.12345\n30\n0\n11\n1e18\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n6.283185307179586\n");
+inline const QString Dxf_Bulto_Diminuto =
+    QStringLiteral("0\nLWPOLYLINE\n8\nLejos\n90\n2\n70\n0\n10\n431050.12345\n20\n4582050.12345\n42\n1e-300\n10\n431060.12345\n20\n4582050.12345\n");
+
 // `n` points (plus one repeat every 50) in a 100 m square about (431000, 4582000), their
-// coordinates to the hundredth of a millimetre; with `lejano`, halfway through the file, a line
-// from the square to X = 1e18.
-inline QByteArray Dxf_Puntos_Cuadrado(int n, bool lejano) {
+// coordinates to the hundredth of a millimetre; halfway through the file, `entidad`.
+inline QByteArray Dxf_Puntos_Cuadrado(int n, const QString& entidad) {
     QString e;
     e.reserve(n * 60);
     uint32_t s = 20240917;
@@ -31,13 +41,14 @@ inline QByteArray Dxf_Puntos_Cuadrado(int n, bool lejano) {
                  .arg(z, 0, 'f', 3);
     };
     for (int i = 0; i < n; ++i) {
-        if (lejano && i == n / 2)
-            e += QStringLiteral("0\nLINE\n8\nLejos\n10\n431050.12345\n20\n4582050.12345\n30\n0\n11\n1e18\n21\n4582050.12345\n31\n0\n");
+        if (i == n / 2) e += entidad;
         const double x = 431000 + 100 * azar(), y = 4582000 + 100 * azar(), z = 700 + 10 * azar();
         punto(x, y, z);
         if (i % 50 == 0) punto(x + 0.00004, y, z);
     }
     return Dxf_Fichero(QString(), e);
 }
+// With `lejano`, the line to X = 1e18.
+inline QByteArray Dxf_Puntos_Cuadrado(int n, bool lejano) { return Dxf_Puntos_Cuadrado(n, lejano ? Dxf_Linea_Lejana : QString()); }
 
 } // namespace qlm::prueba
