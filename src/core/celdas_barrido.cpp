@@ -87,11 +87,10 @@ void Celdas_Barrido::Columna::vacia() {
 int64_t Celdas_Barrido::Cercano(size_t j) const {
     int64_t cerca = -1;
     Alguno(j, [&](size_t h) {
-        if (X_[h] + d_ < X_[j]) return false;
+        if (X_[h] + d_ < X_[j] || (cerca >= 0 && int64_t(h) > cerca)) return false;
         const double dy = Y_[h] - Y_[j], dx = X_[h] - X_[j];
-        if (std::sqrt(dy * dy + dx * dx) > d_) return false;
-        cerca = int64_t(h);
-        return true;
+        if (std::sqrt(dy * dy + dx * dx) <= d_) cerca = int64_t(h);
+        return false;
     });
     return cerca;
 }

@@ -35,7 +35,8 @@ public:
     // The filter's test: a point kept earlier lies within d of point j, its X plus d not below
     // j's X and the plan distance √(dy² + dx²) not above d.
     bool Cerca(size_t j) const { return Cercano(j) >= 0; }
-    // The position of the first such point found, or -1 when none is.
+    // The first such point in X order (its position), or -1 when none is: the kept point whose
+    // sweep reaches j first, as a pairwise scan in X order finds it.
     int64_t Cercano(size_t j) const;
 
     // Keeps point j (positions in ascending order).

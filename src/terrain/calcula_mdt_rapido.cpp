@@ -244,6 +244,11 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
             for (const auto& [p, q] : MDT_Estado.Puntos_Fuera)
                 if (p >= 1 && size_t(p) < lugar.size()) lugar[size_t(p)] = q;
         }
+        // With the points at Z = 0 left out, a place of such points alone has none in the model:
+        // they are left out for their height, not for one another, and the report does not name
+        // them, as the classic method does not.
+        if (o.Excluir_Cota_Cero >= 1)
+            std::erase_if(MDT_Estado.Puntos_Fuera, [&](const std::pair<int32_t, int32_t>& f) { return w.PtoZ[f.second] == 0; });
         int32_t nroturas = 0, cruces = 0, repetidas = 0, cortas = 0;
         if (w.NPol > 0 && w.Ver_Flags.Polilineas_Ver == 1) {
             Sanea_rotura(nroturas, ini, fin, cruces, repetidas, cortas, avisos, usados, o.Excluir_Cota_Cero,

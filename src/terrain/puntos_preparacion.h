@@ -18,9 +18,10 @@ void Ordena_Index_en_X(Arreglo<int32_t>& indice);
 // the caller.
 void Remdups(int32_t& kept, Arreglo<int32_t>& indice, double d);
 
-// The two above as the fast method's use flags: usados(0..NPuntos), -1 for each kept active point.
-// Returns their number (also in `kept`). `fuera`, when given, receives each active point dropped
-// with the kept point it lies within d of.
+// The two above as the fast method's use flags: usados(0..NPuntos), -1 for one point of each place
+// (a kept point with the points dropped for it): the kept one, or when it has no height (Z = 0)
+// the first of the place in X order that has one. Returns their number (also in `kept`). `fuera`,
+// when given, receives each active point left out with the point flagged at its place.
 int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t& kept,
                                      std::vector<std::pair<int32_t, int32_t>>* fuera = nullptr);
 

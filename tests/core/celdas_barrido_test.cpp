@@ -1,5 +1,6 @@
 // The close-point filter through its cells drops exactly the points the strip sweep drops: a point
-// goes when a point kept before it in X order, with X + d not below its X, lies within d.
+// goes when a point kept before it in X order, with X + d not below its X, lies within d; the
+// first such point is the one it goes for.
 #include "core/celdas_barrido.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,37 @@ using namespace qlm;
 
 namespace {
 
-// The sweep as the filter command has always run it, kept as the reference.
-std::vector<char> por_franjas(const std::vector<double>& X, const std::vector<double>& Y, std::vector<char> fuera, double d) {
+// The sweep as the filter command has always run it, kept as the reference. `por`, when given,
+// receives for each point dropped the kept point whose scan dropped it (-1 for the others).
+std::vector<char> por_franjas(const std::vector<double>& X, const std::vector<double>& Y, std::vector<char> fuera, double d,
+                              std::vector<int64_t>* por = nullptr) {
     const size_t n = X.size();
+    if (por) por->assign(n, -1);
     for (size_t h = 0; h < n; ++h) {
         if (fuera[h]) continue;
         const double limite = X[h] + d;
         for (size_t j = h + 1; j < n && !(limite < X[j]); ++j) {
             if (fuera[j]) continue;
             const double dy = Y[h] - Y[j], dx = X[h] - X[j];
-            if (std::sqrt(dy * dy + dx * dx) <= d) fuera[j] = 1;
+            if (std::sqrt(dy * dy + dx * dx) <= d) {
+                fuera[j] = 1;
+                if (por) (*por)[j] = int64_t(h);
+            }
         }
     }
     return fuera;
 }
 
-std::vector<char> por_celdas(const std::vector<double>& X, const std::vector<double>& Y, std::vector<char> fuera, double d) {
+std::vector<char> por_celdas(const std::vector<double>& X, const std::vector<double>& Y, std::vector<char> fuera, double d,
+                             std::vector<int64_t>* por = nullptr) {
     Celdas_Barrido f(X.data(), Y.data(), 0, X.size(), d);
+    if (por) por->assign(X.size(), -1);
     for (size_t j = 0; j < X.size(); ++j) {
         if (fuera[j]) continue;
-        if (f.Cerca(j)) fuera[j] = 1;
+        const int64_t h = f.Cercano(j);
+        if (h >= 0) fuera[j] = 1;
         else f.Guarda(j);
+        if (por) (*por)[j] = h;
     }
     return fuera;
 }
@@ -60,7 +71,10 @@ TEST(Celdas_Barrido, MismosPuntosQueElBarridoPorFranjas) {
         for (auto& [x, y] : p) X.push_back(x), Y.push_back(y);
         std::vector<char> fuera(X.size(), 0);
         for (size_t k = 0; k < fuera.size(); k += 7) fuera[k] = 1; // switched off: neither kept nor dropping
-        EXPECT_EQ(por_celdas(X, Y, fuera, d), por_franjas(X, Y, fuera, d)) << caso;
+        // The same points go, each for the same kept point: the first in X order within d.
+        std::vector<int64_t> por_c, por_f;
+        EXPECT_EQ(por_celdas(X, Y, fuera, d, &por_c), por_franjas(X, Y, fuera, d, &por_f)) << caso;
+        EXPECT_EQ(por_c, por_f) << caso;
     }
 }
 

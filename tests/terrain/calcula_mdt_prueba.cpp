@@ -616,6 +616,31 @@ TEST(MDT_Calcular, LosDosMetodosDanElMismoModeloConDecimales) {
     EXPECT_TRUE(modelos[0] == modelos[1]);
 }
 
+namespace {
+
+// 150 ground points about the line through the points `linea` (point numbers), at whole
+// millimetres over 90 x 80 m from (x0 - 5, y0), Z from 98 to 103, none within half a metre of it.
+void suelo_junto_a(const std::vector<int32_t>& linea, double x0, double y0, int32_t c) {
+    std::mt19937_64 rng{5};
+    const auto lejos = [&](double x, double y) {
+        for (size_t k = 1; k < linea.size(); ++k) {
+            const double ax = W.PtoX[linea[k - 1]], ay = W.PtoY[linea[k - 1]], bx = W.PtoX[linea[k]], by = W.PtoY[linea[k]];
+            const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+            const double t = std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / l2, 0.0, 1.0);
+            if (std::hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)) < 0.5) return false;
+        }
+        return true;
+    };
+    for (int k = 0; k < 150;) {
+        const double x = x0 + double(rng() % 90000) / 1000 - 5, y = y0 + double(rng() % 80000) / 1000;
+        if (!lejos(x, y)) continue;
+        Punto_crea(QString(), x, y, 98 + double(rng() % 5000) / 1000, QString(), c);
+        ++k;
+    }
+}
+
+} // namespace
+
 // A breakline vertex at the place of another survey point (a kerb's top over its foot, or two
 // breakline points measured at one place): the model keeps one point of the place, the same in
 // both methods (the first in X, of equal X the lower number), and every side of the breakline
@@ -645,24 +670,7 @@ TEST(MDT_Calcular, RoturaPorUnPuntoRepetidoPasaPorElQueTomaElModelo) {
             const int32_t c = capa("Terreno");
             W.Ver_Flags.Polilineas_Ver = 1;
             for (const auto& [x, y, z] : caso.puntos) Punto_crea(QString(), x, y, z, QString(), c);
-            // Ground about the breakline, at whole millimetres, none within half a metre of it.
-            std::mt19937_64 rng{5};
-            const auto lejos = [&](double x, double y) {
-                for (size_t k = 1; k < caso.rotura.size(); ++k) {
-                    const auto& a = caso.puntos[size_t(caso.rotura[k - 1] - 1)];
-                    const auto& b = caso.puntos[size_t(caso.rotura[k] - 1)];
-                    const double l2 = (b[0] - a[0]) * (b[0] - a[0]) + (b[1] - a[1]) * (b[1] - a[1]);
-                    const double t = std::clamp(((x - a[0]) * (b[0] - a[0]) + (y - a[1]) * (b[1] - a[1])) / l2, 0.0, 1.0);
-                    if (std::hypot(x - a[0] - t * (b[0] - a[0]), y - a[1] - t * (b[1] - a[1])) < 0.5) return false;
-                }
-                return true;
-            };
-            for (int k = 0; k < 150;) {
-                const double x = x0 + double(rng() % 90000) / 1000 - 5, y = y0 + double(rng() % 80000) / 1000;
-                if (!lejos(x, y)) continue;
-                Punto_crea(QString(), x, y, 98 + double(rng() % 5000) / 1000, QString(), c);
-                ++k;
-            }
+            suelo_junto_a(caso.rotura, x0, y0, c);
             Arreglo<int32_t> v;
             v.Redim(int32_t(caso.rotura.size()));
             for (size_t k = 0; k < caso.rotura.size(); ++k) v[int32_t(k + 1)] = caso.rotura[k];
@@ -706,6 +714,60 @@ TEST(MDT_Calcular, RoturaPorUnPuntoRepetidoPasaPorElQueTomaElModelo) {
         }
         EXPECT_TRUE(modelos[0] == cgal) << caso.nombre;
     }
+}
+
+// A point without height (Z = 0: imported without one, or a code-only point) at the place of a
+// surveyed kerb point, before it in the order or after it, with the kerb's breakline through
+// either copy or no breakline, the zeros left out or kept: the model holds the surveyed point
+// there and the breakline runs through it, the two methods give the same model, and the report
+// names the surveyed point as the one the model takes.
+TEST(MDT_Calcular, UnaCotaMedidaNoSeCambiaPorUnCeroEnSuLugar) {
+    const double x0 = 500000.123, y0 = 4000000.456;
+    for (const bool cero_primero : {true, false})
+        for (const int rotura : {0, 1, 2}) // through the zero copy, through the surveyed one, none
+            for (const bool excluye : {true, false}) {
+                // Points 1 and 2 at one place, the zero one first or second; 3 and 4 the kerb's ends.
+                const int32_t cero = cero_primero ? 1 : 2, medido = cero_primero ? 2 : 1;
+                Triadas modelos[2];
+                for (int metodo = 0; metodo < 2; ++metodo) {
+                    const char* linea[] = {", breakline through the zero", ", breakline through the surveyed point", ", no breakline"};
+                    SCOPED_TRACE(testing::Message() << (cero_primero ? "zero first" : "zero second") << linea[rotura]
+                                                    << (excluye ? ", zeros left out" : ", zeros kept") << (metodo ? ", classic" : ", fast"));
+                    Estado_Reiniciar();
+                    const int32_t c = capa("Terreno");
+                    W.Ver_Flags.Polilineas_Ver = 1;
+                    for (const int32_t p : {1, 2}) Punto_crea(QString(), x0 + 40, y0 + 40, p == medido ? 104.2 : 0, QString(), c);
+                    Punto_crea(QString(), x0, y0 + 37.123, 104, QString(), c);
+                    Punto_crea(QString(), x0 + 80, y0 + 38.766, 104.1, QString(), c);
+                    suelo_junto_a({3, medido, 4}, x0, y0, c);
+                    if (rotura < 2) polilinea({3, rotura == 0 ? cero : medido, 4}, 0, c);
+                    Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
+                    // The options as shown, or with the box that leaves the zeros out cleared.
+                    Respuesta_Propiedades opciones;
+                    if (!excluye) opciones.valores[6] = QStringLiteral("0");
+                    prueba::Guion().propiedades.push_back(opciones);
+                    if (metodo == 0) Calcula_MDT(-1, 0);
+                    else Calcula_MDT2(-1, 0, 0, 0);
+                    ASSERT_GT(W.NTri, 200);
+                    modelos[metodo] = triadas_del_modelo();
+                    bool hay_medido = false, hay_cero = false;
+                    for (const auto& t : modelos[metodo]) {
+                        hay_medido = hay_medido || std::count(t.begin(), t.end(), medido);
+                        hay_cero = hay_cero || std::count(t.begin(), t.end(), cero);
+                    }
+                    EXPECT_TRUE(hay_medido);
+                    EXPECT_FALSE(hay_cero);
+                    if (rotura < 2) EXPECT_TRUE(hay_lado(3, medido) && hay_lado(medido, 4));
+                    ASSERT_FALSE(prueba::Guion().mostrados.empty());
+                    const QString texto = prueba::Guion().mostrados.back().texto;
+                    EXPECT_TRUE(texto.contains(QStringLiteral("Z=0.000: el MDT toma el punto nº ") + QString::number(medido) +
+                                               QStringLiteral(", Z=104.200")))
+                        << texto.toStdString();
+                    const QString llevado = QStringLiteral("(polilínea nº 1): pasa por el punto nº ") + QString::number(medido);
+                    EXPECT_EQ(texto.contains(llevado), rotura == 0) << texto.toStdString();
+                }
+                EXPECT_TRUE(modelos[0] == modelos[1]);
+            }
 }
 
 // A side is split at the points on it in their order along it, a level side as well; a point a
