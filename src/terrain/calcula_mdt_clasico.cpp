@@ -68,13 +68,26 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
                 }
             }
         }
-        const auto toma = [&](int32_t k) {
-            return (extremo[size_t(k)] || capa_encendida(w, w.PtoCapa[k])) && (w.PtoZ[k] != 0 || excluir_cota_cero <= 0) &&
-                   w.PtoCod[k] != QStringLiteral("BIM");
-        };
+        // The points that take part: breakline ends and points on switched-on layers, not at Z = 0
+        // when those are left out, not coded "BIM".
+        std::vector<char> toma(size_t(std::max(np, 0)) + 1, 0);
+        {
+            std::vector<char> encendida(size_t(std::max(w.NCapas, 0)) + 2, 0);
+            for (int32_t c = 1; c < int32_t(encendida.size()); ++c) encendida[size_t(c)] = capa_encendida(w, c);
+            const auto capa = w.PtoCapa.Datos();
+            const auto z = w.PtoZ.Datos();
+            const auto codigo = w.PtoCod.Datos();
+            if (capa.size() <= size_t(np) || z.size() <= size_t(np) || codigo.size() <= size_t(np)) Lanza_Subindice();
+            for (int32_t k = 1; k <= np; ++k) {
+                const int32_t c = capa[size_t(k)] >= 1 && capa[size_t(k)] <= w.NCapas ? capa[size_t(k)] : 1;
+                toma[size_t(k)] = (extremo[size_t(k)] || encendida[size_t(c)]) && (z[size_t(k)] != 0 || excluir_cota_cero <= 0) &&
+                                  codigo[size_t(k)] != QLatin1String("BIM");
+            }
+        }
         // The points repeated at one place all stay in the drawing; one of them takes part for
         // the others, and the ends of breaklines at that place go to it.
-        std::vector<int32_t> en_lugar = Puntos_En_Su_Lugar(w, repetidos.precision, repetidos.en3d, toma);
+        Arreglo<int32_t> en_x;
+        std::vector<int32_t> en_lugar = Puntos_En_Su_Lugar(w, repetidos.precision, repetidos.en3d, toma, &en_x);
         std::vector<int32_t> compacto(size_t(std::max(np, 0)) + 1, 0), punto_de;
         for (int32_t k = 1; k <= np; ++k) {
             const int32_t q = en_lugar[size_t(k)];
@@ -95,28 +108,37 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
             resultado = -1;
             return;
         }
-        Arreglo<double> claves;
-        claves.Redim(n);
-        for (int32_t c = 1; c <= n; ++c) claves[c] = w.PtoX[punto_de[size_t(c - 1)]];
-        // Ascending X, equal X by point number (punto_de is in point order): the engine keeps the
-        // first point of a unit and counts its units from the first point, so a place the search
-        // of repeated points leaves to it keeps the point that search would, and both methods
-        // count from the same point.
-        Arreglo<int32_t> orden;
-        Ordena_Puntos_X(n, claves, orden);
+        // Ascending X, equal X by point number: the engine keeps the first point of a unit and
+        // counts its units from the first point, so a place the search of repeated points leaves
+        // to it keeps the point that search would, and both methods count from the same point.
+        // The search's own order holds every point so: the points taken, in it, are in order.
+        std::vector<int32_t> ordenado_a_punto(size_t(n) + 1, 0), compacto_a_ordenado(size_t(n) + 1, 0);
+        if (en_x.Limite_Superior() == np) {
+            const auto ox = en_x.Datos();
+            int32_t s = 0;
+            for (int32_t i = 1; i <= np; ++i)
+                if (const int32_t p = ox[size_t(i)]; compacto[size_t(p)] != 0) ordenado_a_punto[size_t(++s)] = p;
+        } else {
+            Arreglo<double> claves;
+            claves.Redim(n);
+            for (int32_t c = 1; c <= n; ++c) claves[c] = w.PtoX[punto_de[size_t(c - 1)]];
+            Arreglo<int32_t> orden;
+            Ordena_Puntos_X(n, claves, orden);
+            for (int32_t s = 1; s <= n; ++s) ordenado_a_punto[size_t(s)] = punto_de[size_t(orden[s] - 1)];
+        }
         Arreglo<double> X, Y, Z;
         X.Redim(n);
         Y.Redim(n);
         Z.Redim(n);
-        std::vector<int32_t> ordenado_a_punto(size_t(n) + 1, 0), compacto_a_ordenado(size_t(n) + 1, 0);
-        for (int32_t s = 1; s <= n; ++s) {
-            const int32_t c = orden[s];
-            const int32_t p = punto_de[size_t(c - 1)];
-            X[s] = w.PtoX[p];
-            Y[s] = w.PtoY[p];
-            Z[s] = w.PtoZ[p];
-            ordenado_a_punto[size_t(s)] = p;
-            compacto_a_ordenado[size_t(c)] = s;
+        {
+            const auto px = w.PtoX.Datos(), py = w.PtoY.Datos(), pz = w.PtoZ.Datos();
+            if (px.size() <= size_t(np) || py.size() <= size_t(np) || pz.size() <= size_t(np)) Lanza_Subindice();
+            auto x = X.Datos_Escritura(), y = Y.Datos_Escritura(), z = Z.Datos_Escritura();
+            for (size_t s = 1; s <= size_t(n); ++s) {
+                const size_t p = size_t(ordenado_a_punto[s]);
+                x[s] = px[p], y[s] = py[p], z[s] = pz[p];
+                compacto_a_ordenado[size_t(compacto[p])] = int32_t(s);
+            }
         }
         // Each side goes to the engine split at the points of the model lying on it, as the fast
         // method splits them: forced whole beside such a point it would leave a triangle of no
@@ -168,14 +190,17 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
         Arreglo<int32_t> v1, v2, v3;
         motor.Resultado(cuenta, v1, v2, v3);
         if (cuenta >= 0) {
+            const auto a = std::as_const(v1).Datos(), b = std::as_const(v2).Datos(), c = std::as_const(v3).Datos();
+            if (a.size() <= size_t(cuenta) || b.size() <= size_t(cuenta) || c.size() <= size_t(cuenta)) Lanza_Subindice();
             w.Tri1.Redim(cuenta);
             w.Tri2.Redim(cuenta);
             w.Tri3.Redim(cuenta);
             w.NTri = cuenta;
-            for (int32_t i = 0; i <= cuenta; ++i) {
-                w.Tri1[i] = punto(v1[i]);
-                w.Tri2[i] = punto(v2[i]);
-                w.Tri3[i] = punto(v3[i]);
+            auto t1 = w.Tri1.Datos_Escritura(), t2 = w.Tri2.Datos_Escritura(), t3 = w.Tri3.Datos_Escritura();
+            for (size_t i = 0; i <= size_t(cuenta); ++i) {
+                t1[i] = punto(a[i]);
+                t2[i] = punto(b[i]);
+                t3[i] = punto(c[i]);
             }
             Quita_Bordes_Planos();
         }

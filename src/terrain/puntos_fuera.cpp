@@ -29,27 +29,32 @@ double plano(const Trabajo& t, int32_t p, int32_t q) { return std::hypot(t.PtoX[
 
 } // namespace
 
-std::vector<int32_t> Puntos_En_Su_Lugar(const Trabajo& t, double precision, bool en3d,
-                                        const std::function<bool(int32_t)>& toma) {
+std::vector<int32_t> Puntos_En_Su_Lugar(const Trabajo& t, double precision, bool en3d, std::span<const char> toma,
+                                        Arreglo<int32_t>* orden) {
     const int32_t n = std::max(t.NPuntos, 0);
+    if (toma.size() <= size_t(n)) Lanza_Subindice();
     std::vector<int32_t> lugar(size_t(n) + 1, 0);
     if (precision <= 0 || n < 1) {
-        for (int32_t p = 1; p <= n; ++p) lugar[size_t(p)] = toma(p) ? p : 0;
+        for (int32_t p = 1; p <= n; ++p) lugar[size_t(p)] = toma[size_t(p)] ? p : 0;
         return lugar;
     }
-    const Arreglo<int32_t> orden = Repetidos_Orden(t);
-    const std::vector<int32_t> de = Repetidos_Busca(t, precision, en3d, orden);
+    const Arreglo<int32_t> en_x = Repetidos_Orden(t);
+    const std::vector<int32_t> de = Repetidos_Busca(t, precision, en3d, en_x);
     const auto sitio = [&](int32_t p) { return de[size_t(p)] != 0 && !es_bim(t, p) ? de[size_t(p)] : p; };
     // Each place's point, in X order: the first that takes part, passed over for the first one
     // with a height when it has none.
+    const auto ox = en_x.Datos();
+    const auto z = t.PtoZ.Datos();
+    if (ox.size() <= size_t(n) || z.size() <= size_t(n)) Lanza_Subindice();
     std::vector<int32_t> elegido(lugar.size(), 0);
     for (int32_t i = 1; i <= n; ++i) {
-        const int32_t p = orden[i];
-        if (!toma(p)) continue;
+        const int32_t p = ox[size_t(i)];
+        if (!toma[size_t(p)]) continue;
         int32_t& e = elegido[size_t(sitio(p))];
-        if (e == 0 || (t.PtoZ[e] == 0 && t.PtoZ[p] != 0)) e = p;
+        if (e == 0 || (z[size_t(e)] == 0 && z[size_t(p)] != 0)) e = p;
     }
     for (int32_t p = 1; p <= n; ++p) lugar[size_t(p)] = elegido[size_t(sitio(p))];
+    if (orden) *orden = en_x;
     return lugar;
 }
 

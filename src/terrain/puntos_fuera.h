@@ -8,7 +8,7 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,12 +17,14 @@ namespace qlm {
 // For each point 0..NPuntos of `t`, the point that stands for it in the classic model: itself,
 // another point of its place, or 0 when no point of its place takes part. A place is a point kept
 // by the search of repeated points (Repetidos_Busca at `precision`, in plan, or in space with
-// `en3d`) with the points that repeat it; of those that take part (`toma`), the first in the
-// search's order (Repetidos_Orden) with a height stands for it, else the first: the point, and
-// the height, that merging them would keep. A point coded "BIM" is a place of its own. A precision of 0 or less searches
-// nothing: each point that takes part stands for itself.
-std::vector<int32_t> Puntos_En_Su_Lugar(const Trabajo& t, double precision, bool en3d,
-                                        const std::function<bool(int32_t)>& toma);
+// `en3d`) with the points that repeat it; of those that take part (`toma`, 0..NPuntos, not 0 for a
+// point that takes part), the first in the search's order (Repetidos_Orden) with a height stands
+// for it, else the first: the point, and the height, that merging them would keep. A point coded
+// "BIM" is a place of its own. A precision of 0 or less searches nothing: each point that takes
+// part stands for itself. `orden`, when given, receives the search's order (left as it was when
+// nothing is searched).
+std::vector<int32_t> Puntos_En_Su_Lugar(const Trabajo& t, double precision, bool en3d, std::span<const char> toma,
+                                        Arreglo<int32_t>* orden = nullptr);
 
 // The note of a model's report on the points it left out (pairs: the point, the point the model
 // took in its place): how many, and the first few by point number with where they are and what
