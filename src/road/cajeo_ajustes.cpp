@@ -93,7 +93,7 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
             d.Anade_Campo(campo::Rotulo, QStringLiteral("Desbroce     "));
             d.Anade_Campo(campo::Texto, QStringLiteral("Altura    "), numero_3_decimales(a.Desbroce));
             d.Anade_Campo(campo::Rotulo, QStringLiteral("Peralte "));
-            d.Anade_Campo(campo::Casilla, QStringLiteral("Aplicar Peraltes"), QString::number(a.Peralte_SiNo));
+            d.Anade_Campo(campo::Casilla, QStringLiteral("Aplicar Peraltes"), Peralte_Activo(a) ? QStringLiteral("1") : QStringLiteral("0"));
             d.Anade_Campo(campo::Numero, QStringLiteral("Peralte %"), numero_3_decimales(a.Peralte));
             d.Anade_Campo(campo::Numero, QStringLiteral("Bombeo Existente"), numero_3_decimales(a.Bombeo));
             d.Anade_Campo(campo::Numero, QStringLiteral("SobreAncho"), numero_3_decimales(a.Sobreancho));

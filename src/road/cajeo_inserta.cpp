@@ -191,9 +191,9 @@ void Sec_Tipo_Inserta(int32_t seccion, double cota, const Cajeo_Contexto& c) {
         const Linea_Sec terreno = terreno_seccion_activa(origen, c.Desbroce);
         Dibujo_Carga_Aux(std::as_const(Doc.Dibujos)[seccion], 0, 0);
         auto& aux = Sesion.Dibujo_Aux;
-        if (Peralte_Ajustes.Peralte_SiNo == 1 && aux.Polilineas.NPol >= 1) {
+        if (const Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga(); Peralte_Activo(a) && aux.Polilineas.NPol >= 1) {
             int16_t lado = 0;
-            double izq = -Peralte_Ajustes.Bombeo, dch = -Peralte_Ajustes.Bombeo;
+            double izq = -a.Bombeo, dch = -a.Bombeo;
             Clo_Peralte(bloque_seccion_activa().Valores[0], lado, izq, dch);
             Clo_Peralte_Haz(-1, 0, izq, dch, 0, -1);
         }

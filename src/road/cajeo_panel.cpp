@@ -92,7 +92,7 @@ Panel_Obra_Vista Panel_Obra_Calcula() {
             const QString resumen = ranura_guardada(121);
             v.Resumen_Pendiente = pl.Panel_Obra_Activo == -1 && pl.Panel_Obra_Reducido == 0 && resumen.isEmpty();
             if (pl.Panel_Obra_Activo == -1 && pl.Panel_Obra_Reducido == 0 && !resumen.isEmpty()) {
-                v.Texto = resumen, v.Ancho = 3900, v.Alto = Peralte_Ajustes.Desbroce > 0 ? 1700 : 1500;
+                v.Texto = resumen, v.Ancho = 3900, v.Alto = Desbroce_Obra() > 0 ? 1700 : 1500;
                 v.Boton1 = v.Boton2 = true;
             } else {
                 v.Texto = QStringLiteral("Volumenes"), v.Ancho = 2100, v.Alto = 735;
@@ -116,8 +116,8 @@ Panel_Obra_Vista Panel_Obra_Calcula() {
         for (int k = 0; k < 4; ++k) t[size_t(k)] = ranura_guardada(100 + k);
         if (t[0].isEmpty())
             for (int k = 0; k < 4; ++k) t[size_t(k)] = Ajuste_Lee(Grupo_Quiloma, Sub_Seccion_Tipo, Clave_Talud(k), Talud_Defecto(k));
-        const auto& a = Peralte_Ajustes;
-        const bool peralte = a.Peralte_SiNo == 1;
+        const Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga();
+        const bool peralte = Peralte_Activo(a);
         v.Texto = QStringLiteral("Seleccionada para cajear") + Fin_Panel + Fin_Panel + QStringLiteral("TALUDES    TERRAPLÉN     DESMONTE  ") +
                   Fin_Panel + linea_taludes(QStringLiteral("Izquierda     "), t[0], t[1]) + Fin_Panel +
                   linea_taludes(QStringLiteral("Derecha       "), t[2], t[3]) + Fin_Panel + Fin_Panel + QStringLiteral("Peralte  = ") +

@@ -113,10 +113,10 @@ Cajeo_Contexto contexto_cajeo(const QString& modo) {
     c.Modo = modo;
     int16_t carga = -1, nada = 0;
     Taludes_Propiedades(carga, nada);
-    Clo_Propiedades_Peralte();
+    const Peralte_Ajustes_Datos peralte = Peralte_Ajustes_Carga();
     Sec_Tipo_Obra_Lineal(carga = -1);
     c.Taludes = Taludes_Para_Seccion();
-    c.Desbroce = Peralte_Ajustes.Desbroce;
+    c.Desbroce = peralte.Desbroce;
     Obra_Cubicacion.Desbroce = c.Desbroce;
     c.Altura_Rotulacion = Cajeo_Ajustes.Altura_Rotulacion;
     // The cut slopes as the linear work holds them; one unreadable slope drops vertically.
@@ -145,10 +145,7 @@ void curvado_de_la_planta(const Dibujo& planta) {
 // stations whose slopes met no ground.
 QString avisos_del_encaje() {
     QStringList avisos;
-    if (Peralte_Ajustes.Peralte_SiNo == 1) {
-        const auto peralte = Peralte_Eje();
-        if (peralte->Aplicado) avisos << Peralte_Solapes_Texto(peralte->Diagrama.Solapes);
-    }
+    if (const auto peralte = Peralte_Eje(); peralte->Aplicado) avisos << Peralte_Solapes_Texto(peralte->Diagrama.Solapes);
     std::vector<Estacion_Sin_Suelo> sin_suelo;
     for (const Cajeo_Estacion& est : Cajeo_Estado.Cajeo_Estaciones)
         if (est.Dibujo >= 1) sin_suelo.push_back({std::as_const(Doc.Dibujos)[est.Dibujo].Perfil_Bloque.Valores[0], est.Sin_Suelo});

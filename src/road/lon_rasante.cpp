@@ -121,7 +121,7 @@ void Clo_Crea_Lon_Rasante() {
         Clo_Bombeo(0);
         Ranura_DATOS1(Ranura_Peralte).X2 = std::fabs(Peralte_Ajustes.Bombeo);
         Clo_Ver_Ptos_Singul();
-        if (Peralte_Ajustes.Peralte_SiNo == 1) Clo_Peraltes_Calcula();
+        Clo_Peraltes_Calcula();
         Clo_Peraltes_Diagrama();
 
         Dibujo& d = Doc.Dibujos[destino];
@@ -259,7 +259,7 @@ void Clo_Crea_Lon_Rasante() {
             const auto& cd = Peralte_Estado.Curvatura_Diagrama;
             int32_t P = pd.N;
             const int32_t C = cd.N();
-            if (Clo_Secc_Hay() == 0 || Peralte_Ajustes.Peralte_SiNo == 0 || st.Modo_Cubicar == 0) {
+            if (Clo_Secc_Hay() == 0 || !Peralte_Activo(Peralte_Ajustes_Carga()) || st.Modo_Cubicar == 0) {
                 P = 0;
                 pd.N = 0;
             }

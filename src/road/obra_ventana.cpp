@@ -289,7 +289,7 @@ void Obra_Rellena(Obra_Ventana& v) {
     f.Volumenes = Obra_Cubicacion.Obra_Volumenes == 1;
     f.Guitarra = Obra_Cubicacion.Obra_Guitarra == 1;
     f.Sobreancho_Ambos = p.Sobreancho_Dbl == 1;
-    f.Peraltes = p.Peralte_SiNo == 1;
+    f.Peraltes = Peralte_Activo(p);
     Dibujo_DATOS1(QString());
     double altura = Ranura_DATOS1(103).Altura;
     if (altura == 0) altura = Altura_Perfiles_Defecto;

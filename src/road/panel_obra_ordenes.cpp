@@ -5,7 +5,6 @@
 #include "model/panel_obra.h"
 #include "platform/dialogos.h"
 #include "road/cajeo_ajustes.h"
-#include "road/peralte_ajustes.h"
 #include "road/peralte_dibujos.h"
 #include "view/redibujo.h"
 #include "work/empaquetado.h"
@@ -91,8 +90,8 @@ void labPDF_Click() {
     int16_t cancela = 0, nada = 0;
     Taludes_Propiedades(cancela, nada);
     Dibuja(0, 0);
-    // The superelevation shows on the section only while it is applied.
-    if (Peralte_Ajustes.Peralte_SiNo == 1) Peralte_Demo();
+    // The superelevation shows on the section only while it is applied (the demonstration tests it).
+    Peralte_Demo();
 }
 
 } // namespace qlm

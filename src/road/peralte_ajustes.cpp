@@ -75,6 +75,11 @@ void Clo_Propiedades_Peralte() {
     Clo_Propiedades_Peralte(modo);
 }
 
+Peralte_Ajustes_Datos Peralte_Ajustes_Carga() {
+    Clo_Propiedades_Peralte();
+    return Peralte_Ajustes;
+}
+
 void Peralte_Ranura_Escribe(const Peralte_Ajustes_Datos& a) {
     Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);
     t.X = -1;

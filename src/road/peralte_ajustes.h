@@ -34,10 +34,21 @@ inline constexpr double Peralte_Maximo = 15;
 // sections also at the singular stations and 0.30 m of topsoil.
 Peralte_Ajustes_Datos Peralte_Ajustes_Defecto();
 
+// Whether superelevation is applied: the switch is on (any value but 0). Every reader decides it
+// through this test, on settings it has loaded.
+inline bool Peralte_Activo(const Peralte_Ajustes_Datos& a) { return a.Peralte_SiNo != 0; }
+// Whether the curves get a superelevation of their own: it is applied and above the crown (at or
+// below the crown every section keeps the crown).
+inline bool Peralte_Sobre_Bombeo(const Peralte_Ajustes_Datos& a) { return Peralte_Activo(a) && a.Peralte > a.Bombeo; }
+
 // Loads Peralte_Ajustes: from the work's slot 120 when it holds them, else from the store (the
 // switch only while it is off in memory). `modo` is always -1 (load only). Nothing is written.
 void Clo_Propiedades_Peralte(int16_t& modo);
 void Clo_Propiedades_Peralte();
+
+// The settings loaded now (into Peralte_Ajustes too): what every reader of the superelevation
+// works from.
+Peralte_Ajustes_Datos Peralte_Ajustes_Carga();
 
 // The topsoil depth of the work: its own when slot 120 holds the settings, else the store's. What
 // is in memory is not looked at, so the same work gives the same depth whatever ran before.

@@ -47,8 +47,6 @@ void espera_demo(int ms) {
 
 void Clo_Peraltes_Pinta() {
     Guarda_Procedimiento(QStringLiteral("Clo_Peraltes_Pinta"), [] {
-        // The diagram follows the work's settings as they are now.
-        Clo_Propiedades_Peralte();
         Clo_Ver_Ptos_Singul();
         Anade_Longitudinal();
         Punto_crea(QString(), 0, 0, 0, QString(), 1);
@@ -91,9 +89,9 @@ void Peralte_Demo() {
         }
     } restaura{X0, Y0, n0};
     Peralte_Demo_Ajustes.Pasos = 0;
-    if (Peralte_Ajustes.Peralte_SiNo == 0) return;
-    Clo_Propiedades_Peralte();
-    const double P = Peralte_Ajustes.Peralte, B = Peralte_Ajustes.Bombeo;
+    const Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga();
+    if (!Peralte_Activo(a)) return;
+    const double P = a.Peralte, B = a.Bombeo;
     if (!(P > 0) || !(P > B)) return;
     auto paso = [&](int16_t lado, double izq, double dch) {
         W.PtoX = X0;

@@ -19,8 +19,6 @@ void deriva_singulares(const Puntos_PK& principales, double transicion) {
     e.Singulares_Transicion = transicion;
 }
 
-bool peralte_aplicado(const Peralte_Ajustes_Datos& a) { return a.Peralte_SiNo != 0 && a.Peralte > a.Bombeo; }
-
 // The superelevation of the current axis with the settings `a`, derived again only when the
 // axis's main points, its vertex count or the settings changed.
 const std::shared_ptr<const Peralte_Eje_Datos>& peralte_eje(const Peralte_Ajustes_Datos& a) {
@@ -32,12 +30,24 @@ const std::shared_ptr<const Peralte_Eje_Datos>& peralte_eje(const Peralte_Ajuste
     auto r = std::make_shared<Peralte_Eje_Datos>();
     r->Ajustes = a;
     r->Singulares = Ptos_Singulares_Calcula(m, Transicion_Arcos(a.Trancision));
-    r->Aplicado = peralte_aplicado(a) && m.N() > 0;
+    r->Aplicado = Peralte_Sobre_Bombeo(a) && m.N() > 0;
     if (r->Aplicado) r->Diagrama = Peralte_Diagrama_Calcula(m, a, v);
     e.Eje_Calculado = std::move(r);
     e.Eje_Calculado_De = m;
     e.Eje_Calculado_Vertices = v;
     return e.Eje_Calculado;
+}
+
+// The slopes a cross section at pk is built with: the diagram's, the crown -B on both sides where
+// the diagram does not reach; unchanged while the superelevation is not applied.
+void peralte_seccion(const Peralte_Eje_Datos& p, double pk, int16_t& lado, double& izq, double& dch) {
+    if (!p.Aplicado) return;
+    int16_t l = lado;
+    double i = -p.Ajustes.Bombeo, d = i;
+    p.En_PK(pk, l, i, d);
+    lado = l;
+    izq = i;
+    dch = d;
 }
 
 } // namespace
@@ -56,22 +66,21 @@ void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion) {
     Guarda_Procedimiento(QStringLiteral("Clo_Ver_Ptos_Singul"), [&] {
         const Puntos_PK m = Eje_Puntos_Principales();
         if (m.N() == 0) return;
-        transicion = Transicion_Arcos(Peralte_Ajustes.Trancision);
+        // The settings loaded once, as the sections are built with: the transition of the arcs
+        // and, for the listing, the slopes of every section.
+        const auto peralte = Peralte_Eje();
+        transicion = Transicion_Arcos(peralte->Ajustes.Trancision);
         deriva_singulares(m, transicion);
         if (mostrar == 0) return;
-        // The listing shows the singular points and the transition the sections are built with:
-        // those of the settings loaded now, whatever ran before.
-        const auto p = Peralte_Eje();
-        transicion = Transicion_Arcos(p->Ajustes.Trancision);
         const QString fin = QStringLiteral("\r\n");
-        QString t = Ptos_Singulares_Listado(m, p->Singulares, transicion) + fin;
+        QString t = Ptos_Singulares_Listado(m, peralte->Singulares, transicion) + fin;
         int16_t lado = 0;
         double izq = 0, dch = 0;
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
             const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
             if (d.Tipo != tipos::Perfil) continue;
             const double pk = d.Perfil_Bloque.Valores[0];
-            Clo_Peralte_de_PK(pk, lado, izq, dch);
+            peralte_seccion(*peralte, pk, lado, izq, dch);
             t += Formato_Num(pk, 3, 5);
             if (izq != 0 || dch != 0)
                 t += QLatin1Char(' ') + (lado == -1 ? QStringLiteral("Izq") : QStringLiteral("Dch")) + QLatin1Char(' ') +
@@ -88,18 +97,9 @@ void Clo_Ver_Ptos_Singul() {
 }
 
 void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch) {
-    if (!peralte_aplicado(Peralte_Ajustes)) return;
     Guarda_Procedimiento(QStringLiteral("Clo_Peralte_de_PK"), [&] {
         Clo_Ver_Ptos_Singul();
-        const auto p = Peralte_Eje();
-        if (!p->Aplicado) return;
-        // Where the diagram does not reach, the section keeps the crown it is drawn with.
-        int16_t l = lado;
-        double i = -p->Ajustes.Bombeo, d = i;
-        p->En_PK(pk, l, i, d);
-        lado = l;
-        izq = i;
-        dch = d;
+        peralte_seccion(*Peralte_Eje(), pk, lado, izq, dch);
     });
 }
 
@@ -109,7 +109,7 @@ void Clo_Peraltes_Calcula() {
         Clo_Ver_Ptos_Singul();
         // The diagram the sections are built with: none while superelevation is not applied, not
         // the one built last with other settings.
-        e.Peralte_Diagrama = peralte_eje(Peralte_Ajustes)->Diagrama;
+        e.Peralte_Diagrama = Peralte_Eje()->Diagrama;
     });
     if (!ok) e.Peralte_Diagrama = Peralte_Diagrama_Datos{};
 }
@@ -122,7 +122,6 @@ void Clo_Peraltes_Diagrama() {
 
 void Clo_Peralte(double pk, int16_t& lado, double& izq, double& dch) {
     (void)lado;
-    if (Peralte_Ajustes.Peralte_SiNo == 0) return;
     Guarda_Procedimiento(QStringLiteral("Clo_Peralte"), [&] {
         Clo_Ver_Ptos_Singul();
         Peralte_Eje()->En_PK(pk, izq, dch);
@@ -140,8 +139,7 @@ void Peralte_Eje_Datos::En_PK(double pk, int16_t& lado, double& izq, double& dch
 std::shared_ptr<const Peralte_Eje_Datos> Peralte_Eje() {
     auto& e = Peralte_Estado;
     Guarda_Procedimiento(QStringLiteral("Peralte_Eje"), [&] {
-        Clo_Propiedades_Peralte();
-        peralte_eje(Peralte_Ajustes);
+        peralte_eje(Peralte_Ajustes_Carga());
     });
     if (!e.Eje_Calculado) e.Eje_Calculado = std::make_shared<Peralte_Eje_Datos>();
     return e.Eje_Calculado;

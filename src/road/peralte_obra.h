@@ -61,15 +61,16 @@ void Clo_Ver_Ptos_Singul();
 // P is not above B.
 void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch);
 
-// Takes the superelevation diagram into Peralte_Estado for the drawings: the one the sections read,
-// empty while superelevation is off or P is not above B, and for an axis of one straight. The
-// settings are those in memory.
+// Takes the superelevation diagram into Peralte_Estado for the drawings: the one the sections read
+// (settings loaded first), empty while superelevation is off or P is not above B, and for an axis
+// of one straight.
 void Clo_Peraltes_Calcula();
 // Rebuilds the curvature band (kept as it was for an axis without main points).
 void Clo_Peraltes_Diagrama();
 
-// The slopes the diagram gives at a station; `izq` and `dch` keep the caller's values while
-// superelevation is off or no diagram segment holds the station. `lado` is neither read nor set.
+// The slopes the diagram gives at a station (settings loaded first); `izq` and `dch` keep the
+// caller's values while superelevation is off or no diagram segment holds the station. `lado` is
+// neither read nor set.
 void Clo_Peralte(double pk, int16_t& lado, double& izq, double& dch);
 
 // The superelevation of the current axis with the settings loaded now: the one diagram every

@@ -94,8 +94,8 @@ void mueve_puntos(const Destino_Peralte& d, bool todos, bool giro, bool solo_izq
 } // namespace
 
 void Clo_Peralte_Haz(int16_t modo, int16_t lado, double izq, double dch, double ancho, int16_t destino) {
-    const Peralte_Ajustes_Datos a = Peralte_Ajustes;
-    if (a.Peralte_SiNo == 0 || !(a.Peralte > a.Bombeo)) return;
+    const Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga();
+    if (!Peralte_Sobre_Bombeo(a)) return;
     if (izq == -a.Bombeo && dch == -a.Bombeo) return;
     Guarda_Procedimiento(QStringLiteral("Clo_Peralte_Haz"), [&] {
         const bool giro = modo == -1, solo_izq = lado == -1;
@@ -112,9 +112,8 @@ void Clo_Peralte_Haz(int16_t modo, int16_t lado, double izq, double dch, double 
 }
 
 void Peralte_Suma(Dibujo& d, double pk) {
-    Clo_Propiedades_Peralte();
-    const Peralte_Ajustes_Datos a = Peralte_Ajustes;
-    if (a.Peralte_SiNo == 0 || !(a.Peralte > a.Bombeo)) return;
+    const Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga();
+    if (!Peralte_Sobre_Bombeo(a)) return;
     // A station the diagram does not reach keeps the normal crown the section is drawn with.
     int16_t lado = 0;
     double izq = -a.Bombeo, dch = -a.Bombeo;

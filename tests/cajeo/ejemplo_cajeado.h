@@ -34,8 +34,9 @@ struct Seccion_Encajada {
 };
 
 // The example road boxed as it comes (superelevation on) or with superelevation switched off in
-// its own settings; the summary the boxing shows.
-inline QString ejemplo_cajeado(bool peralte) {
+// its own settings; `interruptor` the switch as the work stores it while on (1 as it comes). The
+// summary the boxing shows.
+inline QString ejemplo_cajeado(bool peralte, double interruptor = 1) {
     Estado_Reiniciar();
     Ajustes_Reabre();
     QFile::remove(Ajustes_Fichero());
@@ -45,7 +46,9 @@ inline QString ejemplo_cajeado(bool peralte) {
     Doc = l.documento;
     Dibujo_Recarga(1);
     Sesion.Eje_Actual = 1;
-    if (!peralte) Ranura_DATOS1(120).Altura = 0;
+    EXPECT_EQ(Ranura_DATOS1(120).X, -1);
+    EXPECT_EQ(Ranura_DATOS1(120).Altura, 1);
+    Ranura_DATOS1(120).Altura = peralte ? interruptor : 0;
     QString informe;
     double desmonte = 0, terraplen = 0, diferencia = 0;
     Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);

@@ -37,9 +37,12 @@ TEST_F(Obra_Cajeo, PanelDeLaObraLineal) {
     Obra(5);
     // The typical section: its slopes in columns, superelevation off shown as 0.00, the topsoil.
     Dibujo_Recarga(seccion);
-    Peralte_Ajustes.Peralte_SiNo = 0;
-    Peralte_Ajustes.Peralte = 8;
-    Peralte_Ajustes.Desbroce = 0.3;
+    // The work's own settings, as the panel loads them: switched off, whatever memory holds.
+    Peralte_Ajustes_Datos a = Peralte_Ajustes_Defecto();
+    a.Peralte_SiNo = 0;
+    a.Desbroce = 0.3;
+    Peralte_Ranura_Escribe(a);
+    Peralte_Ajustes.Peralte_SiNo = 1;
     Panel_Obra_Vista v = Panel_Obra_Calcula();
     EXPECT_TRUE(v.Visible);
     EXPECT_EQ(v.Titulo, QStringLiteral("SECCION TIPO - Dos carriles"));

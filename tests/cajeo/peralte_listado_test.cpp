@@ -106,6 +106,18 @@ TEST(Peralte_Listado, EjemploComoSusSecciones) {
     }
 }
 
+// A switch the work stores as 2 is on, as any value but 0 is: the sections are built as with 1,
+// and the listing prints what they are built with.
+TEST(Peralte_Listado, InterruptorGuardadoComoDos) {
+    ejemplo_cajeado(true);
+    const std::vector<Seccion_Encajada> uno = secciones_encajadas();
+    ejemplo_cajeado(true, 2);
+    const std::vector<Seccion_Encajada> dos = secciones_encajadas();
+    ASSERT_EQ(dos.size(), uno.size());
+    for (size_t i = 0; i < uno.size(); ++i) EXPECT_EQ(dos[i].Z, uno[i].Z) << uno[i].PK;
+    EXPECT_EQ(compara(dos, true), 36);
+}
+
 // A 30 m arc (R 100) and a curve of R 150 with 40 m clothoids turning the same way, joined, then
 // a curve of R 150 with 30 m clothoids turning the other way 2 m on, joined too; sections every
 // 10 m.

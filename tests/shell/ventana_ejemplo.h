@@ -1,7 +1,7 @@
-// Tests that drive the real main window on the example survey: loaded from a first-run settings
+// Tests that drive the real main window on a shipped example: loaded from a first-run settings
 // store, shown at 1200 x 800, the hover panel held back (it comes after 400 ms of real time, and on
 // a busy machine a step may take that long and show it over part of the picture), and the example
-// work of 54 points opened through its command.
+// opened through its command (Ventana_Ejemplo: the survey of 54 points).
 #pragma once
 
 #include "ajustes_limpios.h"
@@ -15,7 +15,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-class Ventana_Ejemplo : public Ajustes_Limpios {
+// The window loaded and shown as above; Abre opens a shipped example through its command.
+class Ventana_Con_Ejemplo : public Ajustes_Limpios {
 protected:
     void SetUp() override {
         Ajustes_Limpios::SetUp();
@@ -24,11 +25,23 @@ protected:
         f.resize(1200, 800);
         f.show();
         QCoreApplication::processEvents();
-        qlm::prueba::Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top"));
+    }
+
+    // `nombre`, a file of the examples folder.
+    void Abre(const QString& nombre) {
+        qlm::prueba::Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/") + nombre);
         qlm::Ejecuta_Orden(QString(qlm::Cod::Ejemplos));
         QCoreApplication::processEvents();
-        ASSERT_EQ(qlm::W.NPuntos, 54);
     }
 
     qlm::F_qlm f;
+};
+
+class Ventana_Ejemplo : public Ventana_Con_Ejemplo {
+protected:
+    void SetUp() override {
+        Ventana_Con_Ejemplo::SetUp();
+        Abre(QStringLiteral("Levantamiento.top"));
+        ASSERT_EQ(qlm::W.NPuntos, 54);
+    }
 };
