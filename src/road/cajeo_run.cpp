@@ -232,6 +232,8 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
             if (n_perfil == 0) return para(QStringLiteral("No existen dibujos de Perfiles Tranversales"), Titulo_Cajea);
             if (n_seccion == 0) return para(QStringLiteral("No existen dibujos de Secciones Tipo"), Titulo_Cajea);
             if (n_long == 0) return para(QStringLiteral("No existe el Perfil Longitudinal con la Rasante"), Titulo_Cajea);
+            // The superelevation settings are read once for the whole run.
+            const Peralte_Ajustes_Fijos peralte_fijo;
             const Cajeo_Contexto c = contexto_cajeo(modo);
             iguala_secciones();
             auto& e = Cajeo_Estado;

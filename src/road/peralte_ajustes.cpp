@@ -25,6 +25,10 @@ int32_t entero_peralte(double v) {
 
 void Clo_Propiedades_Peralte(int16_t& modo) {
     (void)modo;
+    if (Peralte_Ajustes_Fijados) {
+        Peralte_Ajustes = *Peralte_Ajustes_Fijados;
+        return;
+    }
     Guarda_Procedimiento(QStringLiteral("Clo_Propiedades_Peralte"), [] {
         auto& a = Peralte_Ajustes;
         const Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);
@@ -79,6 +83,13 @@ Peralte_Ajustes_Datos Peralte_Ajustes_Carga() {
     Clo_Propiedades_Peralte();
     return Peralte_Ajustes;
 }
+
+Peralte_Ajustes_Fijos::Peralte_Ajustes_Fijos() : previos_(std::move(Peralte_Ajustes_Fijados)) {
+    Peralte_Ajustes_Fijados.reset();
+    Peralte_Ajustes_Fijados = Peralte_Ajustes_Carga();
+}
+
+Peralte_Ajustes_Fijos::~Peralte_Ajustes_Fijos() { Peralte_Ajustes_Fijados = std::move(previos_); }
 
 void Peralte_Ranura_Escribe(const Peralte_Ajustes_Datos& a) {
     Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);

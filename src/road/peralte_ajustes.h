@@ -8,6 +8,7 @@
 #include "core/estado.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qlm {
 
@@ -24,7 +25,12 @@ struct Peralte_Ajustes_Datos {
 };
 
 inline Peralte_Ajustes_Datos Peralte_Ajustes;
-inline const Reinicio_Registrado Peralte_Ajustes_reinicio{[] { Peralte_Ajustes = Peralte_Ajustes_Datos{}; }};
+// The settings a Peralte_Ajustes_Fijos holds while it lives.
+inline std::optional<Peralte_Ajustes_Datos> Peralte_Ajustes_Fijados;
+inline const Reinicio_Registrado Peralte_Ajustes_reinicio{[] {
+    Peralte_Ajustes = Peralte_Ajustes_Datos{};
+    Peralte_Ajustes_Fijados.reset();
+}};
 
 inline constexpr int32_t Ranura_Peralte = 120;
 inline constexpr double Peralte_Maximo = 15;
@@ -47,8 +53,23 @@ void Clo_Propiedades_Peralte(int16_t& modo);
 void Clo_Propiedades_Peralte();
 
 // The settings loaded now (into Peralte_Ajustes too): what every reader of the superelevation
-// works from.
+// works from. Inside a Peralte_Ajustes_Fijos the load reads nothing and gives the settings that
+// scope loaded.
 Peralte_Ajustes_Datos Peralte_Ajustes_Carga();
+
+// While it lives, a load gives the settings loaded when it began, without reading the work or the
+// store again: a run that fits many sections (the boxing) reads them once. Scopes nest; the inner
+// one loads afresh.
+class Peralte_Ajustes_Fijos {
+public:
+    Peralte_Ajustes_Fijos();
+    ~Peralte_Ajustes_Fijos();
+    Peralte_Ajustes_Fijos(const Peralte_Ajustes_Fijos&) = delete;
+    Peralte_Ajustes_Fijos& operator=(const Peralte_Ajustes_Fijos&) = delete;
+
+private:
+    std::optional<Peralte_Ajustes_Datos> previos_;
+};
 
 // The topsoil depth of the work: its own when slot 120 holds the settings, else the store's. What
 // is in memory is not looked at, so the same work gives the same depth whatever ran before.
