@@ -16,18 +16,10 @@ QString LandXML_Cuenta(int64_t n, const QString& uno, const QString& varios) {
     return QString::number(n) + u' ' + (n == 1 ? uno : varios);
 }
 
-QString LandXML_Nombre(QString nombre) {
-    for (QChar& c : nombre)
-        if (c.unicode() < 0x20) c = u' ';
-    return Texto_Corto(nombre, 40);
-}
-
-QString LandXML_Nombres(const QStringList& nombres) {
-    constexpr qsizetype Cinco = 5;
-    QStringList partes;
-    for (qsizetype i = 0; i < std::min(nombres.size(), Cinco); ++i) partes << u'"' + nombres[i] + u'"';
-    if (nombres.size() > Cinco) partes << QString::number(nombres.size() - Cinco) + QStringLiteral(" más");
-    return Texto_Lista(partes);
+QStringList LandXML_Entre_Comillas(const QStringList& nombres) {
+    QStringList r;
+    for (const QString& n : nombres) r << u'"' + n + u'"';
+    return r;
 }
 
 QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> a) {
@@ -57,11 +49,11 @@ QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> a) {
         if (elegida[i]) lineas << a[i].Texto;
         else if (perdido(a[i]) && a[i].Eje >= 0 && nombrados.insert(a[i].Eje).second) sin_sitio << a[i].Nombre;
     }
-    QString resto = QStringLiteral("… y ") + LandXML_Cuenta(int64_t(a.size() - caben), QStringLiteral("aviso más"), QStringLiteral("avisos más"));
-    if (!sin_sitio.isEmpty())
-        resto += (sin_sitio.size() == 1 ? QStringLiteral(" (también del eje ") : QStringLiteral(" (también de los ejes ")) +
-                 LandXML_Nombres(sin_sitio) + u')';
-    lineas << resto;
+    const QString resto = QStringLiteral("… y ") + LandXML_Cuenta(int64_t(a.size() - caben), QStringLiteral("aviso más"), QStringLiteral("avisos más"));
+    if (sin_sitio.isEmpty()) lineas << resto;
+    else
+        lineas << Mensaje_Lista(resto + (sin_sitio.size() == 1 ? QStringLiteral(" (también del eje ") : QStringLiteral(" (también de los ejes ")),
+                              LandXML_Entre_Comillas(sin_sitio), -1, QStringLiteral(")"));
     return texto();
 }
 

@@ -2,6 +2,8 @@
 // screenful that shows what was lost first.
 #pragma once
 
+#include "core/texto_corto.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -26,25 +28,23 @@ struct LandXML_Aviso {
     LandXML_Peso Peso = LandXML_Peso::Nota;
     int32_t Eje = -1;                      // the alignment it names, by its place in the file; -1 for
                                            // none or several
-    QString Nombre;                        // that alignment's name as the message writes it
+    QString Nombre;                        // that alignment's name as the message writes it (short
+                                           // and apart from the others: Nombres_Cortos)
     QString Texto;
 };
 
 // Lines in a message at most: past them the lines left are counted on the last one.
-inline constexpr size_t LandXML_Lineas_Aviso = 16;
+inline constexpr size_t LandXML_Lineas_Aviso = Mensaje_Lineas;
 
 // The lines weightiest first, each weight in the order given, one a line, each cut to
-// Mensaje_Largo_Linea, its last character "…". Past a screenful, each alignment that lost anything keeps its weightiest
-// line before any other line is shown, and the last line counts the lines left out ("… y 14 avisos
-// más") and names the alignments that lost something and found no room.
+// Mensaje_Largo_Linea, its last character "…". Past a screenful, each alignment that lost anything
+// keeps its weightiest line before any other line is shown, and the last line counts the lines
+// left out ("… y 14 avisos más") and names the alignments that lost something and found no room
+// (a few, the rest counted).
 QString LandXML_Aviso_Texto(std::vector<LandXML_Aviso> avisos);
 
-// A name of the file as the message writes it: on one line, cut after 40 characters.
-QString LandXML_Nombre(QString nombre);
-
-// Names of the message, quoted, five at most and the rest counted: "\"A\"", "\"A\" y \"B\"",
-// "\"A\", \"B\", \"C\", \"D\", \"E\" y 992 más".
-QString LandXML_Nombres(const QStringList& nombres);
+// Names of the message (already short), quoted: "\"A\"", "\"B\"".
+QStringList LandXML_Entre_Comillas(const QStringList& nombres);
 
 // A count with its noun, singular for one: "1 vértice", "3 vértices".
 QString LandXML_Cuenta(int64_t n, const QString& uno, const QString& varios);

@@ -13,6 +13,7 @@
 #include "work/importar_dibujos.h"
 #include "core/intersecciones.h"
 #include "core/numeros_texto.h"
+#include "core/texto_corto.h"
 #include "work/limpieza.h"
 #include "work/proceso.h"
 #include "exchange/landxml.h"
@@ -60,8 +61,12 @@ QString pk_lo(double pk) {
 // A radius as the axis codes write it.
 QString radio_lo(double R) { return quince_lo(Alineacion_Codigo(R, 0).mid(2), R); }
 
-QString nombre_lo(const LandXML_Alineacion& eje, size_t n) {
-    return LandXML_Nombre(eje.Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(n + 1) : eje.Nombre);
+// The alignments' names as the message writes them, each apart from the others ("Eje 3" for one
+// the file leaves unnamed).
+QStringList nombres_lo(const std::vector<LandXML_Alineacion>& ejes) {
+    QStringList n;
+    for (size_t k = 0; k < ejes.size(); ++k) n << (ejes[k].Nombre.isEmpty() ? QStringLiteral("Eje ") + QString::number(k + 1) : ejes[k].Nombre);
+    return Nombres_Cortos(n);
 }
 
 // An element by its number in the file, its kind and its chainage.
@@ -85,6 +90,22 @@ void danados_lo(std::vector<LandXML_Aviso>& avisos, const LandXML_Alineacion& ej
     for (const Alineacion_Danado& x : danados)
         avisos.push_back(de_eje_lo(LandXML_Peso::Perdido, n, nombre,
                                    elemento_lo(eje, pk, x.Elemento) + QStringLiteral(" dañado (") + x.Motivo + QStringLiteral("), fuera del eje")));
+}
+
+// The kinds of element an alignment left out, with how many of each: "1 IrregularLine no leído"
+// for one kind; for several, the total first and a few kinds named ("30 elementos no leídos: 1 A,
+// 1 B, 1 C, 1 D, 1 E y 25 tipos más").
+QString omitidos_lo(const std::vector<std::pair<QString, int32_t>>& omitidos) {
+    QStringList tipos;
+    int64_t todos = 0;
+    for (const auto& [tipo, cuantos] : omitidos) tipos << tipo, todos += cuantos;
+    tipos = Nombres_Cortos(tipos);
+    QStringList partes;
+    for (qsizetype k = 0; k < tipos.size(); ++k) partes << QString::number(omitidos[size_t(k)].second) + u' ' + tipos[k];
+    const QString no_leidos = todos == 1 ? QStringLiteral(" no leído") : QStringLiteral(" no leídos");
+    if (partes.size() == 1) return partes.front() + no_leidos;
+    return Mensaje_Lista(LandXML_Cuenta(todos, QStringLiteral("elemento"), QStringLiteral("elementos")) + no_leidos + QStringLiteral(": "), partes,
+                       -1, QString(), {QStringLiteral("tipo más"), QStringLiteral("tipos más")});
 }
 
 // What the reader refused before any alignment: an alignment whose start chainage no survey holds.
@@ -130,9 +151,10 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
         Pol_crea_de_Ptos(int32_t(v.size()), a, capa_esp);
     };
     QStringList fuera;
+    const QStringList nombres = nombres_lo(ejes);
     for (size_t n = 0; n < ejes.size(); ++n) {
         const LandXML_Alineacion& eje = ejes[n];
-        const QString nombre = nombre_lo(eje, n);
+        const QString& nombre = nombres[qsizetype(n)];
         if (!eje.Rechazo.isEmpty()) {
             avisos.push_back(sin_leer_lo(n, nombre, eje));
             continue;
@@ -183,12 +205,7 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
                 if (ini[k] > 0 && fin[k] > 0 && cm > 0) Crea_Circulo_3P_Numero(fin[k], cm, ini[k], int16_t(capa_esp));
             }
         }
-        if (!eje.Omitidos.empty()) {
-            QStringList o;
-            int64_t todos = 0;
-            for (const auto& [tipo, cuantos] : eje.Omitidos) o << QString::number(cuantos) + u' ' + tipo, todos += cuantos;
-            aviso(LandXML_Peso::Perdido, o.join(QStringLiteral(", ")) + (todos == 1 ? QStringLiteral(" no leído") : QStringLiteral(" no leídos")));
-        }
+        if (!eje.Omitidos.empty()) aviso(LandXML_Peso::Perdido, omitidos_lo(eje.Omitidos));
         const std::vector<double> pk = Alineacion_PK(eje);
         const auto elemento = [&](int32_t k) { return elemento_lo(eje, pk, k); };
         const std::vector<Alineacion_Danado> fuera_eje = Alineacion_Danados(eje);
@@ -302,7 +319,7 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
                 partes << (s.arcos == 1 ? QStringLiteral("un arco de la clotoide no cabe en el eje")
                                         : QString::number(s.arcos) + QStringLiteral(" arcos de la clotoide no caben en el eje"));
             if (s.cambiados > 0) {
-                const QString r_min = quince_lo(Formato_Num(s.r_min, 3), s.r_min), r_max = quince_lo(Formato_Num(s.r_max, 3), s.r_max);
+                const QString r_min = Formato_Num_Mensaje(s.r_min, 3), r_max = Formato_Num_Mensaje(s.r_max, 3);
                 partes << (r_min == r_max ? QStringLiteral("radio ") + r_min + QStringLiteral(" en lugar de ") + radio_lo(s.R_Fichero) +
                                                 QStringLiteral(" para que quepa en el eje")
                                           : QStringLiteral("radios de ") + r_min + QStringLiteral(" a ") + r_max + QStringLiteral(" en lugar de ") +
@@ -315,9 +332,9 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
     w.Capa_Datos[capa_esp].Activa = 0;
     if (!fuera.isEmpty())
         avisos.insert(avisos.begin(), LandXML_Aviso{LandXML_Peso::Sin_Eje, -1, QString(),
-                                                    LandXML_Cuenta(fuera.size(), QStringLiteral("eje sin leer"), QStringLiteral("ejes sin leer")) +
-                                                        QStringLiteral(", pasado el límite de estaciones de la lectura: ") +
-                                                        LandXML_Nombres(fuera)});
+                                                    Mensaje_Lista(LandXML_Cuenta(fuera.size(), QStringLiteral("eje sin leer"), QStringLiteral("ejes sin leer")) +
+                                                                    QStringLiteral(", pasado el límite de estaciones de la lectura: "),
+                                                                LandXML_Entre_Comillas(fuera))});
     return avisos;
 }
 
@@ -404,10 +421,11 @@ void Leer_XML() {
         };
         if (l.Puntos.empty() && std::none_of(l.Alineaciones.begin(), l.Alineaciones.end(), sana)) {
             std::vector<LandXML_Aviso> rechazos{{LandXML_Peso::Nada, -1, QString(), QStringLiteral("No encuentro puntos")}};
+            const QStringList nombres = nombres_lo(l.Alineaciones);
             for (size_t n = 0; n < l.Alineaciones.size(); ++n) {
                 const LandXML_Alineacion& a = l.Alineaciones[n];
-                if (!a.Rechazo.isEmpty()) rechazos.push_back(sin_leer_lo(n, nombre_lo(a, n), a));
-                else danados_lo(rechazos, a, n, nombre_lo(a, n), Alineacion_Danados(a));
+                if (!a.Rechazo.isEmpty()) rechazos.push_back(sin_leer_lo(n, nombres[qsizetype(n)], a));
+                else danados_lo(rechazos, a, n, nombres[qsizetype(n)], Alineacion_Danados(a));
             }
             if (l.Puntos_Rechazados > 0) rechazos.push_back(puntos_rechazados_lo(l));
             MsgBox(LandXML_Aviso_Texto(std::move(rechazos)), msg::Exclamacion, kTitulo_lo);
@@ -431,11 +449,18 @@ void Leer_XML() {
         // drawing stays the active one.
         const int32_t principal = Doc.Dibujo_Actual;
         bool otras = false;
+        QStringList superficies;
+        for (size_t k = 0; k < l.Otras_Superficies.size(); ++k) {
+            const QString& n = l.Otras_Superficies[k].Nombre;
+            superficies << (n.isEmpty() ? nombre + QStringLiteral(" ") + QString::number(k + 2) : n);
+        }
+        const QStringList cortas = Nombres_Cortos(superficies);
         for (size_t k = 0; k < l.Otras_Superficies.size(); ++k) {
             LandXML_Superficie& s = l.Otras_Superficies[k];
-            const QString n = s.Nombre.isEmpty() ? nombre + QStringLiteral(" ") + QString::number(k + 2) : s.Nombre;
+            const QString& n = superficies[qsizetype(k)];
+            const QString corta = u'"' + cortas[qsizetype(k)] + u'"';
             if (s.Puntos.empty()) {
-                nota(QStringLiteral("Superficie \"") + LandXML_Nombre(n) + QStringLiteral("\": sin puntos, no se lee"));
+                nota(QStringLiteral("Superficie ") + corta + QStringLiteral(": sin puntos, no se lee"));
                 continue;
             }
             M_Anade_planta(n, 0);
@@ -445,7 +470,7 @@ void Leer_XML() {
             vista_lo();
             Zoom_Todo();
             otras = true;
-            nota(QStringLiteral("Superficie \"") + LandXML_Nombre(n) + QStringLiteral("\": en el dibujo \"") + LandXML_Nombre(n) + u'"');
+            nota(QStringLiteral("Superficie ") + corta + QStringLiteral(": en el dibujo ") + corta);
         }
         if (otras) {
             Quiloma_Haz1();

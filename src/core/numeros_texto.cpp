@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "platform/dialogos.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -243,6 +244,11 @@ QString Formato_Num(double valor, int decimales, int ancho) {
         if (ancho > antes) s = QString(ancho - antes, u' ') + s;
     }
     return s;
+}
+
+QString Formato_Num_Mensaje(double valor, int decimales) {
+    const QString t = Formato_Num(valor, decimales);
+    return std::count_if(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }) <= 15 ? t : Texto_General(valor);
 }
 
 QString Formato_Num(const QString& valor, int decimales, int ancho) {

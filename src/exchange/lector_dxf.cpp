@@ -1680,7 +1680,7 @@ bool Lector::lee_entidad(Entidad& e, Hoja& h) {
     }
     if (!h.lejos.isEmpty()) return true;
     if (tomada) ++h.entidades;
-    else ++h.omitidas[texto(t).left(40)];
+    else ++h.omitidas[Nombre_Corto(texto(t), Dxf_Largo_Tipo)];
     return true;
 }
 
@@ -1836,17 +1836,9 @@ bool Lector::Lee() {
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
     QStringList l;
     const auto cuenta = [](int64_t n) { return Texto_Millares(double(n)).mid(1); };
-    // The first five named and the rest of `total` counted; fewer named where five would take the
-    // line past its length (one always fits).
+    // The first named and the rest of `total` counted (Mensaje_Lista).
     const auto nombradas = [&](const QString& cabeza, const std::vector<QString>& nombres, int64_t total) {
-        QString linea;
-        for (qsizetype k = qsizetype(nombres.size()); k >= 1; --k) {
-            QStringList partes(nombres.begin(), nombres.begin() + k);
-            if (total > k) partes << cuenta(total - k) + QStringLiteral(" más");
-            linea = cabeza + Texto_Lista(partes);
-            if (linea.size() <= Mensaje_Largo_Linea) break;
-        }
-        l << linea;
+        l << Mensaje_Lista(cabeza, QStringList(nombres.begin(), nombres.end()), total);
     };
     if (r.Mal_Escritas > 0)
         nombradas(cuenta(r.Mal_Escritas) + (r.Mal_Escritas == 1 ? QStringLiteral(" entidad sin leer por un número mal escrito: ")
@@ -1874,10 +1866,30 @@ QString Dxf_Omitidas_Texto(const Dxf_Lectura& r) {
         l << cuenta(r.Curvas_Recortadas) +
                  (r.Curvas_Recortadas == 1 ? QStringLiteral(" curva dibujada con menos cuerdas, pasado el límite de memoria de la lectura")
                                            : QStringLiteral(" curvas dibujadas con menos cuerdas, pasado el límite de memoria de la lectura"));
+    // The kinds not read: one a line, by name, while they all fit; else one line that names the
+    // most numerous and counts the rest.
+    std::vector<std::pair<QString, int64_t>> tipos;
+    int64_t omitidas = 0;
     for (const auto& [tipo, n] : r.Omitidas_Tipos)
-        if (n > 0)
-            l << Texto_Millares(double(n)).mid(1) + (n == 1 ? QStringLiteral(" entidad ") : QStringLiteral(" entidades ")) + tipo +
-                     (n == 1 ? QStringLiteral(" no leída") : QStringLiteral(" no leídas"));
+        if (n > 0) tipos.emplace_back(tipo, n), omitidas += n;
+    const auto entidades = [](int64_t n) { return n == 1 ? QStringLiteral(" entidad ") : QStringLiteral(" entidades "); };
+    const bool una_a_una = l.size() + qsizetype(tipos.size()) <= Dxf_Lineas_Omitidas;
+    if (!una_a_una) std::stable_sort(tipos.begin(), tipos.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList nombres;
+    for (size_t k = 0; k < tipos.size() && (una_a_una || k < 5); ++k) nombres << tipos[k].first;
+    nombres = Nombres_Cortos(nombres);
+    if (una_a_una) {
+        for (qsizetype k = 0; k < nombres.size(); ++k) {
+            const int64_t n = tipos[size_t(k)].second;
+            l << cuenta(n) + entidades(n) + nombres[k] + (n == 1 ? QStringLiteral(" no leída") : QStringLiteral(" no leídas"));
+        }
+    } else {
+        QStringList partes;
+        for (qsizetype k = 0; k < nombres.size(); ++k) partes << cuenta(tipos[size_t(k)].second) + u' ' + nombres[k];
+        l << Mensaje_Lista(cuenta(omitidas) + entidades(omitidas).chopped(1) + QStringLiteral(" no leídas, de ") + cuenta(int64_t(tipos.size())) +
+                             QStringLiteral(" tipos: "),
+                         partes, int64_t(tipos.size()), QString(), {QStringLiteral("tipo más"), QStringLiteral("tipos más")});
+    }
     return l.join(QStringLiteral("\r\n"));
 }
 

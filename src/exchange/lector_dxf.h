@@ -26,6 +26,7 @@
 #pragma once
 
 #include "core/registros.h"
+#include "core/texto_corto.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,13 +59,21 @@ struct Dxf_Lectura {
     std::vector<QString> Mal_Escritas_Nombres;
 };
 
+// Lines Dxf_Omitidas_Texto takes at most: the import's message adds its heading, blank lines and
+// the file's path, and keeps within a screenful (Mensaje_Lineas).
+inline constexpr qsizetype Dxf_Lineas_Omitidas = 12;
+
+// Characters of a kind's name the reader keeps to tell kinds apart (its head and its tail).
+inline constexpr qsizetype Dxf_Largo_Tipo = 256;
+
 // What the user should know, one line each, or "": the entities left out for a number not written
-// as one (named as those past the reach are), those left out for a coordinate past
-// the reach of the readers (the first five named, fewer where five would take the line past
-// Mensaje_Largo_Linea characters), the block references drawn as entities and those not drawn,
-// the copies made and those left past the memory allowed for them, the curves drawn with fewer
-// chords past the memory allowed for chords, then what was left out ("3 entidades SPLINE no
-// leídas", one line per kind).
+// as one and those left out for a coordinate past the reach of the readers (each list a few named,
+// the rest counted, as Mensaje_Lista writes a list), the block references drawn as entities and
+// those not drawn, the copies made and those left past the memory allowed for them, the curves
+// drawn with fewer chords past the memory allowed for chords, then what was left out: one line per
+// kind, by name ("3 entidades SPLINE no leídas"), while they fit within Dxf_Lineas_Omitidas lines,
+// else one line that names the most numerous kinds and counts the rest ("3.000 entidades no
+// leídas, de 3.000 tipos: 1 A, 1 B, 1 C, 1 D, 1 E y 2.995 tipos más").
 QString Dxf_Omitidas_Texto(const Dxf_Lectura& r);
 
 // Reads the bytes of a DXF file. False with a message for the user in `error` when the bytes are

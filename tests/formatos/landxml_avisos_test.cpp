@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -373,11 +374,12 @@ TEST(LandXML_Avisos, EveryLineKeepsWithinItsLength) {
     for (const QString& l : lineas) EXPECT_LE(l.size(), 300) << l.left(80).toStdString();
     EXPECT_EQ(ejes_del_dibujo().size(), 3u);
 
-    // Names cut after 40 characters; a line past 300 on its own ends its 300th in "…".
+    // Names cut to 40 characters, their head and their tail; a line past 300 on its own ends its
+    // 300th in "…".
     const QString largo(500, u'x'), nombre(45, u'n');
     const QString t = LandXML_Aviso_Texto({{LandXML_Peso::Nota, -1, QString(), largo}, {LandXML_Peso::Nota, -1, QString(), QStringLiteral("corta")}});
     EXPECT_EQ(t.toStdString(), (largo.left(299) + QStringLiteral("…\r\ncorta")).toStdString());
-    EXPECT_EQ(LandXML_Nombre(nombre), nombre.left(39) + u'…');
+    EXPECT_EQ(Nombre_Corto(nombre), nombre.left(19) + u'…' + nombre.right(20));
 }
 
 // An alignment drawn more than 50 mm off its file lost something: it is named even where fifteen
@@ -438,4 +440,43 @@ TEST(LandXML_Avisos, AnEncodingFaultNamesItsLine) {
         SCOPED_TRACE(c.linea);
         EXPECT_EQ(LandXML_Lee(c.bytes).Error.toStdString(), QStringLiteral("hay texto mal codificado (línea %1)").arg(c.linea).toStdString());
     }
+}
+
+// An alignment with thirty kinds of element the axis has no place for, named in 60 characters: the
+// line keeps the total and the words "no leídos" and names five kinds apart (it was cut at 300
+// characters after eight, losing the other 22, the total and the verb). Forty alignments whose
+// names part only after their 40th character, each with such an element: every name the message
+// writes is another (they were all written the same).
+TEST(LandXML_Avisos, ListsKeepTheirCountsAndNamesStayApart) {
+    QString raras;
+    for (int k = 0; k < 30; ++k)
+        raras += QStringLiteral("<Elemento_que_ningun_eje_admite_y_de_nombre_muy_largo_numero_%1><Start>0 0</Start></Elemento_que_ningun_eje_admite_y_de_nombre_muy_largo_numero_%1>\n")
+                     .arg(k, 2, 10, QLatin1Char('0'));
+    QTemporaryDir dir;
+    const QString t = importa_av(Escribe_Fichero(dir, "raras.xml", alineaciones_av(dos_rectas_av(QStringLiteral("Raro"), 0, 0, raras))));
+    const QStringList lineas = t.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lineas.size(), 1) << t.toStdString();
+    const QString& l = lineas.front();
+    EXPECT_LE(l.size(), 300);
+    EXPECT_TRUE(l.startsWith(QStringLiteral("Eje \"Raro\": 30 elementos no leídos: 1 Elemento_que_ningun…_muy_largo_numero_00, "))) << l.toStdString();
+    EXPECT_TRUE(l.endsWith(QStringLiteral(" y 25 tipos más"))) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("_numero_")), 5) << l.toStdString();
+
+    QString ejes;
+    for (int k = 0; k < 40; ++k)
+        ejes += dos_rectas_av(QStringLiteral("Alineación de la variante de población norte, tramo %1").arg(k + 1), 10 * k, 0,
+                              QStringLiteral("<IrregularLine><Start>0 0</Start><End>0 1</End></IrregularLine>\n"));
+    const QString cuarenta = importa_av(Escribe_Fichero(dir, "cuarenta.xml", alineaciones_av(ejes)));
+    const QStringList c = cuarenta.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(c.size(), 16) << cuarenta.toStdString();
+    QStringList nombres;
+    for (const QString& linea : c) {
+        EXPECT_LE(linea.size(), 300) << linea.toStdString();
+        for (const auto& m : QRegularExpression(QStringLiteral("\"([^\"]*)\"")).globalMatch(linea)) nombres << m.captured(1);
+    }
+    EXPECT_EQ(c.front().toStdString(), "Eje \"Alineación de la va…ación norte, tramo 1\": 1 IrregularLine no leído");
+    EXPECT_TRUE(c.back().startsWith(QStringLiteral("… y 25 avisos más (también de los ejes "))) << c.back().toStdString();
+    EXPECT_TRUE(c.back().endsWith(QStringLiteral(" y 20 más)"))) << c.back().toStdString();
+    EXPECT_EQ(nombres.size(), 20);
+    EXPECT_EQ(QSet<QString>(nombres.begin(), nombres.end()).size(), nombres.size()) << cuarenta.toStdString();
 }

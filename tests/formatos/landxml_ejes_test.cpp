@@ -382,8 +382,8 @@ TEST(LandXML_Ejes, AlignmentsIndependentOfTheirOrder) {
     }
 }
 
-// What an alignment holds that the axis has no place for is named with its count: an irregular
-// line, and a curve given without its centre or radius.
+// What an alignment holds that the axis has no place for is named with its count, the total first:
+// an irregular line, and a curve given without its centre or radius.
 TEST(LandXML_Ejes, ElementsLeftOutAreNamed) {
     QTemporaryDir dir;
     const QByteArray b = "<LandXML><Alignments><Alignment name=\"Mixta\"><CoordGeom>\n"
@@ -393,7 +393,7 @@ TEST(LandXML_Ejes, ElementsLeftOutAreNamed) {
                          "<Curve rot=\"cw\"><Start>0 170</Start><End>10 180</End></Curve>\n"
                          "</CoordGeom></Alignment></Alignments></LandXML>\n";
     const QString t = importa(Escribe_Fichero(dir, "mixta.xml", b)).join(u'|');
-    EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Mixta\": 1 IrregularLine, 2 Curve no leídos"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Eje \"Mixta\": 3 elementos no leídos: 1 IrregularLine y 2 Curve"))) << t.toStdString();
     EXPECT_EQ(ejes_del_dibujo().size(), 1u);
 }
 
