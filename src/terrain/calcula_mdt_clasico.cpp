@@ -239,8 +239,10 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         if (o.Cancelado != 0) return MDT_Cierra();
         const Vista_Estado& v = w.Vista_Estado;
         if (v.Ancho > 300000 || v.Alto > 300000) {
-            const QString limites = QStringLiteral("Max X=") + Formato_Num(v.XMax, 3) + QStringLiteral(" Min X=") + Formato_Num(v.XMin, 3) +
-                                    QStringLiteral("\r\nMáx Y=") + Formato_Num(v.YMax, 3) + QStringLiteral(" Min Y=") + Formato_Num(v.YMin, 3);
+            // Coordinates past 15 digits (no survey's) in their general form: a line of a few words.
+            const auto num = [](double x) { return Formato_Num_Mensaje(x, 3); };
+            const QString limites = QStringLiteral("Max X=") + num(v.XMax) + QStringLiteral(" Min X=") + num(v.XMin) +
+                                    QStringLiteral("\r\nMáx Y=") + num(v.YMax) + QStringLiteral(" Min Y=") + num(v.YMin);
             MsgBox(QStringLiteral("Dimensiones del dibujo muy grandes:\r\n") + limites +
                        QStringLiteral("\r\n\r\nComprueba los valores máximos y mínimos en X e Y"),
                    msg::Ok | msg::Exclamacion, QStringLiteral("Terreno no válido:"));

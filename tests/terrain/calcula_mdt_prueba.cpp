@@ -12,6 +12,7 @@
 #include "terrain/casco_prueba.h"
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
+#include "view/extremos.h"
 #include "view/mdt_tocado.h"
 #include "terrain/puntos_preparacion.h"
 #include "terrain/sanea_rotura.h"
@@ -987,4 +988,22 @@ TEST(MDT_Calcular, SinTriangulosNoSeDaPorHecho) {
         EXPECT_EQ(m.texto.endsWith(QStringLiteral("Aumenta la distancia de Triangulación")), c.lado < 1) << c.nombre;
         EXPECT_EQ(MDT_Estado.Proceso_Calculo, 0) << c.nombre;
     }
+}
+
+// A drawing that reaches past a point at X = 1e300 is refused with its extents in a line of a few
+// words each (the X written in full gave a line of 330 characters), the model left as it was.
+TEST(MDT_Calcular, DibujoDemasiadoGrandeConLineasCortas) {
+    const int32_t c = capa("Terreno");
+    malla(3, c);
+    Punto_crea(QString(), 1e300, 20, 100, QString(), c);
+    MaximosyMinimos(0);
+    calcular_mdt();
+    EXPECT_FALSE(Hay_Triangulos(W));
+    QStringList lineas;
+    for (const auto& m : prueba::Guion().mostrados)
+        if (m.titulo.startsWith(QStringLiteral("Terreno no válido"))) lineas << m.texto.split(QStringLiteral("\r\n"));
+    ASSERT_FALSE(lineas.isEmpty());
+    for (const QString& l : lineas) EXPECT_LE(l.size(), 50) << l.toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("Max X=1E+300 Min X=0.000"))) << lineas.join(u'|').toStdString();
+    EXPECT_TRUE(lineas.contains(QStringLiteral("Máx Y=22.000 Min Y=0.000"))) << lineas.join(u'|').toStdString();
 }
