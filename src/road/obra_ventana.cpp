@@ -148,15 +148,6 @@ int32_t perfiles_del_eje() {
     return n;
 }
 
-void etiquetas_guarda() {
-    Dibujo_DATOS1(QString());
-    const auto& a = Eje_Estado.Eje_Ajustes;
-    Texto_Datos& t = Ranura_DATOS1(108);
-    t.Y = Val_Punto(a.Etiq_Tras);
-    t.X2 = Val_Punto(a.Etiq_Vert);
-    t.X3 = Val_Punto(a.Etiq_Esp);
-}
-
 void elige_eje(Obra_Ventana& v, int entrada) {
     Formulario_Obra& f = v.F;
     if (entrada < 0 || entrada >= f.Ejes.size()) return;
@@ -329,6 +320,8 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     Obra_Cubicacion.Obra_Guitarra = casilla_valor(f.Guitarra);
     Obra_Cubicacion.Desbroce = p.Desbroce;
     auto& a = Eje_Estado.Eje_Ajustes;
+    // "Rotular Eje" as the user left it (a dialog opened from the window reads the work's switches).
+    if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
     a.Intervalo = Val_Punto(f.Geo[0]);
     a.PK_Origen = Val_Punto(f.Geo[1]);
     a.Ancho_Izq = Val_Punto(f.Geo[2]);
@@ -447,11 +440,12 @@ bool Obra_Atiende(Obra_Ventana& v, const Evento_Obra& e) {
             }
             return;
         case Evento_Obra::Rotular: {
+            // The switches in memory; the work takes them when the window is confirmed.
             f.Altura_Planta_Activa = f.Rotular;
-            const QString s = f.Rotular ? QStringLiteral("1") : QStringLiteral("0");
+            v.Rotulos = f.Rotular ? QStringLiteral("1") : QStringLiteral("0");
             auto& a = Eje_Estado.Eje_Ajustes;
-            a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = s;
-            return etiquetas_guarda();
+            a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
+            return;
         }
         case Evento_Obra::Peraltes: return peraltes_controles(f, 0);
         case Evento_Obra::Peralte_Sale:
@@ -528,7 +522,11 @@ bool Obra_Atiende(Obra_Ventana& v, const Evento_Obra& e) {
             Secion_Tipo_por_Pk(v.Obra_Salir, 0, 0);
             break;
         case 11:
-            if (Clo_Propiedades_Eje(0, 0) != 0) Obra_Rellena(v);
+            // Its switches, confirmed, are the work's: the box's own choice is then no longer pending.
+            if (Clo_Propiedades_Eje(0, 0) != 0) {
+                v.Rotulos.clear();
+                Obra_Rellena(v);
+            }
             break;
         default: break;
         }
@@ -587,6 +585,10 @@ Obra_Ventana f_Obra_A_Carga(int16_t& salir, int32_t& poli, const QString& obra) 
         Ventana_Obra().Muestra(f, [&v](Formulario_Obra&, const Evento_Obra& e) { return Obra_Atiende(v, e); });
         Ajuste_Guarda(Grupo_Quiloma, Sub_Obra, QStringLiteral("Top"), f.Top);
         Ajuste_Guarda(Grupo_Quiloma, Sub_Obra, QStringLiteral("Left"), f.Left);
+        // Cancelled: the axis settings the window changed in memory ("Rotular Eje", the widths and
+        // interval its fill corrects, the origin "PK Secc. Tipo" takes) are again those of the
+        // work and the store, where only a confirmed window or dialog writes.
+        if (v.A_Haz == 0 && v.A_Cubica == 0) Clo_Propiedades_Taludes_Lee();
         salir = v.Obra_Salir;
         poli = v.Obra_Poli;
         if (v.Obra_Salir == -1 && Sesion.Eje_Actual != eje_antes) Sesion.Eje_Actual = eje_antes;

@@ -26,6 +26,8 @@ struct Obra_Ventana {
     int32_t Obra_Poli = 0;                 // the axis polyline
     QStringList Obra_Secciones;            // the typical sections listed: drawing names or library paths
     QString Modo;
+    QString Rotulos;                       // the label switches "Rotular Eje" set ("1" or "0"), the
+                                           // work's once confirmed; empty when untouched
 };
 
 // Opens the window for `obra` ("Crear", "Recalcular" or "Cubica") on axis polyline `poli` and

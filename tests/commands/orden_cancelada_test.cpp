@@ -322,3 +322,57 @@ TEST_F(Obra_Guardada, LosAjustesConfirmadosSeGuardanSiCambian) {
         EXPECT_FALSE(pregunta());
     }
 }
+
+namespace {
+
+// The three label switches of the axis properties (5111) as its dialog shows them: "Pk de
+// Transversales", "Puntos Especiales", "Valores de Vèrtices" (the dialog cancelled).
+QString rotulos_5111() {
+    EXPECT_TRUE(cancelado(Cod::Propiedades_del_eje));
+    const auto& c = Guion().formularios.back().campos;
+    return c.at(3).valor + c.at(4).valor + c.at(5).valor;
+}
+
+// "Crear o recalcular obra lineal" on the polyline, "Rotular Eje" unticked in its window, then
+// "Propiedades Eje" opened and cancelled when `propiedades`, and the window closed by button
+// `boton` (10 "Cancelar", 9 "Crear"). Whether the window was shown.
+bool sin_rotular(int boton, bool propiedades = false) {
+    auto& g = Ventana_Obra_Guion_Instala();
+    if (propiedades) Guion().propiedades.push_back({true, {}});
+    g.usuarios.push_back([=](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        ASSERT_TRUE(f.Rotular);
+        f.Rotular = false;
+        envia({Evento_Obra::Rotular, 0});
+        if (propiedades) envia({Evento_Obra::Boton, 11});
+        envia({Evento_Obra::Boton, boton});
+    });
+    con_clics(Cod::Crear_o_recalcular_obra_lineal, {{151.5, 150}});
+    return g.vistos.size() == 1;
+}
+
+} // namespace
+
+// On a work that keeps its axis settings, "Rotular Eje" unticked in the linear-work window and the
+// window cancelled leaves the labels as they were: the axis properties show them ticked, the work
+// holds nothing to save (they showed unticked, closing asked nothing, and the work opened again
+// had them ticked). Unticked and confirmed, also after the axis properties were opened from the
+// window and cancelled, the change is the work's: closing asks, and the work saved and opened
+// again shows them unticked.
+TEST_F(Obra_Guardada, RotularEjeCanceladoNoCambiaNada) {
+    abre();
+    ASSERT_TRUE(responde(Cod::Propiedades_del_eje, {false, {}}));
+    guarda_y_abre();
+    ASSERT_TRUE(Obra_Con_Ajustes());
+    ASSERT_EQ(rotulos_5111(), QStringLiteral("111"));
+    const Dibujo datos = datos1();
+    ASSERT_TRUE(sin_rotular(10));
+    EXPECT_TRUE(datos1() == datos);
+    EXPECT_EQ(rotulos_5111(), QStringLiteral("111"));
+    EXPECT_FALSE(pregunta());
+
+    ASSERT_TRUE(sin_rotular(9, true));
+    EXPECT_EQ(rotulos_5111(), QStringLiteral("000"));
+    EXPECT_TRUE(pregunta());
+    guarda_y_abre();
+    EXPECT_EQ(rotulos_5111(), QStringLiteral("000"));
+}
