@@ -25,7 +25,6 @@
 #include "platform/picture.h"
 #include "road/clo_pinta.h"
 #include "road/eje_alineacion.h"
-#include "view/eje_estado.h"
 #include "view/extremos.h"
 
 #include <QFile>
@@ -495,15 +494,17 @@ void Graba_XML() {
             if (p.Capa < 0 || p.Capa > w.NCapas || w.Capa_Datos[p.Capa].Activa != -1) continue;
             const int32_t tipo = p.Vertices.Limite_Superior() >= 0 ? p.Vertices[0] : 0;
             if (Clo_Pol_Es_Eje(i) != -1 && tipo != -3200) continue;
-            Clo_Pinta(i, 0);
-            const auto& st = Eje_Estado;
+            // Computed aside: the export leaves the axis the work computed last (the one the
+            // sections, the superelevation and the listings read) as it was.
+            const std::shared_ptr<const Eje_Resultado> r = Eje_Calcula_Aparte(i);
+            if (!r) continue;
             LandXML_Eje e;
-            e.Elementos = st.Tabla_Elementos;
+            e.Elementos = r->Elementos;
             // The name an imported alignment brought, kept with its first vertex.
             if (tipo == -3200 && p.NVertices >= 1 && p.Vertices.Limite_Superior() >= 1 && p.Vertices[1] >= 1 && p.Vertices[1] <= w.NPuntos)
                 e.Nombre = w.PtoNum[p.Vertices[1]];
-            e.PK_Inicio = st.Tabla_Estaciones.N >= 1 ? st.Tabla_Estaciones.Fila[1].PK : 0;
-            e.Longitud = st.PK_Final - e.PK_Inicio;
+            e.PK_Inicio = r->Estaciones.N >= 1 ? r->Estaciones.Fila[1].PK : 0;
+            e.Longitud = r->PK_Final - e.PK_Inicio;
             ejes.push_back(std::move(e));
         }
         QSaveFile f(ruta);

@@ -32,6 +32,16 @@ void coordenadas(int32_t q, double& x, double& y, double& z) {
     z = W.PtoZ[q];
 }
 
+// The computation of the input, kept for the painters; its errors are reported the first time.
+std::shared_ptr<const Eje_Resultado> calcula(const Eje_Entrada& e) {
+    Eje_Cache_Entrada& kept = Eje_Cache_Calcula(e);
+    if (!kept.Informado) {
+        kept.Informado = true;
+        for (const QString& m : kept.Resultado->Errores) Error_Informe(m, QStringLiteral("Quiloma"));
+    }
+    return kept.Resultado;
+}
+
 QString nombre_dibujo(int32_t d) {
     if (d < 0 || d > Doc.Dibujos.Limite_Superior()) Lanza_Subindice();
     return Doc.Dibujos.Datos()[size_t(d)].Nombre;
@@ -85,10 +95,7 @@ void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda
         W.Poli_Datos[indice].Color = RGB(128, 128, 128);
         Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando Eje") + QString::number(Sesion.Eje_Actual));
 
-        Eje_Cache_Entrada& kept = Eje_Cache_Calcula(e);
-        const std::shared_ptr<const Eje_Resultado> r = kept.Resultado;
-        const bool informar = !kept.Informado;
-        kept.Informado = true;
+        const std::shared_ptr<const Eje_Resultado> r = calcula(e);
         st.Tabla_Estaciones = r->Estaciones;
         st.Tabla_Elementos = r->Elementos;
         st.Tabla_Etiquetas = r->Etiquetas;
@@ -96,8 +103,6 @@ void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda
         st.PK_Final = r->PK_Final;
         st.Eje_NVertices = nv;
         st.Eje_Calculando = 0;
-        if (informar)
-            for (const QString& m : r->Errores) Error_Informe(m, QStringLiteral("Quiloma"));
 
         // The end chainage travels with the first vertex's point.
         W.PtoTxt[e.Vertices.front().Punto] = Formato_Num(st.PK_Final, 3);
@@ -120,6 +125,13 @@ void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda
         Taludes_Propiedades(solo_carga, nada);
         Ventana().Etiqueta_XYZ_Pon(0, QString());
     });
+}
+
+std::shared_ptr<const Eje_Resultado> Eje_Calcula_Aparte(int32_t indice) {
+    Clo_Propiedades_Taludes();
+    Eje_Entrada e;
+    if (!Eje_Entrada_Poli(indice, 0, Eje_Contexto_Cargado(), e)) return nullptr;
+    return calcula(e);
 }
 
 int16_t Clo_Rasante_Nombre(int32_t dibujo) {

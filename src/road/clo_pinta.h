@@ -8,6 +8,7 @@
 #include "view/eje_contexto.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace qlm {
 
@@ -22,6 +23,12 @@ int16_t Eje_Poli_Busca(int32_t& indice, int32_t tipo);
 // five pixels of it. Errors of the elements are reported once per computation.
 void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda_X = 0, double Sonda_Y = 0);
 void Clo_Pinta(int32_t indice, int16_t Completo = 0);
+
+// Axis polyline `indice` computed as Clo_Pinta computes it (settings loaded first, its errors
+// reported once), for a reader of an axis that need not be the current one (an export): the
+// work's axis tables and their copy, the polyline, its points and the picture stay as they are.
+// Null when the polyline is no axis.
+std::shared_ptr<const Eje_Resultado> Eje_Calcula_Aparte(int32_t indice);
 
 // The lookups of the linear work.
 int16_t Clo_Rasante_Nombre(int32_t dibujo);    // -1: the grade-line drawing of the current axis

@@ -17,11 +17,9 @@ namespace qlm {
 
 namespace {
 
-void exporta_eje() {
-    const auto& st = Eje_Estado;
-    const auto& t = st.Tabla_Estaciones;
+void exporta_eje(const Eje_Resultado& r, double I) {
+    const auto& t = r.Estaciones;
     W.Ver_Flags.Textos_Ver() = 1;
-    const double I = st.Eje_Ajustes.Intervalo;
     for (int32_t j = 1; j <= t.N; ++j) {
         const Estacion_Eje& e = t.Fila[j];
         if (!(PK_Es_Multiplo(e.PK, I) || j == 1 || j == t.N)) continue;
@@ -37,7 +35,7 @@ void exporta_eje() {
         lista[j] = W.NPuntos;
     }
     if (t.N >= 2) Crea_Pol_Capa(t.N, lista);
-    const auto& l = st.Tabla_Etiquetas;
+    const auto& l = r.Etiquetas;
     W.Texto_Datos.Redim_Preserve(W.NTex + l.N);
     for (int32_t k = 1; k <= l.N; ++k) {
         const Etiqueta_Eje& e = l.Fila[k];
@@ -74,9 +72,9 @@ void Clo_Dib_Genera() {
             const int32_t k = p.Vertices[0];
             if (k != -(3000 + Sesion.Eje_Actual) && k != -3200) continue;
             if (p.Capa < 1 || p.Capa > W.NCapas || W.Capa_Datos[p.Capa].Activa != -1) continue;
-            Clo_Pinta(i, -1);
-            if (k == -3200) Clo_Pinta(i, 0);
-            exporta_eje();
+            // Computed aside: the axis the work computed last (the one the sections, the
+            // superelevation and the listings read) and its copy stay as they were.
+            if (const auto r = Eje_Calcula_Aparte(i)) exporta_eje(*r, Eje_Estado.Eje_Ajustes.Intervalo);
         }
     } catch (const ErrorVB& e) {
         MsgBox(Error_Mensaje(QStringLiteral("Clo_Dib_Genera"), e.numero, e.descripcion), msg::Ok | msg::Critico);

@@ -213,15 +213,17 @@ TEST_F(Eje_Regenera, GeometryDialogAsksForAFullRun) {
 TEST_F(Eje_Regenera, AxisDrawnForExport) {
     W.Poli_Datos[poli].Vertices[0] = 0;
     Poli({{0, 0}, {0, 95}}, {}, -3001);
-    const int32_t puntos = W.NPuntos, polis = W.NPol, textos = W.NTex;
+    const int32_t eje = W.NPol, puntos = W.NPuntos, polis = W.NPol, textos = W.NTex;
     Clo_Dib_Genera();
-    const auto& t = Eje_Estado.Tabla_Estaciones;
+    const auto r = Eje_Calcula_Aparte(eje);
+    ASSERT_TRUE(r);
+    const auto& t = r->Estaciones;
     int k = 0;
     for (int32_t j = 1; j <= t.N; ++j) k += PK_Es_Multiplo(t.Fila[j].PK, 20) || j == 1 || j == t.N;
     EXPECT_EQ(k, 6);                       // 0, 20, 40, 60, 80, 95
     EXPECT_EQ(W.NPuntos - puntos, 2 * k + t.N);
     EXPECT_EQ(W.NPol - polis, k + 1);
-    EXPECT_EQ(W.NTex - textos, Eje_Estado.Tabla_Etiquetas.N);
+    EXPECT_EQ(W.NTex - textos, r->Etiquetas.N);
     EXPECT_EQ(W.Poli_Datos[W.NPol].NVertices, t.N);
 }
 
