@@ -3,6 +3,8 @@
 // pairs, so the search visits in the order of a scan over all pairs and triples without doing it.
 #pragma once
 
+#include "kernels/celdas_niveles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,41 +21,24 @@ namespace detalle_lineas {
 
 inline int64_t par(int32_t a, int32_t b) { return (int64_t(std::min(a, b)) << 32) | uint32_t(std::max(a, b)); }
 
-// The ends of the lines in a uniform grid, for the emptiness test.
+// The ends of the lines in cells, for the emptiness test.
 struct Extremos {
-    std::vector<int32_t> ini, p;           // per cell, its points (offsets into p)
-    double x0 = 0, y0 = 0, lado = 1;
-    int32_t nx = 1, ny = 1;
+    std::vector<int32_t> p;                // the points, each once
+    Celdas_Niveles celdas;                 // point k of p in its cell
 
     Extremos(const std::vector<int32_t>& a, const std::vector<int32_t>& b, const std::vector<double>& X,
              const std::vector<double>& Y) {
-        std::vector<int32_t> q;
-        q.reserve(a.size() * 2);
-        q.insert(q.end(), a.begin(), a.end());
-        q.insert(q.end(), b.begin(), b.end());
-        std::sort(q.begin(), q.end());
-        q.erase(std::unique(q.begin(), q.end()), q.end());
-        ini.assign(2, 0);
-        if (q.empty()) return;
-        double x1 = X[size_t(q[0])], x2 = x1, y1 = Y[size_t(q[0])], y2 = y1;
-        for (int32_t i : q) {
-            x1 = std::min(x1, X[size_t(i)]), x2 = std::max(x2, X[size_t(i)]);
-            y1 = std::min(y1, Y[size_t(i)]), y2 = std::max(y2, Y[size_t(i)]);
-        }
+        p.reserve(a.size() * 2);
+        p.insert(p.end(), a.begin(), a.end());
+        p.insert(p.end(), b.begin(), b.end());
+        std::sort(p.begin(), p.end());
+        p.erase(std::unique(p.begin(), p.end()), p.end());
+        std::vector<Celdas_Niveles::Caja> cajas;
+        cajas.reserve(p.size());
+        for (int32_t i : p) cajas.push_back({X[size_t(i)], Y[size_t(i)], X[size_t(i)], Y[size_t(i)]});
         // About two points a cell.
-        lado = std::max({std::sqrt((x2 - x1) * (y2 - y1) / (double(q.size()) / 2 + 1)), (x2 - x1) / 4096, (y2 - y1) / 4096, 1e-3});
-        x0 = x1, y0 = y1;
-        nx = int32_t((x2 - x1) / lado) + 1, ny = int32_t((y2 - y1) / lado) + 1;
-        ini.assign(size_t(nx) * size_t(ny) + 1, 0);
-        for (int32_t i : q) ++ini[celda(X[size_t(i)], Y[size_t(i)]) + 1];
-        for (size_t c = 1; c < ini.size(); ++c) ini[c] += ini[c - 1];
-        std::vector<int32_t> pos(ini.begin(), ini.end() - 1);
-        p.resize(q.size());
-        for (int32_t i : q) p[size_t(pos[celda(X[size_t(i)], Y[size_t(i)])]++)] = i;
+        celdas = Celdas_Niveles(cajas, 2);
     }
-    int32_t col(double x) const { return std::clamp(int32_t(std::floor((x - x0) / lado)), 0, nx - 1); }
-    int32_t fil(double y) const { return std::clamp(int32_t(std::floor((y - y0) / lado)), 0, ny - 1); }
-    size_t celda(double x, double y) const { return size_t(fil(y)) * size_t(nx) + size_t(col(x)); }
 };
 
 // True when no line end other than the corners lies strictly inside the triangle A, B, C, all
@@ -70,82 +55,48 @@ inline bool vacio(const Extremos& e, int32_t A, int32_t B, int32_t C, const std:
     if (giro == 0) return true;
     // The cells that can hold a point whose centimetres fall within the box.
     if (e.p.empty()) return true;
-    const int32_t c1 = e.col(x0 + double(xmin) / 100 - 0.02), c2 = e.col(x0 + double(xmax + 1) / 100 + 0.02);
-    const int32_t f1 = e.fil(y0 + double(ymin) / 100 - 0.02), f2 = e.fil(y0 + double(ymax + 1) / 100 + 0.02);
-    for (int32_t j = f1; j <= f2; ++j)
-        for (int32_t i = c1; i <= c2; ++i) {
-            const size_t c = size_t(j) * size_t(e.nx) + size_t(i);
-            for (int32_t k = e.ini[c]; k < e.ini[c + 1]; ++k) {
-                const int32_t p = e.p[size_t(k)];
-                if (p == A || p == B || p == C) continue;
-                const int64_t px = cm(X[size_t(p)] - x0), py = cm(Y[size_t(p)] - y0);
-                if (px < xmin || px > xmax || py < ymin || py > ymax) continue;
-                const int64_t s1 = bx * py - by * px, s2 = (cx - bx) * (py - by) - (cy - by) * (px - bx),
-                              s3 = -cx * (py - cy) + cy * (px - cx);
-                const bool dentro = giro > 0 ? (s1 > 0 && s2 > 0 && s3 > 0) : (s1 < 0 && s2 < 0 && s3 < 0);
-                if (dentro) return false;
-            }
-        }
-    return true;
+    bool hay = false;
+    e.celdas.Visita(x0 + double(xmin) / 100 - 0.02, y0 + double(ymin) / 100 - 0.02, x0 + double(xmax + 1) / 100 + 0.02,
+                    y0 + double(ymax + 1) / 100 + 0.02, [&](int32_t k) {
+                        const int32_t p = e.p[size_t(k)];
+                        if (hay || p == A || p == B || p == C) return;
+                        const int64_t px = cm(X[size_t(p)] - x0), py = cm(Y[size_t(p)] - y0);
+                        if (px < xmin || px > xmax || py < ymin || py > ymax) return;
+                        const int64_t s1 = bx * py - by * px, s2 = (cx - bx) * (py - by) - (cy - by) * (px - bx),
+                                      s3 = -cx * (py - cy) + cy * (px - cx);
+                        hay = giro > 0 ? (s1 > 0 && s2 > 0 && s3 > 0) : (s1 < 0 && s2 < 0 && s3 < 0);
+                    });
+    return !hay;
 }
 
-// The lines in a uniform grid of their boxes, for the lines near a triangle's side.
+// The lines in cells by their boxes, for the lines near a triangle's side.
 class Lineas_Rejilla {
 public:
     Lineas_Rejilla(const std::vector<int32_t>& a, const std::vector<int32_t>& b, const std::vector<double>& X,
                    const std::vector<double>& Y) {
         const size_t n = a.size();
         visto_.assign(n, 0);
-        if (n == 0) return;
-        double x1 = X[size_t(a[0])], x2 = x1, y1 = Y[size_t(a[0])], y2 = y1, largo = 0;
-        for (size_t w = 0; w < n; ++w)
-            for (int32_t p : {a[w], b[w]}) {
-                x1 = std::min(x1, X[size_t(p)]), x2 = std::max(x2, X[size_t(p)]);
-                y1 = std::min(y1, Y[size_t(p)]), y2 = std::max(y2, Y[size_t(p)]);
-            }
-        for (size_t w = 0; w < n; ++w) largo += std::hypot(X[size_t(b[w])] - X[size_t(a[w])], Y[size_t(b[w])] - Y[size_t(a[w])]);
-        // About one line a cell, never more cells than four a line.
-        lado_ = std::max({largo / double(n), (x2 - x1) / 2048, (y2 - y1) / 2048, 1e-3});
-        x0_ = x1, y0_ = y1;
-        nx_ = int32_t((x2 - x1) / lado_) + 1, ny_ = int32_t((y2 - y1) / lado_) + 1;
-        std::vector<int32_t> cuenta(size_t(nx_) * size_t(ny_) + 1, 0);
-        auto recorre = [&](size_t w, auto&& f) {
+        std::vector<Celdas_Niveles::Caja> cajas(n);
+        for (size_t w = 0; w < n; ++w) {
             const double ax = X[size_t(a[w])], ay = Y[size_t(a[w])], bx = X[size_t(b[w])], by = Y[size_t(b[w])];
-            celdas(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), f);
-        };
-        for (size_t w = 0; w < n; ++w) recorre(w, [&](size_t c) { ++cuenta[c + 1]; });
-        for (size_t c = 1; c < cuenta.size(); ++c) cuenta[c] += cuenta[c - 1];
-        ini_ = cuenta;
-        lista_.resize(size_t(cuenta.back()));
-        for (size_t w = 0; w < n; ++w) recorre(w, [&](size_t c) { lista_[size_t(cuenta[c]++)] = int32_t(w); });
+            cajas[w] = {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
+        }
+        // About one line a cell, the cells no smaller than the lines.
+        celdas_ = Celdas_Niveles(cajas, 1);
     }
     // Every line whose cells meet the box, once each.
     template <class F>
     void Visita(double x1, double y1, double x2, double y2, F&& f) const {
-        if (lista_.empty()) return;
         ++marca_;
-        celdas(x1, y1, x2, y2, [&](size_t c) {
-            for (int32_t k = ini_[c]; k < ini_[c + 1]; ++k) {
-                const int32_t w = lista_[size_t(k)];
-                if (visto_[size_t(w)] == marca_) continue;
-                visto_[size_t(w)] = marca_;
-                f(w);
-            }
+        celdas_.Visita(x1, y1, x2, y2, [&](int32_t w) {
+            if (visto_[size_t(w)] == marca_) return;
+            visto_[size_t(w)] = marca_;
+            f(w);
         });
     }
 
 private:
-    template <class F>
-    void celdas(double x1, double y1, double x2, double y2, F&& f) const {
-        auto col = [&](double x) { return std::clamp(int32_t(std::floor((x - x0_) / lado_)), 0, nx_ - 1); };
-        auto fil = [&](double y) { return std::clamp(int32_t(std::floor((y - y0_) / lado_)), 0, ny_ - 1); };
-        const int32_t c1 = col(x1), c2 = col(x2), f1 = fil(y1), f2 = fil(y2);
-        for (int32_t j = f1; j <= f2; ++j)
-            for (int32_t i = c1; i <= c2; ++i) f(size_t(j) * size_t(nx_) + size_t(i));
-    }
-    double x0_ = 0, y0_ = 0, lado_ = 1;
-    int32_t nx_ = 0, ny_ = 0;
-    std::vector<int32_t> ini_, lista_;
+    Celdas_Niveles celdas_;
     mutable std::vector<uint32_t> visto_;
     mutable uint32_t marca_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "road/perfil_regresion.h"
+#include "kernels/celdas_niveles.h"
 #include "work/orden_servicios.h"
 
 #include "view/interaccion.h"
@@ -30,60 +31,23 @@ namespace qlm {
 
 namespace {
 
-// A grid of the points, so that each segment looks only at the points near it.
+// The active points in cells, so that each segment looks only at the points near it.
 struct Rejilla_Puntos {
-    double ox = 0, oy = 0, lado = 1;
-    int32_t nx = 0, ny = 0;
-    std::vector<int32_t> inicio, puntos;
+    std::vector<int32_t> puntos;           // box k of the cells is point puntos[k]
+    Celdas_Niveles celdas;
 
     void construye(std::span<const double> X, std::span<const double> Y, std::span<const char> activo) {
         const size_t m = std::min({X.size(), Y.size(), activo.size()});
-        double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
-        size_t cuantos = 0;
-        for (size_t p = 1; p < m; ++p) {
-            if (!activo[p]) continue;
-            x0 = std::min(x0, X[p]);
-            x1 = std::max(x1, X[p]);
-            y0 = std::min(y0, Y[p]);
-            y1 = std::max(y1, Y[p]);
-            ++cuantos;
-        }
-        if (cuantos == 0) return;
-        ox = x0;
-        oy = y0;
-        const double area = std::max(x1 - x0, 1e-3) * std::max(y1 - y0, 1e-3);
-        lado = std::max(std::sqrt(area / double(std::max<size_t>(cuantos / 2, 1))), 1e-3);
-        nx = int32_t(std::min(4096.0, std::floor((x1 - x0) / lado) + 1));
-        ny = int32_t(std::min(4096.0, std::floor((y1 - y0) / lado) + 1));
-        lado = std::max({lado, (x1 - x0) / nx * 1.000001, (y1 - y0) / ny * 1.000001});
-        inicio.assign(size_t(nx) * size_t(ny) + 1, 0);
-        auto celda = [&](size_t p) {
-            const int32_t c = std::clamp(int32_t((X[p] - ox) / lado), 0, nx - 1);
-            const int32_t r = std::clamp(int32_t((Y[p] - oy) / lado), 0, ny - 1);
-            return size_t(r) * size_t(nx) + size_t(c);
-        };
+        std::vector<Celdas_Niveles::Caja> cajas;
         for (size_t p = 1; p < m; ++p)
-            if (activo[p]) ++inicio[celda(p) + 1];
-        for (size_t c = 1; c < inicio.size(); ++c) inicio[c] += inicio[c - 1];
-        puntos.assign(size_t(inicio.back()), 0);
-        std::vector<int32_t> lleno(inicio.begin(), inicio.end() - 1);
-        for (size_t p = 1; p < m; ++p)
-            if (activo[p]) puntos[size_t(lleno[celda(p)]++)] = int32_t(p);
+            if (activo[p]) puntos.push_back(int32_t(p)), cajas.push_back({X[p], Y[p], X[p], Y[p]});
+        celdas = Celdas_Niveles(cajas, 2);
     }
 
-    // The points in the box, in ascending index.
+    // The points in the box, in ascending index (and maybe a few more near it).
     void consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& r) const {
         r.clear();
-        if (nx == 0) return;
-        const int32_t c0 = std::clamp(int32_t(std::floor((x0 - ox) / lado)), 0, nx - 1);
-        const int32_t c1 = std::clamp(int32_t(std::floor((x1 - ox) / lado)), 0, nx - 1);
-        const int32_t r0 = std::clamp(int32_t(std::floor((y0 - oy) / lado)), 0, ny - 1);
-        const int32_t r1 = std::clamp(int32_t(std::floor((y1 - oy) / lado)), 0, ny - 1);
-        for (int32_t rr = r0; rr <= r1; ++rr)
-            for (int32_t cc = c0; cc <= c1; ++cc) {
-                const size_t k = size_t(rr) * size_t(nx) + size_t(cc);
-                r.insert(r.end(), puntos.begin() + inicio[k], puntos.begin() + inicio[k + 1]);
-            }
+        celdas.Visita(x0, y0, x1, y1, [&](int32_t k) { r.push_back(puntos[size_t(k)]); });
         std::sort(r.begin(), r.end());
     }
 };

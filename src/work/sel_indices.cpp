@@ -16,16 +16,9 @@ namespace qlm {
 
 namespace {
 constexpr int32_t Celdas_Max_Por_Caja = 64;
-}
-
-int32_t Rejilla_Cajas::celda_x(double x) const {
-    const double c = std::floor((x - ox_) / lado_);
-    return int32_t(std::clamp(c, 0.0, double(nx_ - 1)));
-}
-int32_t Rejilla_Cajas::celda_y(double y) const {
-    const double c = std::floor((y - oy_) / lado_);
-    return int32_t(std::clamp(c, 0.0, double(ny_ - 1)));
-}
+// Levels of the grid: what the last leaves out is handed out by every query.
+constexpr int Niveles_Max = 4;
+} // namespace
 
 namespace {
 
@@ -44,8 +37,7 @@ bool caja_finita(const Rejilla_Cajas::Caja& c) {
 } // namespace
 
 void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda, size_t hilos) {
-    inicio_.clear();
-    ids_.clear();
+    niveles_.clear();
     grandes_.clear();
     pendientes_.clear();
     aparte_.clear();
@@ -53,68 +45,99 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda, siz
     aparte_rehace();
     const size_t n = cajas.size();
     if (hilos == 0) hilos = n >= Construye_Hilos_Desde ? Hilos_Disponibles(8) : 1;
-    hilos = std::clamp<size_t>(hilos, 1, std::max<size_t>(n, 1));
+    std::vector<uint32_t> resto, sigue;
+    resto.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (caja_finita(cajas[i])) resto.push_back(uint32_t(i));
+        else grandes_.push_back(cajas[i].id);
+    }
+    if (resto.empty()) {
+        // No grid to speak of: one cell, every id handed out by every query.
+        niveles_.emplace_back();
+        niveles_.back().inicio.assign(2, 0);
+    }
+    for (int nivel = 0; nivel < Niveles_Max && !resto.empty(); ++nivel) {
+        llena_nivel(cajas, resto, nivel + 1 == Niveles_Max, por_celda, hilos, sigue);
+        std::swap(resto, sigue);
+    }
+    std::sort(grandes_.begin(), grandes_.end());
+    grandes_.erase(std::unique(grandes_.begin(), grandes_.end()), grandes_.end());
+}
+
+void Rejilla_Cajas::llena_nivel(std::span<const Caja> cajas, const std::vector<uint32_t>& resto, bool ultimo,
+                                double por_celda, size_t hilos, std::vector<uint32_t>& sigue) {
+    const size_t n = resto.size();
+    hilos = std::clamp<size_t>(n >= Construye_Hilos_Desde ? hilos : 1, 1, std::max<size_t>(n, 1));
     const auto tramo = [&](size_t k) { return std::pair{n * k / hilos, n * (k + 1) / hilos}; };
-    // The extent of the finite boxes, by slices (the least and the greatest do not depend on the
-    // order they are met in).
-    struct Extension {
-        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        size_t validas = 0;
-    };
-    std::vector<Extension> extensiones(hilos);
+    // The extent of the boxes, by slices (the least and the greatest do not depend on the order
+    // they are met in); then the frame of their bulk, which the cells cover.
+    std::vector<Marco> extensiones(hilos, Marco::Nada());
     Construccion_Reparte(hilos, [&](size_t k) {
-        Extension& e = extensiones[k];
+        Marco& e = extensiones[k];
         const auto [desde, hasta] = tramo(k);
         for (size_t i = desde; i < hasta; ++i) {
-            const Caja& c = cajas[i];
-            if (!caja_finita(c)) continue;
-            e.x0 = std::min(e.x0, c.x0), e.y0 = std::min(e.y0, c.y0), e.x1 = std::max(e.x1, c.x1), e.y1 = std::max(e.y1, c.y1);
-            ++e.validas;
+            const Caja& c = cajas[resto[i]];
+            e.Abarca(c.x0, c.y0, c.x1, c.y1);
         }
     });
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    Marco todo = Marco::Nada();
+    for (const Marco& e : extensiones) todo.Abarca(e);
+    Nivel& v = niveles_.emplace_back();
+    v.marco = ultimo ? todo : Marco_Del_Grueso(n, [&](size_t i) {
+        const Caja& c = cajas[resto[i]];
+        return std::pair{c.x0 / 2 + c.x1 / 2, c.y0 / 2 + c.y1 / 2};
+    }, todo);
+    // The cells cover the extent of the boxes within that frame, and are sized from their count.
+    std::vector<size_t> cuantas_por(hilos, 0);
+    std::fill(extensiones.begin(), extensiones.end(), Marco::Nada());
+    Construccion_Reparte(hilos, [&](size_t k) {
+        Marco& e = extensiones[k];
+        const auto [desde, hasta] = tramo(k);
+        for (size_t i = desde; i < hasta; ++i) {
+            const Caja& c = cajas[resto[i]];
+            if (!v.marco.Contiene(c.x0, c.y0, c.x1, c.y1)) continue;
+            e.Abarca(c.x0, c.y0, c.x1, c.y1);
+            ++cuantas_por[k];
+        }
+    });
     size_t validas = 0;
-    for (const Extension& e : extensiones) {
-        x0 = std::min(x0, e.x0), y0 = std::min(y0, e.y0), x1 = std::max(x1, e.x1), y1 = std::max(y1, e.y1);
-        validas += e.validas;
-    }
+    for (const size_t c : cuantas_por) validas += c;
     if (validas == 0) {
-        nx_ = ny_ = 1;
-        ox_ = oy_ = 0;
-        lado_ = 1;
-        inicio_.assign(2, 0);
-        for (const auto& c : cajas) grandes_.push_back(c.id);
-        std::sort(grandes_.begin(), grandes_.end());
-        grandes_.erase(std::unique(grandes_.begin(), grandes_.end()), grandes_.end());
-        return;
+        // No box lies whole within the bulk (a few boxes, each reaching beyond it): the whole extent.
+        v.marco = todo;
+        validas = n;
+    } else {
+        v.marco = Marco::Nada();
+        for (const Marco& e : extensiones) v.marco.Abarca(e);
     }
-    const double w = std::max(x1 - x0, 1e-9), h = std::max(y1 - y0, 1e-9);
+    const auto dentro = [&](const Caja& c) { return v.marco.Contiene(c.x0, c.y0, c.x1, c.y1); };
+    const double w = std::max(v.marco.x1 - v.marco.x0, 1e-9), h = std::max(v.marco.y1 - v.marco.y0, 1e-9);
     const double celdas = std::max(1.0, double(validas) / por_celda);
-    lado_ = std::max(std::sqrt(w * h / celdas), std::max(w, h) / 4096.0);
-    nx_ = int32_t(std::min(4096.0, std::floor(w / lado_) + 1));
-    ny_ = int32_t(std::min(4096.0, std::floor(h / lado_) + 1));
-    ox_ = x0, oy_ = y0;
-    const size_t nc = size_t(nx_) * size_t(ny_);
-    // Each box's cells (rows and columns, below 4096 each), or none for a box that is not finite
-    // or would take too many cells: those are the large ones, handed out by every query. Each
-    // slice counts besides the entries its boxes make in every row.
+    v.lado = std::max(std::sqrt(w * h / celdas), std::max(w, h) / 4096.0);
+    v.nx = int32_t(std::min(4096.0, std::floor(w / v.lado) + 1));
+    v.ny = int32_t(std::min(4096.0, std::floor(h / v.lado) + 1));
+    v.ox = v.marco.x0, v.oy = v.marco.y0;
+    const size_t nc = size_t(v.nx) * size_t(v.ny);
+    // Each box's cells (rows and columns, below 4096 each), or none for a box beyond the frame or
+    // over too many cells: those go down a level, or from the last into the ids handed out by
+    // every query. Each slice counts besides the entries its boxes make in every row.
     Vector_Sin_Ceros<uint32_t> filas(n), columnas(n);
-    std::vector<std::vector<int32_t>> grandes(hilos);
+    std::vector<std::vector<uint32_t>> fuera(hilos);
     std::vector<std::vector<uint64_t>> por_fila(hilos);
     Construccion_Reparte(hilos, [&](size_t k) {
         std::vector<uint64_t>& f = por_fila[k];
-        f.assign(size_t(ny_), 0);
+        f.assign(size_t(v.ny), 0);
         const auto [desde, hasta] = tramo(k);
         for (size_t i = desde; i < hasta; ++i) {
-            const Caja& c = cajas[i];
+            const Caja& c = cajas[resto[i]];
             filas[i] = columnas[i] = Sin_Celdas;
-            if (!caja_finita(c)) {
-                grandes[k].push_back(c.id);
+            if (!dentro(c)) {
+                fuera[k].push_back(resto[i]);
                 continue;
             }
-            const int32_t cx0 = celda_x(c.x0), cx1 = celda_x(c.x1), cy0 = celda_y(c.y0), cy1 = celda_y(c.y1);
+            const int32_t cx0 = v.col(c.x0), cx1 = v.col(c.x1), cy0 = v.fil(c.y0), cy1 = v.fil(c.y1);
             if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > Celdas_Max_Por_Caja) {
-                grandes[k].push_back(c.id);
+                fuera[k].push_back(resto[i]);
                 continue;
             }
             filas[i] = uint32_t(cy0) | uint32_t(cy1) << 16;
@@ -122,22 +145,29 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda, siz
             for (int32_t cy = cy0; cy <= cy1; ++cy) f[size_t(cy)] += uint64_t(cx1 - cx0 + 1);
         }
     });
+    sigue.clear();
+    for (const auto& f : fuera)
+        for (const uint32_t i : f) {
+            if (ultimo) grandes_.push_back(cajas[i].id);
+            else sigue.push_back(i);
+        }
     // The rows are shared out in bands of about as many entries each. A band's cells are its own:
     // its part walks every box in order and puts down the entries that fall in the band, so each
     // cell holds its ids in the order of the boxes, as one pass over them gives.
-    std::vector<uint64_t> fila(size_t(ny_), 0);
+    std::vector<uint64_t> fila(size_t(v.ny), 0);
     uint64_t entradas = 0;
     for (const auto& f : por_fila)
         for (size_t r = 0; r < f.size(); ++r) fila[r] += f[r], entradas += f[r];
-    const size_t nbandas = std::min(hilos, size_t(ny_));
+    const size_t nbandas = std::min(hilos, size_t(v.ny));
     std::vector<int32_t> bandas{0};
     uint64_t hecho = 0;
-    for (int32_t r = 0; r < ny_ && bandas.size() < nbandas; ++r) {
+    for (int32_t r = 0; r < v.ny && bandas.size() < nbandas; ++r) {
         hecho += fila[size_t(r)];
-        if (hecho * nbandas >= entradas * bandas.size() && r + 1 < ny_) bandas.push_back(r + 1);
+        if (hecho * nbandas >= entradas * bandas.size() && r + 1 < v.ny) bandas.push_back(r + 1);
     }
-    bandas.push_back(ny_);
+    bandas.push_back(v.ny);
     const size_t nb = bandas.size() - 1;
+    const size_t nx = size_t(v.nx);
     const auto por_banda = [&](size_t b, auto&& pon) {
         const uint32_t r0 = uint32_t(bandas[b]), r1 = uint32_t(bandas[b + 1]);
         for (size_t i = 0; i < n; ++i) {
@@ -147,14 +177,14 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda, siz
             if (cy0 > cy1) continue;
             const uint32_t cx0 = columnas[i] & 0xFFFF, cx1 = columnas[i] >> 16;
             for (uint32_t cy = cy0; cy <= cy1; ++cy)
-                for (uint32_t cx = cx0; cx <= cx1; ++cx) pon(size_t(cy) * size_t(nx_) + cx, cajas[i].id);
+                for (uint32_t cx = cx0; cx <= cx1; ++cx) pon(size_t(cy) * nx + cx, cajas[resto[i]].id);
         }
     };
     Vector_Sin_Ceros<int32_t> cuenta(nc + 1);
     cuenta[0] = 0;
     std::vector<int32_t> totales(nb, 0);
     Construccion_Reparte(nb, [&](size_t b) {
-        const size_t c0 = size_t(bandas[b]) * size_t(nx_), c1 = size_t(bandas[b + 1]) * size_t(nx_);
+        const size_t c0 = size_t(bandas[b]) * nx, c1 = size_t(bandas[b + 1]) * nx;
         std::fill(cuenta.begin() + ptrdiff_t(c0 + 1), cuenta.begin() + ptrdiff_t(c1 + 1), 0);
         por_banda(b, [&](size_t celda, int32_t) { ++cuenta[celda + 1]; });
         // The running sums within the band; the bands before it are added next.
@@ -165,21 +195,15 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda, siz
         int32_t antes = 0;
         for (size_t k = 0; k < b; ++k) antes += totales[k];
         if (antes == 0) return;
-        const size_t c0 = size_t(bandas[b]) * size_t(nx_), c1 = size_t(bandas[b + 1]) * size_t(nx_);
+        const size_t c0 = size_t(bandas[b]) * nx, c1 = size_t(bandas[b + 1]) * nx;
         for (size_t c = c0 + 1; c <= c1; ++c) cuenta[c] += antes;
     });
-    inicio_.assign(cuenta.begin(), cuenta.end());
-    ids_.resize(size_t(cuenta[nc]));
-    Construccion_Reparte(nb, [&](size_t b) { por_banda(b, [&](size_t celda, int32_t id) { ids_[size_t(cuenta[celda]++)] = id; }); });
-    for (const auto& g : grandes) grandes_.insert(grandes_.end(), g.begin(), g.end());
-    std::sort(grandes_.begin(), grandes_.end());
-    grandes_.erase(std::unique(grandes_.begin(), grandes_.end()), grandes_.end());
+    v.inicio.assign(cuenta.begin(), cuenta.end());
+    v.ids.resize(size_t(cuenta[nc]));
+    Construccion_Reparte(nb, [&](size_t b) { por_banda(b, [&](size_t celda, int32_t id) { v.ids[size_t(cuenta[celda]++)] = id; }); });
 }
 
-bool Rejilla_Cajas::Misma_Construccion(const Rejilla_Cajas& o) const {
-    return ox_ == o.ox_ && oy_ == o.oy_ && lado_ == o.lado_ && nx_ == o.nx_ && ny_ == o.ny_ && inicio_ == o.inicio_ &&
-           ids_ == o.ids_ && grandes_ == o.grandes_;
-}
+bool Rejilla_Cajas::Misma_Construccion(const Rejilla_Cajas& o) const { return niveles_ == o.niveles_ && grandes_ == o.grandes_; }
 
 namespace {
 
@@ -242,6 +266,12 @@ void Rejilla_Cajas::Escalones::Ordenados(std::vector<int32_t>& ids) const {
     ids.resize(o);
 }
 
+size_t Rejilla_Cajas::Celdas_Consulta(double x0, double y0, double x1, double y1) const {
+    size_t r = 0;
+    for (const Nivel& v : niveles_) r += v.Celdas(x0, y0, x1, y1);
+    return r;
+}
+
 bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& ids) const {
     const Consulta_Caja c{x0, y0, x1, y1};
     return Consulta(std::span<const Consulta_Caja>(&c, 1), ids);
@@ -249,26 +279,38 @@ bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::ve
 
 bool Rejilla_Cajas::Consulta(std::span<const Consulta_Caja> cajas, std::vector<int32_t>& ids) const {
     ids.clear();
-    if (inicio_.empty() || cajas.empty()) return false;
+    if (niveles_.empty() || cajas.empty()) return false;
     struct Celdas {
         int32_t cx0, cy0, cx1, cy1;
         uint64_t n() const { return uint64_t(cx1 - cx0 + 1) * uint64_t(cy1 - cy0 + 1); }
     };
+    const auto celdas = [](const Nivel& v, const Consulta_Caja& q) {
+        return Celdas{v.col(q.x0), v.fil(q.y0), v.col(q.x1), v.fil(q.y1)};
+    };
+    // The cells of the first level each box meets (those of the boxes aside too, which are found
+    // by them however far they lie).
+    const Nivel& base = niveles_[0];
     std::vector<Celdas> cs;
     cs.reserve(cajas.size());
     uint64_t total = 0;
     for (const Consulta_Caja& q : cajas) {
         if (!(q.x0 <= q.x1) || !(q.y0 <= q.y1)) return false;
-        cs.push_back({celda_x(q.x0), celda_y(q.y0), celda_x(q.x1), celda_y(q.y1)});
-        total += cs.back().n();
+        cs.push_back(celdas(base, q));
+        if (base.marco.Toca(q.x0, q.y0, q.x1, q.y1)) total += cs.back().n();
     }
     // One box over a quarter of the grid is left to a scan; many boxes, whose candidates are
     // gathered in one pass, only when they add up to the whole grid.
-    if (total * (cajas.size() == 1 ? 4 : 1) > uint64_t(nx_) * uint64_t(ny_) && nx_ * ny_ > 16) return false;
-    for (const Celdas& c : cs)
-        for (int32_t cy = c.cy0; cy <= c.cy1; ++cy) {
-            const size_t c0 = size_t(cy) * nx_ + c.cx0, c1 = size_t(cy) * nx_ + c.cx1;
-            ids.insert(ids.end(), ids_.begin() + inicio_[c0], ids_.begin() + inicio_[c1 + 1]);
+    const uint64_t nc = uint64_t(base.nx) * uint64_t(base.ny);
+    if (total * (cajas.size() == 1 ? 4 : 1) > nc && nc > 16) return false;
+    for (const Nivel& v : niveles_)
+        for (size_t k = 0; k < cajas.size(); ++k) {
+            const Consulta_Caja& q = cajas[k];
+            if (!v.marco.Toca(q.x0, q.y0, q.x1, q.y1)) continue;
+            const Celdas c = &v == &base ? cs[k] : celdas(v, q);
+            for (int32_t cy = c.cy0; cy <= c.cy1; ++cy) {
+                const size_t c0 = size_t(cy) * size_t(v.nx) + size_t(c.cx0), c1 = size_t(cy) * size_t(v.nx) + size_t(c.cx1);
+                ids.insert(ids.end(), v.ids.begin() + v.inicio[c0], v.ids.begin() + v.inicio[c1 + 1]);
+            }
         }
     ids.insert(ids.end(), grandes_.begin(), grandes_.end());
     // Entries of entities gone since the build (renumbered whole) are dropped before sorting.
@@ -293,7 +335,7 @@ bool Rejilla_Cajas::Consulta(std::span<const Consulta_Caja> cajas, std::vector<i
             }
             for (int32_t cy = c.cy0; cy <= c.cy1; ++cy)
                 for (int32_t cx = c.cx0; cx <= c.cx1; ++cx)
-                    if (const auto e = aparte_celdas_.find(uint64_t(cy) * uint64_t(nx_) + uint64_t(cx)); e != aparte_celdas_.end())
+                    if (const auto e = aparte_celdas_.find(uint64_t(cy) * uint64_t(base.nx) + uint64_t(cx)); e != aparte_celdas_.end())
                         for (const uint32_t s : e->second) toca(aparte_[s]);
             for (const uint32_t s : aparte_grandes_) toca(aparte_[s]);
         }
@@ -313,22 +355,26 @@ void Rejilla_Cajas::marca(int32_t id) {
     cambiados_.push_back(id);
 }
 
+bool Rejilla_Cajas::celdas_aparte(const Caja& k, int32_t& cx0, int32_t& cy0, int32_t& cx1, int32_t& cy1) const {
+    if (niveles_.empty()) return false;
+    const Nivel& b = niveles_[0];
+    cx0 = b.col(k.x0), cx1 = b.col(k.x1), cy0 = b.fil(k.y0), cy1 = b.fil(k.y1);
+    return int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) <= Celdas_Max_Por_Caja;
+}
+
 void Rejilla_Cajas::aparte_pon(const Caja& k) {
     const uint32_t s = uint32_t(aparte_.size());
     aparte_.push_back(k);
     ++aparte_vivas_;
     aparte_de_.emplace(k.id, s);
-    if (inicio_.empty() || nx_ <= 0 || ny_ <= 0) {
+    int32_t cx0, cy0, cx1, cy1;
+    if (!celdas_aparte(k, cx0, cy0, cx1, cy1)) {
         aparte_grandes_.push_back(s);
         return;
     }
-    const int32_t cx0 = celda_x(k.x0), cx1 = celda_x(k.x1), cy0 = celda_y(k.y0), cy1 = celda_y(k.y1);
-    if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > Celdas_Max_Por_Caja) {
-        aparte_grandes_.push_back(s);
-        return;
-    }
+    const uint64_t nx = uint64_t(niveles_[0].nx);
     for (int32_t cy = cy0; cy <= cy1; ++cy)
-        for (int32_t cx = cx0; cx <= cx1; ++cx) aparte_celdas_[uint64_t(cy) * uint64_t(nx_) + uint64_t(cx)].push_back(s);
+        for (int32_t cx = cx0; cx <= cx1; ++cx) aparte_celdas_[uint64_t(cy) * nx + uint64_t(cx)].push_back(s);
 }
 
 void Rejilla_Cajas::aparte_quita(uint32_t s) {
@@ -337,18 +383,14 @@ void Rejilla_Cajas::aparte_quita(uint32_t s) {
     };
     Caja& k = aparte_[s];
     if (k.id == Quitado) return;
-    bool en_celdas = !inicio_.empty() && nx_ > 0 && ny_ > 0;
-    int32_t cx0 = 0, cx1 = -1, cy0 = 0, cy1 = -1;
-    if (en_celdas) {
-        cx0 = celda_x(k.x0), cx1 = celda_x(k.x1), cy0 = celda_y(k.y0), cy1 = celda_y(k.y1);
-        en_celdas = int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) <= Celdas_Max_Por_Caja;
-    }
-    if (!en_celdas) {
+    int32_t cx0, cy0, cx1, cy1;
+    if (!celdas_aparte(k, cx0, cy0, cx1, cy1)) {
         fuera(aparte_grandes_);
     } else {
+        const uint64_t nx = uint64_t(niveles_[0].nx);
         for (int32_t cy = cy0; cy <= cy1; ++cy)
             for (int32_t cx = cx0; cx <= cx1; ++cx)
-                if (const auto c = aparte_celdas_.find(uint64_t(cy) * uint64_t(nx_) + uint64_t(cx)); c != aparte_celdas_.end()) {
+                if (const auto c = aparte_celdas_.find(uint64_t(cy) * nx + uint64_t(cx)); c != aparte_celdas_.end()) {
                     fuera(c->second);
                     if (c->second.empty()) aparte_celdas_.erase(c);
                 }
@@ -389,7 +431,8 @@ void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {
         if (id == Quitado || id < 0 || size_t(id) >= nuevo.size() || nuevo[size_t(id)] == ninguno) return Quitado;
         return nuevo[size_t(id)];
     };
-    for (int32_t& id : ids_) id = mapa(id);
+    for (Nivel& v : niveles_)
+        for (int32_t& id : v.ids) id = mapa(id);
     for (int32_t& id : grandes_) id = mapa(id);
     std::erase(grandes_, Quitado);
     ajusta_resto(mapa);
@@ -408,11 +451,13 @@ void Rejilla_Cajas::toma_pendientes() {
         for (const auto& f : pendientes_) id = f(id);
         return id;
     };
-    const size_t n = ids_.size(), hilos = n < 200000 ? 1 : Hilos_Disponibles(4);
-    En_Paralelo(hilos, [&](size_t k) {
-        const size_t hasta = n * (k + 1) / hilos;
-        for (size_t i = n * k / hilos; i < hasta; ++i) ids_[i] = todas(ids_[i]);
-    });
+    for (Nivel& v : niveles_) {
+        const size_t n = v.ids.size(), hilos = n < 200000 ? 1 : Hilos_Disponibles(4);
+        En_Paralelo(hilos, [&](size_t k) {
+            const size_t hasta = n * (k + 1) / hilos;
+            for (size_t i = n * k / hilos; i < hasta; ++i) v.ids[i] = todas(v.ids[i]);
+        });
+    }
     for (int32_t& id : grandes_) id = todas(id);
     std::erase(grandes_, Quitado);
     pendientes_.clear();

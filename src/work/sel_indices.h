@@ -1,10 +1,12 @@
-// Spatial indices of the pickers: a uniform grid of boxes that hands out, for a query box, the
-// candidate ids in ascending order. The caller tests each candidate exactly, in that order, so a
-// pick through the index takes the same entity as a scan in index order, the lowest qualifying
-// index first.
+// Spatial indices of the pickers: a grid of boxes that hands out, for a query box, the candidate
+// ids in ascending order. The caller tests each candidate exactly, in that order, so a pick through
+// the index takes the same entity as a scan in index order, the lowest qualifying index first.
+// The grid covers the bulk of the boxes; those beyond it (a point far from the survey) or too
+// large for its cells are filed in grids of their own below it, so that they do not crowd it.
 #pragma once
 
 #include "core/arreglo.h"
+#include "kernels/celdas_niveles.h"
 #include "core/estado.h"
 #include "work/deshacer_paso.h"
 
@@ -44,6 +46,10 @@ public:
         double x0, y0, x1, y1;
     };
     bool Consulta(std::span<const Consulta_Caja> cajas, std::vector<int32_t>& ids) const;
+    // The cells a query of one box looks at, at every level of the grid (its cost, for tests and
+    // benchmarks).
+    size_t Celdas_Consulta(double x0, double y0, double x1, double y1) const;
+    size_t Niveles() const { return niveles_.size(); }
 
     // Entity `id` has now the boxes `cajas` (none: it is gone). Its boxes in the grid no longer
     // count and these are kept aside, looked at by every query until the next build.
@@ -62,9 +68,11 @@ public:
     // thousands (the triangles around a thousand points moved, and their undo) cost a query little.
     bool Saturada() const { return aparte_vivas_ > 65536; }
 
-    bool Vacia() const { return inicio_.empty(); }
+    bool Vacia() const { return niveles_.empty(); }
     size_t Memoria() const {
-        return inicio_.size() * 4 + ids_.size() * 4 + grandes_.size() * 4 + aparte_.size() * (sizeof(Caja) + 48);
+        size_t m = grandes_.size() * 4 + aparte_.size() * (sizeof(Caja) + 48);
+        for (const Nivel& n : niveles_) m += n.inicio.size() * 4 + n.ids.size() * 4;
+        return m;
     }
 
 private:
@@ -84,14 +92,27 @@ private:
     }
     void marca(int32_t id);
     void aparte_pon(const Caja& k);
+    // The cells of the first level by which a box aside is found; false when every query looks
+    // at it.
+    bool celdas_aparte(const Caja& k, int32_t& cx0, int32_t& cy0, int32_t& cx1, int32_t& cy1) const;
     void aparte_quita(uint32_t slot);
     // The slots, the bits and the cells again from aparte_ and cambiados_ (after their ids changed).
     void aparte_rehace();
-    double ox_ = 0, oy_ = 0, lado_ = 1;
-    int32_t nx_ = 0, ny_ = 0;
-    std::vector<int32_t> inicio_;          // cell c holds ids_[inicio_[c] .. inicio_[c + 1])
-    std::vector<int32_t> ids_;
-    std::vector<int32_t> grandes_;         // ids of boxes too large for the grid, ascending
+    // A level's cells cover its frame; it holds the boxes that lie within the frame and take few
+    // of its cells.
+    struct Nivel : Reja_Celdas {
+        std::vector<int32_t> inicio;       // cell c holds ids[inicio[c] .. inicio[c + 1])
+        std::vector<int32_t> ids;
+        bool operator==(const Nivel&) const = default;
+    };
+    // The first level holds the bulk of the boxes, each further one what the one above left out;
+    // the boxes aside are found by the cells of the first.
+    std::vector<Nivel> niveles_;
+    std::vector<int32_t> grandes_;         // ids of boxes left out of every level (or not finite), ascending
+    // Files the boxes `resto` (positions in `cajas`, ascending) in a new level; those it leaves
+    // out go to `sigue` (ascending), or, from the last level, to grandes_.
+    void llena_nivel(std::span<const Caja> cajas, const std::vector<uint32_t>& resto, bool ultimo, double por_celda,
+                     size_t hilos, std::vector<uint32_t>& sigue);
     // The renumberings from the ids the grid was built with to the ids of now, in order.
     struct Escalones {
         std::vector<int32_t> cortes;
@@ -110,8 +131,6 @@ private:
         std::erase(cambiados_, Quitado);
         aparte_rehace();
     }
-    int32_t celda_x(double x) const;
-    int32_t celda_y(double y) const;
 };
 
 // Point grid built from coordinate spans (entries 1..n; entry 0 is not a point).

@@ -428,3 +428,84 @@ TEST(Edicion_Puntos, UnaObraAbiertaDeNuevoConservaLasRejillas) {
             EXPECT_EQ(MDT_tocado(a, b, 0), triangulo_por_recorrido(a, b)) << a << ' ' << b;
     }
 }
+
+// One point far from a survey (300 km, 10,000 km) does not crowd the point grid: a pick's
+// candidates and the cells it looks at are those of the survey alone, every point meeting the
+// pick is still among them, the far point is found where it lies, and a build by several threads
+// is that of one.
+TEST(Rejilla_Cajas, UnPuntoLejanoNoLlenaLasCeldas) {
+    constexpr int32_t n = 70000;
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(0, 2000);
+    std::vector<double> X(n + 2, 0), Y(n + 2, 0);
+    for (int32_t i = 1; i <= n; ++i) X[size_t(i)] = u(g), Y[size_t(i)] = u(g);
+    struct Cifras {
+        double candidatos = 0, celdas = 0;
+    };
+    const auto cifras = [&](const Rejilla_Cajas& r, int32_t total) {
+        std::mt19937 h(4);
+        Cifras c;
+        std::vector<int32_t> ids;
+        for (int k = 0; k < 300; ++k) {
+            const double x = u(h), y = u(h);
+            EXPECT_TRUE(r.Consulta(x - 0.5, y - 0.5, x + 0.5, y + 0.5, ids));
+            c.candidatos += double(ids.size()) / 300, c.celdas += double(r.Celdas_Consulta(x - 0.5, y - 0.5, x + 0.5, y + 0.5)) / 300;
+            for (int32_t i = 1; i <= total; ++i)
+                if (std::abs(X[size_t(i)] - x) <= 0.5 && std::abs(Y[size_t(i)] - y) <= 0.5)
+                    EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), i)) << i;
+        }
+        return c;
+    };
+    Rejilla_Cajas solo;
+    Rejilla_De_Puntos(solo, X, Y, n);
+    const Cifras base = cifras(solo, n);
+    ASSERT_LT(base.candidatos, 4);
+    for (const double lejos : {300e3, 1e7}) {
+        SCOPED_TRACE(lejos);
+        X[n + 1] = Y[n + 1] = 2000 + lejos / std::sqrt(2.0);
+        Rejilla_Cajas r;
+        Rejilla_De_Puntos(r, X, Y, n + 1);
+        const Cifras c = cifras(r, n + 1);
+        EXPECT_LE(c.candidatos, 2 * base.candidatos);
+        EXPECT_LE(c.celdas, 2 * base.celdas);
+        std::vector<int32_t> ids;
+        ASSERT_TRUE(r.Consulta(X[n + 1] - 0.5, Y[n + 1] - 0.5, X[n + 1] + 0.5, Y[n + 1] + 0.5, ids));
+        EXPECT_EQ(ids, std::vector<int32_t>{n + 1});
+        std::vector<Caja> cajas;
+        for (int32_t i = 1; i <= n + 1; ++i) cajas.push_back({i, X[size_t(i)], Y[size_t(i)], X[size_t(i)], Y[size_t(i)]});
+        Rejilla_Cajas uno, varios;
+        uno.Construye(cajas, 2.0, 1);
+        varios.Construye(cajas, 2.0, 8);
+        EXPECT_TRUE(varios.Misma_Construccion(uno));
+    }
+}
+
+// The snap on a lattice of points with one more far away takes what the plain scan takes, the far
+// point included, through a grid whose picks cost what they cost without it.
+TEST(Edicion_Puntos, LaCapturaConUnPuntoLejano) {
+    double base = 0;
+    for (const double lejos : {0.0, 300e3, 1e7}) {
+        SCOPED_TRACE(lejos);
+        Estado_Reiniciar();
+        obra();
+        const double d = 805 + lejos / std::sqrt(2.0);
+        if (lejos > 0) Punto(d, d);
+        std::mt19937 g(6);
+        std::uniform_real_distribution<double> u(0, 820);
+        for (int k = 0; k < 40; ++k) {
+            const double x = u(g), y = u(g);
+            ASSERT_EQ(pick_indice(x, y), por_recorrido(x, y)) << x << ' ' << y;
+        }
+        if (lejos > 0) EXPECT_EQ(pick_indice(d + 0.2, d), W.NPuntos);
+        Cache_Puntos* c = Puntos_Indice_Vigente(false);
+        ASSERT_NE(c, nullptr);
+        double celdas = 0;
+        for (int k = 0; k < 100; ++k) {
+            const double x = u(g), y = u(g);
+            ASSERT_TRUE(c->rejilla.Consulta(x - 1, y - 1, x + 1, y + 1, c->candidatos));
+            celdas += double(c->rejilla.Celdas_Consulta(x - 1, y - 1, x + 1, y + 1)) + double(c->candidatos.size());
+        }
+        if (lejos == 0) base = celdas;
+        EXPECT_LE(celdas, 2 * base);
+    }
+}

@@ -82,25 +82,35 @@ std::vector<Triangulo_Lineas> busqueda_larga(const std::vector<int32_t>& a, cons
     return r;
 }
 
-} // namespace
-
-// The indexed search finds the same triangles, corner for corner and in the same order, as the
-// scan of every pair and triple, on a grid of lines some of whose cells carry both diagonals.
-TEST(Triangulos_De_Lineas, ComoLaBusquedaLarga) {
-    std::vector<double> X{0}, Y{0};
-    const int n = 6;
+// A lattice of (n + 1)² points about 10 apart (point 1 + j (n + 1) + i at column i, row j) and
+// lines along its rows, its columns and one diagonal of each cell; with `cruzadas`, the other
+// diagonal too in every third cell.
+struct Lineas_Reja {
+    std::vector<double> X, Y;
+    std::vector<int32_t> a, b;
+};
+Lineas_Reja lineas_en_reja(int n, bool cruzadas) {
+    Lineas_Reja r{{0}, {0}, {}, {}};
     auto p = [&](int i, int j) { return 1 + j * (n + 1) + i; };
     for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) X.push_back(i * 10 + (j % 2) * 0.7), Y.push_back(j * 10 + (i % 3) * 0.4);
-    std::vector<int32_t> a, b;
-    auto linea = [&](int32_t u, int32_t v) { a.push_back(std::min(u, v)), b.push_back(std::max(u, v)); };
+        for (int i = 0; i <= n; ++i) r.X.push_back(i * 10 + (j % 2) * 0.7), r.Y.push_back(j * 10 + (i % 3) * 0.4);
+    auto linea = [&](int32_t u, int32_t v) { r.a.push_back(std::min(u, v)), r.b.push_back(std::max(u, v)); };
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             if (i < n) linea(p(i, j), p(i + 1, j));
             if (j < n) linea(p(i, j), p(i, j + 1));
             if (i < n && j < n) linea(p(i, j), p(i + 1, j + 1));
-            if (i < n && j < n && (i + j) % 3 == 0) linea(p(i + 1, j), p(i, j + 1));
+            if (cruzadas && i < n && j < n && (i + j) % 3 == 0) linea(p(i + 1, j), p(i, j + 1));
         }
+    return r;
+}
+
+} // namespace
+
+// The indexed search finds the same triangles, corner for corner and in the same order, as the
+// scan of every pair and triple, on a grid of lines some of whose cells carry both diagonals.
+TEST(Triangulos_De_Lineas, ComoLaBusquedaLarga) {
+    auto [X, Y, a, b] = lineas_en_reja(6, true);
     bool parado = false;
     const auto r = Triangulos_De_Lineas(a, b, X, Y, [](int32_t) { return false; }, parado);
     const auto e = busqueda_larga(a, b, X, Y);
@@ -116,6 +126,36 @@ TEST(Triangulos_De_Lineas, ComoLaBusquedaLarga) {
     Triangulos_De_Lineas(a, b, X, Y, [&](int32_t i) { visto = i; return i == 5; }, parado);
     EXPECT_TRUE(parado);
     EXPECT_EQ(visto, 5);
+}
+
+// A point far off (300 km, 10,000 km) joined to two corners of the lines changes nothing of what
+// the long way finds, and the cells the emptiness test looks at near the lines stay as few.
+TEST(Triangulos_De_Lineas, UnPuntoLejanoNoLlenaLasCeldas) {
+    const int n = 8;
+    auto p = [&](int i, int j) { return 1 + j * (n + 1) + i; };
+    const auto [X, Y, a, b] = lineas_en_reja(n, false);
+    const auto celdas = [&](const detalle_lineas::Extremos& e) {
+        size_t c = 0;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) c += e.celdas.Celdas_Visitadas(i * 10.0, j * 10.0, i * 10.0 + 10, j * 10.0 + 10);
+        return c;
+    };
+    const size_t solas = celdas(detalle_lineas::Extremos(a, b, X, Y));
+    for (const double lejos : {300e3, 1e7}) {
+        SCOPED_TRACE(lejos);
+        auto x = X, y = Y;
+        auto la = a, lb = b;
+        x.push_back(80 + lejos / std::sqrt(2.0)), y.push_back(80 + lejos / std::sqrt(2.0));
+        const int32_t f = int32_t(x.size()) - 1;
+        la.push_back(p(n, n - 1)), lb.push_back(f);
+        la.push_back(p(n - 1, n)), lb.push_back(f);
+        bool parado = false;
+        const auto r = Triangulos_De_Lineas(la, lb, x, y, [](int32_t) { return false; }, parado);
+        const auto e = busqueda_larga(la, lb, x, y);
+        ASSERT_EQ(r.size(), e.size());
+        for (size_t k = 0; k < r.size(); ++k) EXPECT_TRUE(r[k].A == e[k].A && r[k].B == e[k].B && r[k].C == e[k].C) << k;
+        EXPECT_LE(celdas(detalle_lineas::Extremos(la, lb, x, y)), 2 * solas);
+    }
 }
 
 // Codes 2618 and 7306 through their commands.

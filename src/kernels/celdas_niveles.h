@@ -1,0 +1,109 @@
+// Grids that a few far places do not crowd. A grid sized from the whole extent of its data puts a
+// survey beside one point 300 km away in a handful of cells, and every query then meets most of
+// the survey. Here a grid covers the bulk of the data (the frame of Marco_Del_Grueso), is sized
+// from what lies within it, and what lies beyond, or is too large for its cells, is filed again in
+// a grid of its own bulk, down to a few levels.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qlm {
+
+struct Marco {
+    double x0, y0, x1, y1;
+    bool Contiene(double ax, double ay, double bx, double by) const { return ax >= x0 && bx <= x1 && ay >= y0 && by <= y1; }
+    bool Toca(double ax, double ay, double bx, double by) const { return ax <= x1 && bx >= x0 && ay <= y1 && by >= y0; }
+    bool operator==(const Marco&) const = default;
+    // Widened to take in the box (ax, ay)-(bx, by); Nada() takes in nothing.
+    void Abarca(double ax, double ay, double bx, double by) {
+        x0 = std::min(x0, ax), y0 = std::min(y0, ay), x1 = std::max(x1, bx), y1 = std::max(y1, by);
+    }
+    void Abarca(const Marco& o) { Abarca(o.x0, o.y0, o.x1, o.y1); }
+    static Marco Nada() { return {1e300, 1e300, -1e300, -1e300}; }
+};
+
+// The frame of the bulk of the places whose coordinates are given (all finite), within `todo`
+// (their whole extent): per axis, the span from the 5th to the 95th percentile widened by that
+// span on each side. An even spread, or a few groups near each other, lie within it whole; a few
+// places far off lie outside. At most 65,536 places are looked at, evenly spaced in their order.
+Marco Marco_Del_Grueso(std::vector<double> x, std::vector<double> y, const Marco& todo);
+// The same for n places given by centro(i) -> {x, y}.
+template <class Centro>
+Marco Marco_Del_Grueso(size_t n, Centro centro, const Marco& todo) {
+    const size_t paso = std::max<size_t>(1, n / 65536);
+    std::vector<double> x, y;
+    x.reserve(n / paso + 1), y.reserve(n / paso + 1);
+    for (size_t i = 0; i < n; i += paso) {
+        const auto [cx, cy] = centro(i);
+        x.push_back(cx), y.push_back(cy);
+    }
+    return Marco_Del_Grueso(std::move(x), std::move(y), todo);
+}
+
+// Square cells of side `lado` from (ox, oy), nx across and ny up, over a frame; a coordinate
+// beyond them falls in the first or last.
+struct Reja_Celdas {
+    Marco marco{0, 0, 0, 0};
+    double ox = 0, oy = 0, lado = 1;
+    int32_t nx = 1, ny = 1;
+    int32_t col(double x) const { return int32_t(std::clamp(std::floor((x - ox) / lado), 0.0, double(nx - 1))); }
+    int32_t fil(double y) const { return int32_t(std::clamp(std::floor((y - oy) / lado), 0.0, double(ny - 1))); }
+    // The cells a query box looks at: none when it misses the frame.
+    size_t Celdas(double x0, double y0, double x1, double y1) const {
+        if (!marco.Toca(x0, y0, x1, y1)) return 0;
+        return size_t(col(x1) - col(x0) + 1) * size_t(fil(y1) - fil(y0) + 1);
+    }
+    bool operator==(const Reja_Celdas&) const = default;
+};
+
+// Boxes 0..n-1 filed in cells by levels; a query visits the boxes of the cells it meets.
+class Celdas_Niveles {
+public:
+    struct Caja {
+        double x0, y0, x1, y1;
+    };
+    Celdas_Niveles() = default;
+    // About `por_celda` boxes a cell, and cells no smaller than the boxes' mean size (their longer
+    // side) within each level. A box that is not finite is visited by every query.
+    Celdas_Niveles(std::span<const Caja> cajas, double por_celda);
+
+    // Calls f(k) for each box k filed in a cell that the query box meets (a box over several cells
+    // once for each), and for the boxes left out of the cells that meet the query or are not
+    // finite: a superset of the boxes meeting the query, in no set order.
+    template <class F>
+    void Visita(double x0, double y0, double x1, double y1, F&& f) const {
+        for (const Nivel& n : niveles_) {
+            if (!n.marco.Toca(x0, y0, x1, y1)) continue;
+            const int32_t c0 = n.col(x0), c1 = n.col(x1), f0 = n.fil(y0), f1 = n.fil(y1);
+            for (int32_t j = f0; j <= f1; ++j) {
+                const size_t a = size_t(j) * size_t(n.nx);
+                for (int32_t k = n.ini[a + size_t(c0)]; k < n.ini[a + size_t(c1) + 1]; ++k) f(n.lista[size_t(k)]);
+            }
+        }
+        for (const Suelta& s : sueltas_)
+            if (!(s.caja.x0 > x1 || s.caja.x1 < x0 || s.caja.y0 > y1 || s.caja.y1 < y0)) f(s.k);
+        for (const int32_t k : siempre_) f(k);
+    }
+    // The cells that query visits, at every level (an index's cost, for tests and benchmarks).
+    size_t Celdas_Visitadas(double x0, double y0, double x1, double y1) const;
+    size_t Niveles() const { return niveles_.size(); }
+
+private:
+    struct Nivel : Reja_Celdas {
+        std::vector<int32_t> ini, lista; // the boxes of a row's cells lie together, cell by cell
+    };
+    struct Suelta {
+        int32_t k;
+        Caja caja;
+    };
+    std::vector<Nivel> niveles_;
+    std::vector<Suelta> sueltas_;          // too large for the cells of the last level
+    std::vector<int32_t> siempre_;         // not finite
+};
+
+} // namespace qlm
