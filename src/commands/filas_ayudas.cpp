@@ -34,7 +34,7 @@ void Filas_Ayudas(Tabla_Filas& t) {
         Zoom_Ventana_Orden();
         Herramienta_Inicia(c);
     });
-    t.Codigos({QString(Cod::Ver_todo)}, [](const QString&) { Vista_Refresca(); });
+    t.Codigos({QString(Cod::Ver_todo)}, [](const QString&) { Ver_Todo(); });
     t.Codigos({QString(Cod::Mano)}, [](const QString& c) {
         Cursor_Modo();
         Herramienta_Inicia(c);

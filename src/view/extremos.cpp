@@ -9,6 +9,7 @@
 #include "view/obra_lineal_estado.h"
 #include "work/en3d_estado.h"
 #include "view/extremos_pasadas.h"
+#include "view/extremos_lejanos.h"
 #include "view/limites_3d.h"
 #include "view/pinta_geometria.h"
 #include "work/pintores_estado.h"
@@ -279,11 +280,16 @@ void MaximosyMinimos(int16_t bruto) {
                 v.YMax += 2;
                 v.YMin -= 1;
             }
-            v.Ancho = (v.XMax - v.XMin) * 1.1;
-            v.Alto = (v.YMax - v.YMin) * 1.1;
+            // Points far from the rest that the user chose to leave out of the view: the view is
+            // framed on the rest (the extents stay those of everything).
+            Marco m{v.XMin, v.YMin, v.XMax, v.YMax};
+            if (Lejanos_Estado.Fuera && !seccion)
+                if (const Puntos_Lejanos l = Lejanos_Busca(r); l.hay) m = l.resto;
+            v.Ancho = (m.x1 - m.x0) * 1.1;
+            v.Alto = (m.y1 - m.y0) * 1.1;
             v.Desnivel = v.ZMax - v.ZMin;
-            v.X0 = v.XMin - (v.XMax - v.XMin) * 0.1 / 2;
-            v.Y0 = v.YMin - (v.YMax - v.YMin) * 0.1 / 2;
+            v.X0 = m.x0 - (m.x1 - m.x0) * 0.1 / 2;
+            v.Y0 = m.y0 - (m.y1 - m.y0) * 0.1 / 2;
         }
     });
 }

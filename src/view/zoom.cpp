@@ -13,6 +13,8 @@
 #include "view/obra_lineal_estado.h"
 #include "work/ventana.h"
 #include "view/extremos.h"
+#include "view/extremos_lejanos.h"
+#include "work/en3d_estado.h"
 #include "view/marcas.h"
 #include "work/pintores_estado.h"
 #include "view/redibujo.h"
@@ -174,6 +176,24 @@ void Vista_Refresca() {
     Extremos_Una_Vez una_vez;
     Zoom_dibuja(2, -1);
     Zoom_dibuja(2, 0);
+}
+
+void Ver_Todo() {
+    Puntos_Lejanos l;
+    if (En3D_Estado.Activa != -1) l = Lejanos_Busca(W);
+    if (l.hay) {
+        const bool uno = l.cuantos == 1;
+        QString nombres = Lejanos_Nombres(l);
+        nombres[0] = nombres[0].toUpper();
+        const QString pregunta = nombres + (uno ? QStringLiteral(" está a ") : QStringLiteral(" están hasta a ")) +
+                                 Lejanos_Distancia(l) + QStringLiteral(" del resto del dibujo.\n") +
+                                 (uno ? QStringLiteral("¿Dejarlo fuera de la vista?") : QStringLiteral("¿Dejarlos fuera de la vista?"));
+        Lejanos_Estado.Fuera = MsgBox(pregunta, msg::SiNo | msg::Pregunta, QStringLiteral("Ver todo")) == msg::RespSi;
+    }
+    Vista_Refresca();
+    if (l.hay && Lejanos_Estado.Fuera)
+        Ventana().Estado_Texto_Pon(QStringLiteral("Fuera de la vista: ") + Lejanos_Nombres(l) + QStringLiteral(", a ") +
+                                   Lejanos_Distancia(l));
 }
 
 void Vista_Refresca_Doble() {

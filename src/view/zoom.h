@@ -21,6 +21,10 @@ void Zoom_por(double px, double py, int boton);
 // Fits twice (the first without redrawing) so that the second fit uses fresh extents.
 void Vista_Refresca();
 void Vista_Refresca_Doble();
+// The whole-drawing fit the user asks for: when some points lie far from the rest of the drawing
+// it names them and asks whether to leave them out of the view (the later fits keep the answer),
+// then fits as Vista_Refresca does; points left out are named in the status bar.
+void Ver_Todo();
 // Fits every drawing of the listed kinds (only PERFIL ones with `solo_perfiles` -1); with
 // `selecciona` -1 each one is shown and redrawn.
 void Zoom_Perfiles(int16_t selecciona, int16_t solo_perfiles);
