@@ -139,16 +139,20 @@ int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t
         // A place is a kept point with the points dropped for it. When the kept one has no height
         // (a point imported without one, a code-only point), the first of the place in X order
         // with a height stands for it: a surveyed height is never given up for a zero, and the
-        // place keeps the point the classic method takes there (Puntos_En_Su_Lugar).
+        // place keeps the point the classic method takes there (Puntos_En_Su_Lugar). The map of
+        // those places is made only when the survey has one.
         const Trabajo& w = W;
-        std::vector<int32_t> en_lugar(size_t(std::max(w.NPuntos, 0)) + 1, 0);
-        for (const auto& [p, q] : cerca)
-            if (en_lugar[size_t(q)] == 0 && w.PtoZ[q] == 0 && w.PtoZ[p] != 0) en_lugar[size_t(q)] = p;
-        const auto lugar = [&](int32_t q) { return en_lugar[size_t(q)] != 0 ? en_lugar[size_t(q)] : q; };
+        std::vector<int32_t> en_lugar;
+        for (const auto& [p, q] : cerca) {
+            if (w.PtoZ[q] != 0 || w.PtoZ[p] == 0) continue;
+            if (en_lugar.empty()) en_lugar.assign(size_t(std::max(w.NPuntos, 0)) + 1, 0);
+            if (en_lugar[size_t(q)] == 0) en_lugar[size_t(q)] = p;
+        }
+        const auto lugar = [&](int32_t q) { return !en_lugar.empty() && en_lugar[size_t(q)] != 0 ? en_lugar[size_t(q)] : q; };
         if (fuera) {
             for (const auto& [p, q] : cerca)
                 if (p != lugar(q)) fuera->push_back({p, lugar(q)});
-            for (int32_t k = 1; k <= kept; ++k)
+            for (int32_t k = 1; k <= kept && !en_lugar.empty(); ++k)
                 if (const int32_t q = e.p[size_t(k)]; lugar(q) != q) fuera->push_back({q, lugar(q)});
         }
         // Every kept point is active: each is flagged once.

@@ -721,7 +721,8 @@ TEST(MDT_Calcular, RoturaPorUnPuntoRepetidoPasaPorElQueTomaElModelo) {
 // surveyed kerb point, before it in the order or after it, with the kerb's breakline through
 // either copy or no breakline, the zeros left out or kept: the model holds the surveyed point
 // there and the breakline runs through it, the two methods give the same model, and the report
-// names the surveyed point as the one the model takes.
+// names the surveyed point as the one the model takes. Two points without height at another
+// place: with the zeros left out the model has neither and the report names neither as taken.
 TEST(MDT_Calcular, UnaCotaMedidaNoSeCambiaPorUnCeroEnSuLugar) {
     const double x0 = 500000.123, y0 = 4000000.456;
     for (const bool cero_primero : {true, false})
@@ -740,6 +741,7 @@ TEST(MDT_Calcular, UnaCotaMedidaNoSeCambiaPorUnCeroEnSuLugar) {
                     for (const int32_t p : {1, 2}) Punto_crea(QString(), x0 + 40, y0 + 40, p == medido ? 104.2 : 0, QString(), c);
                     Punto_crea(QString(), x0, y0 + 37.123, 104, QString(), c);
                     Punto_crea(QString(), x0 + 80, y0 + 38.766, 104.1, QString(), c);
+                    for (int k = 0; k < 2; ++k) Punto_crea(QString(), x0 + 20, y0 + 60, 0, QString(), c);
                     suelo_junto_a({3, medido, 4}, x0, y0, c);
                     if (rotura < 2) polilinea({3, rotura == 0 ? cero : medido, 4}, 0, c);
                     Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 1000);
@@ -751,13 +753,15 @@ TEST(MDT_Calcular, UnaCotaMedidaNoSeCambiaPorUnCeroEnSuLugar) {
                     else Calcula_MDT2(-1, 0, 0, 0);
                     ASSERT_GT(W.NTri, 200);
                     modelos[metodo] = triadas_del_modelo();
-                    bool hay_medido = false, hay_cero = false;
-                    for (const auto& t : modelos[metodo]) {
-                        hay_medido = hay_medido || std::count(t.begin(), t.end(), medido);
-                        hay_cero = hay_cero || std::count(t.begin(), t.end(), cero);
-                    }
-                    EXPECT_TRUE(hay_medido);
-                    EXPECT_FALSE(hay_cero);
+                    const auto en_modelo = [&](int32_t p) {
+                        for (const auto& t : modelos[metodo])
+                            if (std::count(t.begin(), t.end(), p)) return true;
+                        return false;
+                    };
+                    EXPECT_TRUE(en_modelo(medido));
+                    EXPECT_FALSE(en_modelo(cero));
+                    EXPECT_EQ(en_modelo(5), !excluye);
+                    EXPECT_FALSE(en_modelo(6));
                     if (rotura < 2) EXPECT_TRUE(hay_lado(3, medido) && hay_lado(medido, 4));
                     ASSERT_FALSE(prueba::Guion().mostrados.empty());
                     const QString texto = prueba::Guion().mostrados.back().texto;
@@ -766,6 +770,7 @@ TEST(MDT_Calcular, UnaCotaMedidaNoSeCambiaPorUnCeroEnSuLugar) {
                         << texto.toStdString();
                     const QString llevado = QStringLiteral("(polilínea nº 1): pasa por el punto nº ") + QString::number(medido);
                     EXPECT_EQ(texto.contains(llevado), rotura == 0) << texto.toStdString();
+                    EXPECT_EQ(texto.contains(QStringLiteral("Punto nº 6 ")), !excluye) << texto.toStdString();
                 }
                 EXPECT_TRUE(modelos[0] == modelos[1]);
             }
