@@ -1580,12 +1580,8 @@ bool Lector::una_entidad(Entidad& e, Hoja& h) {
     // one is left out for that: the coordinate may be the number misread.
     const bool mal = e.mal && (h.entidades > entidades || !h.lejos.isEmpty());
     if (h.lejos.isEmpty() && !mal) return true;
-    if (h.descartada) {
-    } else if (mal) {
-        mal_escrita(e.tipo, e.linea, *e.mal);
-    } else {
-        lejana(e.tipo, e.linea, h.lejos, h.lejos_valor);
-    }
+    if (!h.descartada && mal) mal_escrita(e.tipo, e.linea, *e.mal);
+    else if (!h.descartada) lejana(e.tipo, e.linea, h.lejos, h.lejos_valor);
     // Its chords are not counted, but what they took of the budget stays taken, so that the
     // work of entities left out keeps within the file's budget too.
     h.vuelve(m);
