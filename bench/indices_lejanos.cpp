@@ -71,6 +71,17 @@ BENCHMARK_CAPTURE(BM_Rejilla_Puntos, levantamiento_20000_picks, 200000, 20000)
 BENCHMARK_CAPTURE(BM_Rejilla_Puntos, nube_2000_picks, 500000, 2000)
     ->Arg(0)->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The build of the point grid of a million points (on as many threads as the machine lends).
+void BM_Rejilla_Construye(benchmark::State& st) {
+    levantamiento(1000000, double(st.range(0)));
+    for (auto _ : st) {
+        Rejilla_Cajas r;
+        Rejilla_De_Puntos(r, W.PtoX.Datos(), W.PtoY.Datos(), W.NPuntos);
+        st.counters["niveles"] = double(r.Niveles());
+    }
+}
+BENCHMARK(BM_Rejilla_Construye)->Arg(0)->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The snap to the nearest point through the window's own path (grid built beforehand), 2,000 picks.
 void BM_Pto_Cercano(benchmark::State& st) {
     levantamiento(500000, double(st.range(0)));
