@@ -283,8 +283,8 @@ void MaximosyMinimos(int16_t bruto) {
             // Points far from the rest that the user chose to leave out of the view: the view is
             // framed on the rest (the extents stay those of everything).
             Marco m{v.XMin, v.YMin, v.XMax, v.YMax};
-            if (Lejanos_Estado.Fuera && !seccion)
-                if (const Puntos_Lejanos l = Lejanos_Busca(r); l.hay) m = l.resto;
+            if (!seccion)
+                if (const Puntos_Lejanos l = Lejanos_Fuera(r); l.hay) m = l.resto;
             v.Ancho = (m.x1 - m.x0) * 1.1;
             v.Alto = (m.y1 - m.y0) * 1.1;
             v.Desnivel = v.ZMax - v.ZMin;

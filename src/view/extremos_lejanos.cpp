@@ -67,6 +67,14 @@ Puntos_Lejanos Lejanos_Busca(const Trabajo& w) {
     return l;
 }
 
+Puntos_Lejanos Lejanos_Fuera(const Trabajo& w) {
+    const auto& e = Lejanos_Estado;
+    if (!e.Fuera) return {};
+    Puntos_Lejanos l = Lejanos_Busca(w);
+    if (l.cuantos != e.cuantos || l.primeros != e.primeros) return {};
+    return l;
+}
+
 QString Lejanos_Nombres(const Puntos_Lejanos& l) {
     if (l.cuantos == 1) return QStringLiteral("el punto nº ") + QString::number(l.primeros[0]);
     QString t = QStringLiteral("los puntos nº ");

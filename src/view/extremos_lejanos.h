@@ -32,11 +32,16 @@ Puntos_Lejanos Lejanos_Busca(const Trabajo& w);
 QString Lejanos_Nombres(const Puntos_Lejanos& l);
 QString Lejanos_Distancia(const Puntos_Lejanos& l);
 
-// Whether the fits of the view leave the far points out (the user's last answer to the question
-// of the whole-drawing fit; they are shown until the user says otherwise).
+// The far points the user chose to leave out of the view when fitting it to the whole drawing:
+// the later fits leave them out while the far points are these (a work with others, or these
+// and one more, is fitted whole until the user chooses again).
 struct Lejanos_Estado_Datos {
     bool Fuera = false;
+    std::vector<int32_t> primeros;
+    int32_t cuantos = 0;
 };
+// The far points of the active drawing when the user chose to leave them out; none otherwise.
+Puntos_Lejanos Lejanos_Fuera(const Trabajo& w);
 inline Lejanos_Estado_Datos Lejanos_Estado;
 inline const Reinicio_Registrado Lejanos_Estado_reinicio{[] { Lejanos_Estado = Lejanos_Estado_Datos{}; }};
 

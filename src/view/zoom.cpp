@@ -188,7 +188,8 @@ void Ver_Todo() {
         const QString pregunta = nombres + (uno ? QStringLiteral(" está a ") : QStringLiteral(" están hasta a ")) +
                                  Lejanos_Distancia(l) + QStringLiteral(" del resto del dibujo.\n") +
                                  (uno ? QStringLiteral("¿Dejarlo fuera de la vista?") : QStringLiteral("¿Dejarlos fuera de la vista?"));
-        Lejanos_Estado.Fuera = MsgBox(pregunta, msg::SiNo | msg::Pregunta, QStringLiteral("Ver todo")) == msg::RespSi;
+        const bool fuera = MsgBox(pregunta, msg::SiNo | msg::Pregunta, QStringLiteral("Ver todo")) == msg::RespSi;
+        Lejanos_Estado = {fuera, l.primeros, l.cuantos};
     }
     Vista_Refresca();
     if (l.hay && Lejanos_Estado.Fuera)

@@ -69,6 +69,16 @@ TEST(Ver_Todo, UnPuntoLejanoSeNombraYElUsuarioEligeLaVista) {
         Vista_Refresca();
         EXPECT_NEAR(v.Ancho, 1900 * 1.1, 1e-6);
 
+        // One more far point: the view takes in everything until the user chooses again.
+        Punto_Vista(X0 - lejos, Y0, 600);
+        Vista_Refresca();
+        EXPECT_GT(v.Ancho, lejos);
+        antes = Guion().mostrados.size();
+        Guion().respuestas = {msg::RespSi};
+        Ejecuta_Orden(QStringLiteral("1814"));
+        EXPECT_TRUE(pregunta(antes).startsWith(QStringLiteral("Los puntos nº 401 y 402 están hasta a "))) << pregunta(antes).toStdString();
+        EXPECT_NEAR(v.Ancho, 1900 * 1.1, 1e-6);
+
         antes = Guion().mostrados.size();
         Guion().respuestas = {msg::RespNo};
         Ejecuta_Orden(QStringLiteral("1814"));
