@@ -7,6 +7,7 @@
 
 #include "model/captura_punto.h"
 #include "model/puntos_busca.h"
+#include "terrain/corte_terreno.h"
 #include "terrain/mdt_de_polilineas.h"
 #include "terrain/mdt_rectas.h"
 #include "view/interaccion.h"
@@ -16,6 +17,7 @@
 #include "work/sel_indices.h"
 #include "core/estado.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <random>
@@ -151,6 +153,43 @@ void BM_MDT_De_Lineas_Lejos(benchmark::State& st) {
     st.counters["candidatos_por_consulta"] = puntos;
 }
 BENCHMARK(BM_MDT_De_Lineas_Lejos)->Arg(0)->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Profile cuts of 50 m through a model of 141 x 141 points over the square (two triangles a
+// cell), with the far point joined to the top row and the right column by a fan of triangles.
+void BM_Corte_Lejos(benchmark::State& st) {
+    const int n = 140;
+    const double s = Lado / n;
+    Arreglo<double> X, Y, Z;
+    const int32_t np = (n + 1) * (n + 1) + 1;
+    X.Redim(np), Y.Redim(np), Z.Redim(np);
+    auto p = [&](int i, int j) { return 1 + j * (n + 1) + i; };
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) X[p(i, j)] = i * s, Y[p(i, j)] = j * s, Z[p(i, j)] = 600 + i * 0.01;
+    const double d = double(st.range(0)) * 1000 / std::sqrt(2.0);
+    X[np] = Lado + d, Y[np] = Lado + d, Z[np] = 600;
+    std::vector<std::array<int32_t, 3>> t;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) t.push_back({p(i, j), p(i + 1, j), p(i + 1, j + 1)}), t.push_back({p(i, j), p(i + 1, j + 1), p(i, j + 1)});
+    if (d > 0)
+        for (int k = 0; k < n; ++k) t.push_back({p(k, n), p(k + 1, n), np}), t.push_back({p(n, k), np, p(n, k + 1)});
+    Arreglo<int32_t> T1, T2, T3;
+    const int32_t nt = int32_t(t.size());
+    T1.Redim(nt - 1), T2.Redim(nt - 1), T3.Redim(nt - 1);
+    for (int32_t k = 0; k < nt; ++k) T1[k] = t[size_t(k)][0], T2[k] = t[size_t(k)][1], T3[k] = t[size_t(k)][2];
+    Modelo_Corte m;
+    m.Carga_Triangulos(d > 0 ? np : np - 1, X, Y, Z, nt - 1, T1, T2, T3);
+    size_t puntos = 0;
+    for (auto _ : st) {
+        std::mt19937 g(7);
+        std::uniform_real_distribution<double> u(0, Lado - 50);
+        for (int k = 0; k < 2000; ++k) {
+            const double x = u(g), y = u(g);
+            puntos += m.Corta(x, y, x + 40, y + 30).size();
+        }
+    }
+    st.counters["puntos"] = double(puntos);
+}
+BENCHMARK(BM_Corte_Lejos)->Arg(0)->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
