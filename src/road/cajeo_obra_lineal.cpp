@@ -54,22 +54,37 @@ std::vector<Vertice_Rasante> Rasante_Provisional(const std::vector<double>& X, c
     return r;
 }
 
-void Clo_Crea_Rasante() {
-    Guarda_Procedimiento(QStringLiteral("Clo_Crea_Rasante"), [] {
-        if (Clo_Secc_Hay() <= 0) return;
+QString Clo_Crea_Rasante() {
+    QString motivo;
+    const QString eje = QStringLiteral("Eje ") + QString::number(Sesion.Eje_Actual);
+    Guarda_Procedimiento(QStringLiteral("Clo_Crea_Rasante"), [&] {
+        if (Clo_Secc_Hay() <= 0) {
+            motivo = QStringLiteral("la obra no tiene Sección Tipo");
+            return;
+        }
         int32_t p = 0;
         double largo = 0;
         int16_t hay_kv = 0;
         const int32_t d = Clo_Rasante_Busca(p, largo, hay_kv);
-        if (d < 1 || p > 0) return;
-        const Dibujo& lon = std::as_const(Doc.Dibujos)[d];
-        if (lon.Polilineas.NPol < 1) return;
-        const Poli_Datos& t = std::as_const(lon.Polilineas.Poli_Datos)[1];
-        std::vector<double> X, Y;
-        for (int32_t k = 1; k <= std::min(t.NVertices, t.Vertices.Limite_Superior()); ++k) {
-            X.push_back(lon.Puntos.PtoX[t.Vertices[k]]);
-            Y.push_back(lon.Puntos.PtoY[t.Vertices[k]]);
+        if (p > 0) return;
+        if (d < 1) {
+            motivo = QStringLiteral("no existe el Perfil Longitudinal del ") + eje;
+            return;
         }
+        const Dibujo& lon = std::as_const(Doc.Dibujos)[d];
+        std::vector<double> X, Y;
+        if (lon.Polilineas.NPol >= 1) {
+            const Poli_Datos& t = std::as_const(lon.Polilineas.Poli_Datos)[1];
+            for (int32_t k = 1; k <= std::min(t.NVertices, t.Vertices.Limite_Superior()); ++k) {
+                X.push_back(lon.Puntos.PtoX[t.Vertices[k]]);
+                Y.push_back(lon.Puntos.PtoY[t.Vertices[k]]);
+            }
+        }
+        if (X.size() < 2) {
+            motivo = QStringLiteral("el Perfil Longitudinal del ") + eje + QStringLiteral(" no tiene la línea del terreno");
+            return;
+        }
+        const double origen = Eje_Estado.Eje_Ajustes.PK_Origen;
         QString paso = QStringLiteral("1");
         Guarda_Procedimiento([&] { return QStringLiteral("Clo_Rasante ") + paso; }, [&] {
             auto& tp = Terreno_Perfil;
@@ -79,9 +94,14 @@ void Clo_Crea_Rasante() {
             tp.Z.insert(tp.Z.end(), Y.begin(), Y.end());
             if (tp.N >= 1 && Eje_Estado.PK_Final > 0) tp.PK.back() = Eje_Estado.PK_Final;
             paso = QStringLiteral("4");
-            const std::vector<Vertice_Rasante> v = Rasante_Provisional(X, Y, Eje_Estado.Eje_Ajustes.PK_Origen);
+            const std::vector<Vertice_Rasante> v = Rasante_Provisional(X, Y, origen);
             // Nothing is built when the terrain does not reach past the start of the axis.
-            if (v.empty()) return;
+            if (v.empty()) {
+                motivo = QStringLiteral("el terreno del Perfil Longitudinal del ") + eje + QStringLiteral(" acaba en el PK ") +
+                         Formato_PK(X.back()) + QStringLiteral(", sin pasar del origen del eje (PK ") + Formato_PK(origen) +
+                         QStringLiteral("): recalcula la Obra Lineal");
+                return;
+            }
             paso = QStringLiteral("5");
             auto& c = Rasante_Cache;
             c.N = int32_t(v.size());
@@ -96,8 +116,16 @@ void Clo_Crea_Rasante() {
             tp.Rasante_Estaciones.clear();
             for (int32_t i = 1; i <= e.N; ++i) tp.Rasante_Estaciones.push_back(interpola_rasante(rx, ry, e.Fila[i].PK));
         });
-        Clo_Crea_Lon_Rasante();
+        if (motivo.isEmpty()) Clo_Crea_Lon_Rasante();
     });
+    // The rebuilt drawing must hold it: the user is told when it does not (after an error,
+    // reported already, or with an axis not computed).
+    int32_t p = 0;
+    double largo = 0;
+    int16_t hay_kv = 0;
+    Clo_Rasante_Busca(p, largo, hay_kv);
+    if (p > 0) return {};
+    return motivo.isEmpty() ? QStringLiteral("no se ha podido dibujar en el Perfil Longitudinal del ") + eje : motivo;
 }
 
 void Clo_Cajeo(QString& volumenes, int16_t silencioso, int16_t regenerando) {

@@ -31,8 +31,9 @@ struct Vertice_Rasante {
 std::vector<Vertice_Rasante> Rasante_Provisional(const std::vector<double>& X, const std::vector<double>& Y, double origen);
 
 // Builds the provisional grade line of the current axis when its longitudinal drawing holds no
-// grade line and the work has a typical section, and has the drawing rebuilt with it.
-void Clo_Crea_Rasante();
+// grade line and the work has a typical section, and has the drawing rebuilt with it. Returns why
+// the axis is still without a grade line afterwards (empty when it has one, made now or before).
+QString Clo_Crea_Rasante();
 
 // The box cut of the regeneration: the typical sections fitted onto the axis's sections and their
 // volumes; `volumenes` gets the summary and the notices of the fitting (unchanged when the run

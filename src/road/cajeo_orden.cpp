@@ -140,12 +140,19 @@ void Clo_Cubica() {
         bool hay_seccion = false;
         for (int32_t i = 1; i <= Cajeo_NDibujos() && !hay_seccion; ++i) hay_seccion = std::as_const(Doc.Dibujos)[i].Tipo == tipos::Seccion;
         if (!hay_seccion) Clo_Crea_Seccion_Tipo();
-        // An axis without a grade line gets a provisional one.
-        Clo_Crea_Rasante();
+        // An axis without a grade line gets a provisional one, on the axis as computed.
+        eje_calculado();
+        const QString sin_rasante = Clo_Crea_Rasante();
         if (Doc.Dibujo_Actual != activo) {
             Doc.Dibujo_Actual = activo;
             int16_t q = 0;
             Quiloma_Lee1(q);
+        }
+        // Without it nothing can be boxed: the user is told why, and no volumes are given.
+        if (!sin_rasante.isEmpty()) {
+            MsgBox(QStringLiteral("No se puede crear la Rasante provisional: ") + sin_rasante + u'.', msg::Informacion,
+                   QStringLiteral("Cubicar Obra Lineal"));
+            return;
         }
         // "Cubicar" asks for the fitting even when neither the axis nor its grade line changed
         // since the last run: the regeneration then fits the sections it has (or cuts them again

@@ -194,7 +194,7 @@ int32_t Proyecta_Rasante(int16_t& callado) {
         if (Sesion.Lote_Dibujos != -1) Dibuja_1(-1);
     });
     // A failed projection leaves stale grade elevations: the run must not go on with them.
-    return bien ? r : -1;
+    return bien ? r : -2;
 }
 
 void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
@@ -277,11 +277,15 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
             }
             paso_error = 3;
             int16_t callado = -1;
-            if (Proyecta_Rasante(callado) == -1) {
-                hecho = -1;
-                vuelve();
-                return;
-            }
+            // Without a grade line (or with a projection that failed, reported already) no section
+            // is fitted: the run stops here, so that no volumes are given for sections it did not
+            // box.
+            const int32_t proyectada = Proyecta_Rasante(callado);
+            if (proyectada == -2) return vuelve();
+            if (proyectada == -1)
+                return para(QStringLiteral("No hay Rasante en el Perfil Longitudinal del Eje ") + QString::number(eje) +
+                                QStringLiteral(": no se ha cajeado ningún perfil."),
+                            Titulo_Cajea);
             paso_error = 4;
             e.Cajeo_Estaciones.clear();
             e.Cajeo_Estaciones.reserve(size_t(del_eje));

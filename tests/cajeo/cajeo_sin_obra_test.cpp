@@ -1,7 +1,8 @@
 // "Cajear obra lineal" where boxing cannot start says what is missing and which command makes it,
 // never ending in silence: an axis just converted from a polyline (no linear work yet), a numbered
-// axis whose linear work was never made, a linear work with no typical section to fit. Once the
-// linear work is made the same axis boxes.
+// axis whose linear work was never made, a linear work with no typical section to fit, a grade line
+// that is not there and cannot be made. Once the linear work is made the same axis boxes, on the
+// provisional grade line "Cubicar" makes for it.
 #include "../commands/arnes.h"
 #include "commands/despachador.h"
 #include "core/codigos_orden.h"
@@ -10,6 +11,11 @@
 #include "platform/editor_eje.h"
 #include "platform/ventana_obra.h"
 #include "road/secciones_tipo_biblioteca.h"
+#include "kernels/estado_seccion.h"
+#include "road/cajeo_estado.h"
+#include "road/cajeo_orden.h"
+#include "road/rasante_obra.h"
+#include "view/eje_estado.h"
 #include "view/interaccion.h"
 
 #include <functional>
@@ -42,6 +48,47 @@ QStringList avisos() {
 
 Usuario pulsa(int boton) {
     return [boton](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, boton}); };
+}
+
+// A new linear work on an axis converted from a polyline over the plan's terrain model: its
+// cross sections and longitudinal drawing, no typical section and no grade line yet.
+Ventana_Obra_Guion& obra_nueva() {
+    planta_con_mdt();
+    Obra_Cajeo::Poli({{100, 20}, {100, 120}, {130, 220}}, 0);
+    Dialogos_Eje_Guion_Instala();
+    Ejecuta_Orden(QString(Cod::Convertir_polilinea_en_eje));
+    Clic(100, 70);
+    Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
+    Ejecuta_Orden(QString(Cod::Cajear_obra_lineal));
+    ventana.usuarios.push_back(pulsa(9));
+    Clic(100, 70);
+    Guion().mostrados.clear();
+    return ventana;
+}
+
+// The cross sections of axis 1 that wait for a boxing.
+int32_t sin_cubicar() {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+        const Perfil_Bloque& b = Doc.Dibujos[i].Perfil_Bloque;
+        if (Doc.Dibujos[i].Tipo == tipos::Perfil && Seccion_Sin_Cubicar(b.Marca, b.Valores[2], b.Valores[2], true)) ++n;
+    }
+    return n;
+}
+
+int32_t perfiles() {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) n += Doc.Dibujos[i].Tipo == tipos::Perfil;
+    return n;
+}
+
+// Whether the grade-line drawing of the current axis holds a grade line.
+bool con_rasante() {
+    int32_t p = 0;
+    double largo = 0;
+    int16_t kv = 0;
+    Clo_Rasante_Busca(p, largo, kv);
+    return p > 0;
 }
 
 } // namespace
@@ -104,4 +151,61 @@ TEST_F(Cajeo_Sin_Obra, SinSeccionTipo) {
     ASSERT_EQ(ventana.vistos.size(), 1u);
     ASSERT_EQ(avisos().size(), 1);
     EXPECT_TRUE(avisos()[0].contains(QStringLiteral("«Añadir sección tipo»"))) << avisos()[0].toStdString();
+}
+
+// "Cubicar" on a linear work never boxed, with the grade "Crear con Alineaciones Rectas", the
+// typical section "3 - Carretera dos carriles", 0.30 m of topsoil and superelevation on: the
+// provisional grade line is made and every section boxed.
+TEST_F(Cajeo_Sin_Obra, RasanteProvisionalYCajeo) {
+    Ventana_Obra_Guion& ventana = obra_nueva();
+    ASSERT_FALSE(con_rasante());
+    const int32_t n = perfiles();
+    ASSERT_GE(n, 10);
+    EXPECT_EQ(sin_cubicar(), n);
+    ventana.usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        EXPECT_EQ(f.Rasante_Texto, QStringLiteral("Crear con Alineaciones Rectas"));
+        EXPECT_EQ(f.Secciones.value(f.Seccion), QStringLiteral("3 - Carretera dos carriles.top"));
+        f.Desbroce = QStringLiteral("0.30");
+        envia({Evento_Obra::Desbroce, 0});
+        f.Peraltes = true;
+        envia({Evento_Obra::Peraltes, 0});
+        envia({Evento_Obra::Boton, 5});
+    });
+    Ejecuta_Orden(QString(Cod::Cajear_obra_lineal));
+    EXPECT_TRUE(con_rasante());
+    EXPECT_EQ(sin_cubicar(), 0);
+    EXPECT_EQ(int32_t(Cajeo_Estado.Cajeo_Estaciones.size()), n);
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith(QStringLiteral("Volúmenes Eje 1"))) << avisos()[0].toStdString();
+    EXPECT_FALSE(avisos()[0].contains(QStringLiteral("Desmonte   =          0.000"))) << avisos()[0].toStdString();
+}
+
+// Where the grade line cannot be made (the axis's start moved past the end of the terrain line in
+// the window) or is not there, nothing is boxed and no volumes are given: the user is told why.
+TEST_F(Cajeo_Sin_Obra, SinRasanteNoHayVolumenes) {
+    Ventana_Obra_Guion& ventana = obra_nueva();
+    const int32_t n = perfiles();
+    ventana.usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        f.Geo[1] = QStringLiteral("1000");
+        envia({Evento_Obra::Boton, 5});
+    });
+    Ejecuta_Orden(QString(Cod::Cajear_obra_lineal));
+    ASSERT_EQ(avisos().size(), 1);
+    EXPECT_TRUE(avisos()[0].startsWith(QStringLiteral("No se puede crear la Rasante provisional: el terreno del Perfil "
+                                                      "Longitudinal del Eje 1 acaba en el PK 0+204.286, sin pasar del origen "
+                                                      "del eje (PK 1+000)")))
+        << avisos()[0].toStdString();
+    EXPECT_FALSE(con_rasante());
+    EXPECT_EQ(sin_cubicar(), n);
+
+    // The boxing itself, on a longitudinal drawing without a grade line.
+    Guion().mostrados.clear();
+    QString informe;
+    double desmonte = -1, terraplen = -1, diferencia = -1;
+    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
+    EXPECT_TRUE(informe.isEmpty()) << informe.toStdString();
+    EXPECT_EQ(desmonte, -1);
+    ASSERT_EQ(Guion().mostrados.size(), 1u);
+    EXPECT_EQ(Guion().mostrados[0].texto, QStringLiteral("No hay Rasante en el Perfil Longitudinal del Eje 1: no se ha cajeado ningún perfil."));
+    EXPECT_EQ(sin_cubicar(), n);
 }
