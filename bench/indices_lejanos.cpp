@@ -188,6 +188,16 @@ void BM_Corte_Lejos(benchmark::State& st) {
         }
     }
     st.counters["puntos"] = double(puntos);
+    std::mt19937 g(7);
+    std::uniform_real_distribution<double> u(0, Lado - 50);
+    double celdas = 0, triangulos = 0;
+    for (int k = 0; k < 2000; ++k) {
+        const double x = u(g), y = u(g);
+        const auto c = m.Coste(x, y, x + 40, y + 30);
+        celdas += double(c.celdas) / 2000, triangulos += double(c.triangulos) / 2000;
+    }
+    st.counters["celdas_por_corte"] = celdas;
+    st.counters["triangulos_por_corte"] = triangulos;
 }
 BENCHMARK(BM_Corte_Lejos)->Arg(0)->Arg(300)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace qlm {
 
@@ -383,6 +384,57 @@ void Coloca(Vector_Sin_Ceros<int32_t>& ini, size_t n, F&& celdas_de, Vector_Sin_
 
 } // namespace
 
+namespace {
+
+// The box of triangle t; false for a slot that is no triangle or has a corner that is no finite
+// point.
+bool caja_triangulo(std::span<const double> x, std::span<const double> y, std::span<const int32_t> t1,
+                    std::span<const int32_t> t2, std::span<const int32_t> t3, size_t t, Marco& c) {
+    const size_t a = size_t(t1[t]), b = size_t(t2[t]), d = size_t(t3[t]);
+    if (a == 0) return false;
+    const double xa = x[a], xb = x[b], xc = x[d], ya = y[a], yb = y[b], yc = y[d];
+    if (!std::isfinite(xa) || !std::isfinite(xb) || !std::isfinite(xc) || !std::isfinite(ya) || !std::isfinite(yb) ||
+        !std::isfinite(yc))
+        return false;
+    c = {std::min({xa, xb, xc}), std::min({ya, yb, yc}), std::max({xa, xb, xc}), std::max({ya, yb, yc})};
+    return true;
+}
+
+// The box of a cut, widened by the cells' margin.
+Marco caja_corte(double x1, double y1, double x2, double y2) {
+    return {std::min(x1, x2) - Margen, std::min(y1, y2) - Margen, std::max(x1, x2) + Margen, std::max(y1, y2) + Margen};
+}
+
+} // namespace
+
+template <class F>
+bool Modelo_Corte::Marco_Rejilla(const std::vector<uint8_t>& usado, size_t total, F&& cuantos_fuera) {
+    // The extent of the points (marked first, as the marks stay in the cache, then read in order)
+    // and about 65,536 of them spread over the arrays.
+    Marco todo = Marco::Nada();
+    std::vector<double> sx, sy;
+    const size_t paso = std::max<size_t>(1, usado.size() / 65536);
+    for (size_t p = 0; p < usado.size(); ++p) {
+        if (!usado[p]) continue;
+        const double qx = x_[p], qy = y_[p];
+        if (!std::isfinite(qx) || !std::isfinite(qy)) continue;
+        todo.Abarca(qx, qy, qx, qy);
+        if (p % paso == 0) sx.push_back(qx), sy.push_back(qy);
+    }
+    if (!(todo.x0 <= todo.x1) || !(todo.y0 <= todo.y1)) return false;
+    marco_ = todo;
+    const Marco grueso = Marco_Del_Grueso(std::move(sx), std::move(sy), todo);
+    if (grueso.Contiene(todo.x0, todo.y0, todo.x1, todo.y1)) return true;
+    Marco m = Marco::Nada();
+    for (size_t p = 0; p < usado.size(); ++p)
+        if (usado[p] && grueso.Contiene(x_[p], y_[p], x_[p], y_[p])) m.Abarca(x_[p], y_[p], x_[p], y_[p]);
+    if (!(m.x0 <= m.x1) || !(m.y0 <= m.y1)) return true;
+    // A few items far off are kept apart; with many the grid covers them all.
+    marco_ = m;
+    if (cuantos_fuera() > std::max<size_t>(4096, total / 16)) marco_ = todo;
+    return true;
+}
+
 void Modelo_Corte::Rejilla_Medidas(double xmin, double ymin, double xmax, double ymax, size_t m, double largo,
                                    size_t muestras) {
     const double ancho = std::max(xmax - xmin, 1e-3), alto = std::max(ymax - ymin, 1e-3);
@@ -414,35 +466,35 @@ void Modelo_Corte::Prepara_Rejilla() {
     visto_ = Marcas_Cero(m);
     consulta_ = 0;
     if (m == 0) return;
-    // The extent of the points the edges use (marked first: the marks stay in the cache).
+    // The frame of the points the edges use.
     std::vector<uint8_t> usado(x_.size(), 0);
     for (size_t i = 0; i < m; ++i) usado[size_t(aristas_a_[i])] = usado[size_t(aristas_b_[i])] = 1;
-    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
-    for (size_t p = 0; p < x_.size(); ++p) {
-        if (!usado[p]) continue;
-        xmin = std::min(xmin, x_[p]);
-        xmax = std::max(xmax, x_[p]);
-        ymin = std::min(ymin, y_[p]);
-        ymax = std::max(ymax, y_[p]);
-    }
-    // The mean edge length, from about 50,000 edges spread over the list.
+    const auto dentro = [&](size_t i) { return Dentro(size_t(aristas_a_[i]), size_t(aristas_b_[i])); };
+    Marco_Rejilla(usado, m, [&] {
+        size_t n = 0;
+        for (size_t i = 0; i < m; ++i) n += !dentro(i);
+        return n;
+    });
+    // The mean edge length, from about 50,000 edges within it spread over the list.
     const size_t salto = std::max<size_t>(1, m / 50000);
     double largo = 0;
     size_t muestras = 0;
-    for (size_t i = 0; i < m; i += salto, ++muestras) {
+    for (size_t i = 0; i < m; i += salto) {
+        if (!dentro(i)) continue;
         const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
         const double dx = x_[b] - x_[a], dy = y_[b] - y_[a], l = std::sqrt(dx * dx + dy * dy);
         if (std::isfinite(l)) largo += l;
+        ++muestras;
     }
-    Rejilla_Medidas(xmin, ymin, xmax, ymax, m, largo, muestras);
+    Rejilla_Medidas(marco_.x0, marco_.y0, marco_.x1, marco_.y1, m, largo, muestras);
     Rejilla_Aristas();
     Rejilla_Triangulos();
 }
 
 bool Modelo_Corte::Rejilla_De_Triangulos() {
-    // The extent of the triangles' corners (marked first, as the marks stay in the cache, then
-    // read in order) and the mean length of about 50,000 of their first sides spread over the
-    // list; a planar model has about three edges for every two triangles.
+    // The frame of the triangles' corners and the mean length of about 50,000 of the first sides
+    // of triangles within it, spread over the list; a planar model has about three edges for
+    // every two triangles.
     const size_t nt = t1_.size();
     std::vector<uint8_t> usado(x_.size(), 0);
     bool distintas = false;
@@ -453,28 +505,27 @@ bool Modelo_Corte::Rejilla_De_Triangulos() {
         distintas = distintas || a != b || b != c;
     }
     hay_aristas_ = distintas;
-    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
-    for (size_t p = 0; p < usado.size(); ++p) {
-        if (!usado[p]) continue;
-        const double qx = x_[p], qy = y_[p];
-        if (!std::isfinite(qx) || !std::isfinite(qy)) continue;
-        xmin = std::min(xmin, qx);
-        xmax = std::max(xmax, qx);
-        ymin = std::min(ymin, qy);
-        ymax = std::max(ymax, qy);
-    }
-    if (!(xmin <= xmax) || !(ymin <= ymax)) return false;
+    const auto fuera = [&](size_t t) {
+        Marco c;
+        return caja_triangulo(x_, y_, t1_, t2_, t3_, t, c) && !marco_.Contiene(c.x0, c.y0, c.x1, c.y1);
+    };
+    const bool hay = Marco_Rejilla(usado, nt, [&] {
+        size_t n = 0;
+        for (size_t t = 0; t < nt; ++t) n += fuera(t);
+        return n;
+    });
+    if (!hay) return false;
     const size_t salto = std::max<size_t>(1, nt / 50000);
     double largo = 0;
     size_t muestras = 0;
     for (size_t t = 0; t < nt; t += salto) {
-        if (t1_[t] == 0) continue;
+        if (t1_[t] == 0 || fuera(t)) continue;
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]);
         const double dx = x_[b] - x_[a], dy = y_[b] - y_[a], l = std::sqrt(dx * dx + dy * dy);
         if (std::isfinite(l)) largo += l;
         ++muestras;
     }
-    Rejilla_Medidas(xmin, ymin, xmax, ymax, nt / 2 * 3 + 3, largo, muestras);
+    Rejilla_Medidas(marco_.x0, marco_.y0, marco_.x1, marco_.y1, nt / 2 * 3 + 3, largo, muestras);
     return true;
 }
 
@@ -493,8 +544,13 @@ void Modelo_Corte::Rejilla_Aristas() {
     // counting then placing, each finding the cells again (cheaper than keeping them, in a
     // process whose memory is new); edges come in ascending order, so every cell lists its edges
     // in ascending order.
+    // Edges reaching beyond the frame are kept apart.
+    fuera_aristas_.clear();
+    std::vector<uint8_t> aparte(m, 0);
+    for (size_t i = 0; i < m; ++i)
+        if (!Dentro(size_t(aristas_a_[i]), size_t(aristas_b_[i]))) aparte[i] = 1, fuera_aristas_.push_back(int32_t(i));
     auto celdas_de = [&](size_t i, auto&& visita) {
-        Celdas_Arista(size_t(aristas_a_[i]), size_t(aristas_b_[i]), visita);
+        if (!aparte[i]) Celdas_Arista(size_t(aristas_a_[i]), size_t(aristas_b_[i]), visita);
     };
     celda_aristas_ini_.assign(celdas + 1, 0);
     for (size_t i = 0; i < m; ++i) celdas_de(i, [&](size_t c) { ++celda_aristas_ini_[c + 1]; });
@@ -508,17 +564,13 @@ void Modelo_Corte::Rejilla_Triangulos() {
     const size_t celdas = size_t(nx_) * size_t(ny_);
     celda_tri_ini_.assign(celdas + 1, 0);
     celda_tri_.clear();
+    fuera_tri_.clear();
     if (t1_.empty()) return;
     const size_t nt = t1_.size();
     auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
-        const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
-        if (a == 0) return false;
-        const double xa = x_[a], xb = x_[b], xc = x_[c], ya = y_[a], yb = y_[b], yc = y_[c];
-        if (!std::isfinite(xa) || !std::isfinite(xb) || !std::isfinite(xc) || !std::isfinite(ya) ||
-            !std::isfinite(yb) || !std::isfinite(yc))
-            return false;
-        x0 = std::min({xa, xb, xc}), x1 = std::max({xa, xb, xc});
-        y0 = std::min({ya, yb, yc}), y1 = std::max({ya, yb, yc});
+        Marco c;
+        if (!caja_triangulo(x_, y_, t1_, t2_, t3_, t, c)) return false;
+        x0 = c.x0, y0 = c.y0, x1 = c.x1, y1 = c.y1;
         return true;
     };
     // A box too big for a block, cell by cell.
@@ -538,7 +590,7 @@ void Modelo_Corte::Rejilla_Triangulos() {
     constexpr uint64_t Ninguno = Bloque_Grande - 1;
     Vector_Sin_Ceros<uint64_t> bloques(nt);
     const size_t hilos = nt < 100000 ? 1 : Hilos_Disponibles(4);
-    std::vector<std::vector<int32_t>> cuentas(hilos);
+    std::vector<std::vector<int32_t>> cuentas(hilos), fuera(hilos);
     auto tramo = [&](size_t h, size_t& desde, size_t& hasta) {
         desde = nt * h / hilos, hasta = nt * (h + 1) / hilos;
     };
@@ -553,12 +605,18 @@ void Modelo_Corte::Rejilla_Triangulos() {
                 bloques[t] = Ninguno;
                 continue;
             }
+            if (!marco_.Contiene(x0, y0, x1, y1)) {
+                bloques[t] = Ninguno;
+                fuera[h].push_back(int32_t(t));
+                continue;
+            }
             const uint64_t k = Bloque_De(x0, y0, x1, y1, 3);
             bloques[t] = k;
             if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), [&](size_t c) { ++cuenta[c]; });
             else celdas_caja(t, [&](size_t c) { ++cuenta[c]; });
         }
     });
+    for (const auto& f : fuera) fuera_tri_.insert(fuera_tri_.end(), f.begin(), f.end());
     // Each run's first place in each cell.
     int32_t lugar = 0;
     for (size_t c = 0; c < celdas; ++c) {
@@ -629,31 +687,55 @@ void Modelo_Corte::Celdas_Segmento(double x1, double y1, double x2, double y2, d
     }
 }
 
+Modelo_Corte::Coste_Corte Modelo_Corte::Coste(double x1, double y1, double x2, double y2) const {
+    Coste_Corte r;
+    Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
+        ++r.celdas;
+        r.triangulos += size_t(celda_tri_ini_[c + 1] - celda_tri_ini_[c]);
+    });
+    const Marco corte = caja_corte(x1, y1, x2, y2);
+    for (const int32_t t : fuera_tri_) {
+        Marco c;
+        r.triangulos += caja_triangulo(x_, y_, t1_, t2_, t3_, size_t(t), c) && corte.Toca(c.x0, c.y0, c.x1, c.y1);
+    }
+    return r;
+}
+
 bool Modelo_Corte::Cota(double x, double y, double& z) const {
     if (t1_.empty() || nx_ < 1) return false;
-    const double fx = (x - ox_) / lado_, fy = (y - oy_) / lado_;
-    if (!(fx > -1) || !(fy > -1) || fx >= nx_ + 1 || fy >= ny_ + 1) return false;
-    const size_t k = size_t(std::clamp(int32_t(std::floor(fx)), 0, nx_ - 1)) * size_t(ny_) +
-                     size_t(std::clamp(int32_t(std::floor(fy)), 0, ny_ - 1));
-    for (int32_t j = celda_tri_ini_[k]; j < celda_tri_ini_[k + 1]; ++j) {
-        const size_t t = size_t(celda_tri_[size_t(j)]);
+    // Whether triangle t holds (x, y), its sides included.
+    const auto tiene = [&](size_t t) {
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
         // Inside or on a side: never strictly on both sides of the three directed sides.
         const double s1 = cruz(x_[b] - x_[a], y_[b] - y_[a], x - x_[a], y - y_[a]);
         const double s2 = cruz(x_[c] - x_[b], y_[c] - y_[b], x - x_[b], y - y_[b]);
         const double s3 = cruz(x_[a] - x_[c], y_[a] - y_[c], x - x_[c], y - y_[c]);
         const bool neg = s1 < 0 || s2 < 0 || s3 < 0, pos = s1 > 0 || s2 > 0 || s3 > 0;
-        if (neg && pos) continue;
-        if (!neg && !pos) {
-            // A triangle without area holds only what lies within its box.
-            if (x < std::min({x_[a], x_[b], x_[c]}) || x > std::max({x_[a], x_[b], x_[c]}) ||
-                y < std::min({y_[a], y_[b], y_[c]}) || y > std::max({y_[a], y_[b], y_[c]}))
-                continue;
-        }
-        z = Z_Interpola_Tramo(x_[a], y_[a], z_[a], x_[b], y_[b], z_[b], x_[c], y_[c], z_[c], x, y);
-        return true;
+        if (neg && pos) return false;
+        // A triangle without area holds only what lies within its box.
+        return neg || pos || !(x < std::min({x_[a], x_[b], x_[c]}) || x > std::max({x_[a], x_[b], x_[c]}) ||
+                               y < std::min({y_[a], y_[b], y_[c]}) || y > std::max({y_[a], y_[b], y_[c]}));
+    };
+    // The first holder in the point's cell, then any before it among the triangles kept apart.
+    size_t hallado = SIZE_MAX;
+    const double fx = (x - ox_) / lado_, fy = (y - oy_) / lado_;
+    if (fx > -1 && fy > -1 && fx < nx_ + 1 && fy < ny_ + 1) {
+        const size_t k = size_t(std::clamp(int32_t(std::floor(fx)), 0, nx_ - 1)) * size_t(ny_) +
+                         size_t(std::clamp(int32_t(std::floor(fy)), 0, ny_ - 1));
+        for (int32_t j = celda_tri_ini_[k]; j < celda_tri_ini_[k + 1] && hallado == SIZE_MAX; ++j)
+            if (const size_t t = size_t(celda_tri_[size_t(j)]); tiene(t)) hallado = t;
     }
-    return false;
+    for (const int32_t t : fuera_tri_) {
+        if (size_t(t) >= hallado) break;
+        if (tiene(size_t(t))) {
+            hallado = size_t(t);
+            break;
+        }
+    }
+    if (hallado == SIZE_MAX) return false;
+    const size_t a = size_t(t1_[hallado]), b = size_t(t2_[hallado]), c = size_t(t3_[hallado]);
+    z = Z_Interpola_Tramo(x_[a], y_[a], z_[a], x_[b], y_[b], z_[b], x_[c], y_[c], z_[c], x, y);
+    return true;
 }
 
 template <class F>
@@ -669,19 +751,24 @@ void Modelo_Corte::Lados_Cortados(double x1, double y1, double x2, double y2, F&
     // its ends there are that side's.
     auto& lados = lados_vistos_;
     lados.clear();
+    const auto toma = [&](size_t t) {
+        if (visto_[t] == consulta_) return;
+        visto_[t] = consulta_;
+        const int32_t v[3] = {t1_[t], t2_[t], t3_[t]};
+        for (uint32_t k = 0; k < 3; ++k) {
+            const int32_t a = v[k], b = v[(k + 1) % 3];
+            if (a != b) lados.push_back({clave_arista(a, b), uint32_t(t) * 3 + k});
+        }
+    };
     Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
         celda_vista_[c] = consulta_;
-        for (int32_t j = celda_tri_ini_[c]; j < celda_tri_ini_[c + 1]; ++j) {
-            const size_t t = size_t(celda_tri_[size_t(j)]);
-            if (visto_[t] == consulta_) continue;
-            visto_[t] = consulta_;
-            const int32_t v[3] = {t1_[t], t2_[t], t3_[t]};
-            for (uint32_t k = 0; k < 3; ++k) {
-                const int32_t a = v[k], b = v[(k + 1) % 3];
-                if (a != b) lados.push_back({clave_arista(a, b), uint32_t(t) * 3 + k});
-            }
-        }
+        for (int32_t j = celda_tri_ini_[c]; j < celda_tri_ini_[c + 1]; ++j) toma(size_t(celda_tri_[size_t(j)]));
     });
+    const Marco corte = caja_corte(x1, y1, x2, y2);
+    for (const int32_t t : fuera_tri_) {
+        Marco c;
+        if (caja_triangulo(x_, y_, t1_, t2_, t3_, size_t(t), c) && corte.Toca(c.x0, c.y0, c.x1, c.y1)) toma(size_t(t));
+    }
     std::sort(lados.begin(), lados.end());
     for (size_t k = 0; k < lados.size(); ++k) {
         if (k > 0 && lados[k].first == lados[k - 1].first) continue;
@@ -690,8 +777,10 @@ void Modelo_Corte::Lados_Cortados(double x1, double y1, double x2, double y2, F&
         const size_t a = size_t(v[l]), b = size_t(v[(l + 1) % 3]);
         // Tested only where a grid of the edges would have listed it in a cell the cut visits,
         // so that a cut along an edge's line finds what it always found.
-        bool en_vista = false;
-        Celdas_Arista(a, b, [&](size_t c) { en_vista = en_vista || celda_vista_[c] == consulta_; });
+        // An edge reaching beyond the grid is in none of its cells: tested whenever the cut meets
+        // its triangle's box.
+        bool en_vista = !Dentro(a, b);
+        if (!en_vista) Celdas_Arista(a, b, [&](size_t c) { en_vista = en_vista || celda_vista_[c] == consulta_; });
         if (en_vista) cruce(a, b, int32_t(lado) + 1);
     }
 }
@@ -728,14 +817,20 @@ std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, do
                 visto_.A_Cero();
                 consulta_ = 1;
             }
+            const auto toma = [&](size_t i) {
+                if (visto_[i] == consulta_) return;
+                visto_[i] = consulta_;
+                cruce(size_t(aristas_a_[i]), size_t(aristas_b_[i]), int32_t(i) + 1);
+            };
             Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
-                for (int32_t j = celda_aristas_ini_[c]; j < celda_aristas_ini_[c + 1]; ++j) {
-                    const size_t i = size_t(celda_aristas_[size_t(j)]);
-                    if (visto_[i] == consulta_) continue;
-                    visto_[i] = consulta_;
-                    cruce(size_t(aristas_a_[i]), size_t(aristas_b_[i]), int32_t(i) + 1);
-                }
+                for (int32_t j = celda_aristas_ini_[c]; j < celda_aristas_ini_[c + 1]; ++j) toma(size_t(celda_aristas_[size_t(j)]));
             });
+            const Marco corte = caja_corte(x1, y1, x2, y2);
+            for (const int32_t i : fuera_aristas_) {
+                const size_t a = size_t(aristas_a_[size_t(i)]), b = size_t(aristas_b_[size_t(i)]);
+                if (corte.Toca(std::min(x_[a], x_[b]), std::min(y_[a], y_[b]), std::max(x_[a], x_[b]), std::max(y_[a], y_[b])))
+                    toma(size_t(i));
+            }
         }
         ultimo = m + 1;
     }

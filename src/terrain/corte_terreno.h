@@ -9,6 +9,7 @@
 
 #include "core/arreglo.h"
 #include "core/vector_sin_ceros.h"
+#include "kernels/celdas_niveles.h"
 
 #include <algorithm>
 #include <array>
@@ -121,6 +122,15 @@ public:
     std::vector<Corte_Punto> Corta(double x1, double y1, double x2, double y2, Corte_Modo modo = Corte_Modo::Exacto,
                                    bool extremos = true) const;
 
+    // What a cut of P1-P2 looks at: the cells of the grid it visits, and the triangles listed in
+    // them or kept apart with a box it meets (counted once per cell); and the triangles and edges
+    // kept apart from the grid (reaching beyond the bulk of the model). The cost of a cut, for
+    // tests and benchmarks.
+    struct Coste_Corte {
+        size_t celdas = 0, triangulos = 0;
+    };
+    Coste_Corte Coste(double x1, double y1, double x2, double y2) const;
+    size_t Apartados() const { return fuera_tri_.size() + fuera_aristas_.size(); }
     // The same along a polyline of plan vertices (1..n): distances run from its first vertex.
     std::vector<Corte_Punto> Corta_Polilinea(const std::vector<double>& X, const std::vector<double>& Y) const;
 
@@ -182,6 +192,19 @@ private:
     // the end last).
     double ox_ = 0, oy_ = 0, lado_ = 1;
     int32_t nx_ = 0, ny_ = 0;
+    // The grid covers the bulk of the model; the triangles and edges reaching beyond it (to a
+    // point far from the rest) are kept apart, ascending, and each query looks at those whose box
+    // it meets.
+    Marco marco_{0, 0, 0, 0};
+    std::vector<int32_t> fuera_tri_, fuera_aristas_;
+    // The frame of the bulk of the points marked in `usado` (those with finite coordinates), into
+    // marco_; false when there are none. Then, when more than `cuantos_fuera(marco)` of the
+    // `total` items would lie beyond it, the whole extent.
+    template <class F>
+    bool Marco_Rejilla(const std::vector<uint8_t>& usado, size_t total, F&& cuantos_fuera);
+    bool Dentro(size_t a, size_t b) const {
+        return marco_.Contiene(std::min(x_[a], x_[b]), std::min(y_[a], y_[b]), std::max(x_[a], x_[b]), std::max(y_[a], y_[b]));
+    }
     Vector_Sin_Ceros<int32_t> celda_aristas_ini_, celda_aristas_;
     Vector_Sin_Ceros<int32_t> celda_tri_ini_, celda_tri_;
     Marcas_Cero visto_;        // per edge (per triangle with lados_): the query that last tested it

@@ -46,6 +46,17 @@ std::vector<Corte_Punto> corte_por_barrido(const Malla& m, const Modelo_Corte& m
     return r;
 }
 
+// The grid's cut in the classic mode against the scan of every edge, entry by entry.
+void como_el_barrido(const Malla& m, const Modelo_Corte& c, double x1, double y1, double x2, double y2, int k) {
+    const auto esperado = corte_por_barrido(m, c, x1, y1, x2, y2);
+    const auto hallado = c.Corta(x1, y1, x2, y2, Corte_Modo::Clasico);
+    ASSERT_EQ(hallado.size(), esperado.size()) << "segment " << k;
+    for (size_t i = 0; i < hallado.size(); ++i) {
+        EXPECT_EQ(hallado[i].D, esperado[i].D) << "segment " << k << " entry " << i;
+        EXPECT_EQ(hallado[i].Z, esperado[i].Z) << "segment " << k << " entry " << i;
+    }
+}
+
 } // namespace
 
 TEST(Corte_Terreno, AristasUnaVezEnElOrdenDeLosTriangulos) {
@@ -138,13 +149,7 @@ TEST(Corte_Terreno, LaRejillaDaLoMismoQueElBarrido) {
         // Also lines along the grid and through model points.
         if (k % 10 == 0) y2 = y1;
         if (k % 10 == 1) x1 = m.X[5 + k], y1 = m.Y[5 + k];
-        const auto esperado = corte_por_barrido(m, c, x1, y1, x2, y2);
-        const auto hallado = c.Corta(x1, y1, x2, y2, Corte_Modo::Clasico);
-        ASSERT_EQ(hallado.size(), esperado.size()) << "segment " << k;
-        for (size_t i = 0; i < hallado.size(); ++i) {
-            EXPECT_EQ(hallado[i].D, esperado[i].D) << "segment " << k << " entry " << i;
-            EXPECT_EQ(hallado[i].Z, esperado[i].Z) << "segment " << k << " entry " << i;
-        }
+        como_el_barrido(m, c, x1, y1, x2, y2, k);
     }
 }
 
@@ -440,5 +445,62 @@ TEST(Corte_Terreno, UnaEsquinaSinNumeroNoCuenta) {
             EXPECT_EQ(r[i].D, k.exacto[i].first) << k.nombre << " " << i;
             EXPECT_EQ(r[i].Z, k.exacto[i].second) << k.nombre << " " << i;
         }
+    }
+}
+
+// A point far off (300 km, 10,000 km) joined to the model's top row and right column by fans of
+// triangles: cuts within the model, out to the far point and near it find what the scan of every
+// edge finds, from the triangles' own edges or from a list; a point of the fans has its height;
+// and a cut within the model visits as few cells and triangles as without the far point.
+TEST(Corte_Terreno, UnPuntoLejanoNoLlenaLasCeldas) {
+    const int n = 40;
+    const Malla base = Malla::Aleatoria(n, n, 3);
+    auto p = [&](int r, int c) { return r * (n + 1) + c + 1; };
+    const auto cortes = [](double x0, double y0, double lado, int cuantos, unsigned semilla) {
+        std::mt19937 g(semilla);
+        std::uniform_real_distribution<double> u(x0, x0 + lado);
+        std::vector<std::array<double, 4>> r;
+        for (int k = 0; k < cuantos; ++k) r.push_back({u(g), u(g), u(g), u(g)});
+        return r;
+    };
+    const auto dentro = cortes(-10, -10, 140, 300, 21);
+    const Modelo_Corte solo = base.Modelo();
+    const auto coste = [&](const Modelo_Corte& c) {
+        Modelo_Corte::Coste_Corte r;
+        for (const auto& k : dentro) {
+            const auto e = c.Coste(k[0], k[1], k[2], k[3]);
+            r.celdas += e.celdas, r.triangulos += e.triangulos;
+        }
+        return r;
+    };
+    const auto sin = coste(solo);
+    for (const double lejos : {300e3, 1e7}) {
+        SCOPED_TRACE(lejos);
+        Malla m = base;
+        const double d = 120 + lejos / std::sqrt(2.0);
+        const int32_t f = m.Punto(d, d, 50);
+        for (int k = 0; k < n; ++k) m.Triangulo(p(n, k), p(n, k + 1), f), m.Triangulo(p(k, n), f, p(k + 1, n));
+        const Modelo_Corte c = m.Modelo(), lista = con_lista(m);
+        EXPECT_EQ(c.Apartados(), size_t(2 * n));
+        const auto con = coste(c);
+        EXPECT_LE(con.celdas, 2 * sin.celdas);
+        EXPECT_LE(con.triangulos, 2 * sin.triangulos);
+        auto todos = dentro;
+        for (const auto& k : cortes(d - 60, d - 60, 120, 60, 22)) todos.push_back(k);     // about the far point
+        for (const auto& k : cortes(-10, -10, 140, 60, 23)) todos.push_back({k[0], k[1], d + k[2] - 60, d + k[3] - 60}); // out to it
+        todos.push_back({0, 120, 200, 120});                                              // along the top row and beyond
+        for (size_t k = 0; k < todos.size(); ++k) {
+            const auto [x1, y1, x2, y2] = todos[k];
+            como_el_barrido(m, c, x1, y1, x2, y2, int(k));
+            const auto r = c.Corta(x1, y1, x2, y2), e = lista.Corta(x1, y1, x2, y2);
+            ASSERT_EQ(r.size(), e.size()) << "segment " << k;
+            for (size_t i = 0; i < r.size(); ++i) ASSERT_TRUE(r[i].D == e[i].D && r[i].Z == e[i].Z) << "segment " << k;
+        }
+        // Heights: in the fans (as the point nears the far one), and within the model as without it.
+        double z = 0, z0 = 0;
+        EXPECT_TRUE(c.Cota(120 + 0.5 * (d - 120), 60 + 0.5 * (d - 60), z));  // halfway out along a fan
+        EXPECT_TRUE(c.Cota(140, 200, z));
+        for (const auto& k : dentro)
+            if (solo.Cota(k[0], k[1], z0)) ASSERT_TRUE(c.Cota(k[0], k[1], z) && z == z0);
     }
 }
