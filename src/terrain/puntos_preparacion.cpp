@@ -104,7 +104,10 @@ void Ordena_Index_en_X(Arreglo<int32_t>& indice) {
     });
 }
 
-void Remdups(int32_t& kept, Arreglo<int32_t>& indice, double d) {
+namespace {
+
+// Remdups, handing back each point dropped with the kept point it lies near.
+void remdups(int32_t& kept, Arreglo<int32_t>& indice, double d, std::vector<std::pair<int32_t, int32_t>>* cerca) {
     kept = 0;
     Guarda_Procedimiento(QStringLiteral("Remdups"), [&] {
         const Trabajo& w = W;
@@ -117,10 +120,28 @@ void Remdups(int32_t& kept, Arreglo<int32_t>& indice, double d) {
             e.p[size_t(k)] = p, e.x[size_t(k)] = w.PtoX[p], e.y[size_t(k)] = w.PtoY[p];
             if (!activo(w, p)) fuera[size_t(k)] = 1;
         }
-        filtra(e, fuera, d, kept);
+        filtra(e, fuera, d, kept, cerca);
         for (int32_t k = 1; k <= kept; ++k) indice[k] = e.p[size_t(k)];
     });
 }
+
+// A place is a kept point with the points dropped for it. When the kept one has no height (a
+// point imported without one, a code-only point), the first of the place in X order with a
+// height stands for it: a surveyed height is never given up for a zero. Gives, by point, the one
+// standing for it; empty when no place needs it (the usual survey), so nothing is allocated.
+std::vector<int32_t> en_su_lugar(const Trabajo& w, const std::vector<std::pair<int32_t, int32_t>>& cerca) {
+    std::vector<int32_t> en_lugar;
+    for (const auto& [p, q] : cerca) {
+        if (w.PtoZ[q] != 0 || w.PtoZ[p] == 0) continue;
+        if (en_lugar.empty()) en_lugar.assign(size_t(std::max(w.NPuntos, 0)) + 1, 0);
+        if (en_lugar[size_t(q)] == 0) en_lugar[size_t(q)] = p;
+    }
+    return en_lugar;
+}
+
+} // namespace
+
+void Remdups(int32_t& kept, Arreglo<int32_t>& indice, double d) { remdups(kept, indice, d, nullptr); }
 
 int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t& kept,
                                      std::vector<std::pair<int32_t, int32_t>>* fuera) {
@@ -136,18 +157,8 @@ int32_t Puntos_sin_Repetir_Activados(Arreglo<int16_t>& usados, double d, int32_t
             std::vector<char> dejados(e.p.size(), 0);
             filtra(e, dejados, d, kept, &cerca);
         });
-        // A place is a kept point with the points dropped for it. When the kept one has no height
-        // (a point imported without one, a code-only point), the first of the place in X order
-        // with a height stands for it: a surveyed height is never given up for a zero, and the
-        // place keeps the point the classic method takes there (Puntos_En_Su_Lugar). The map of
-        // those places is made only when the survey has one.
-        const Trabajo& w = W;
-        std::vector<int32_t> en_lugar;
-        for (const auto& [p, q] : cerca) {
-            if (w.PtoZ[q] != 0 || w.PtoZ[p] == 0) continue;
-            if (en_lugar.empty()) en_lugar.assign(size_t(std::max(w.NPuntos, 0)) + 1, 0);
-            if (en_lugar[size_t(q)] == 0) en_lugar[size_t(q)] = p;
-        }
+        // Each place keeps the point the classic method takes there (Puntos_En_Su_Lugar).
+        const std::vector<int32_t> en_lugar = en_su_lugar(W, cerca);
         const auto lugar = [&](int32_t q) { return !en_lugar.empty() && en_lugar[size_t(q)] != 0 ? en_lugar[size_t(q)] : q; };
         if (fuera) {
             for (const auto& [p, q] : cerca)
@@ -194,7 +205,13 @@ void Filtra_Puntos(double distancia, int16_t modo) {
         Arreglo<int32_t> indice;
         Ordena_Index_en_X(indice);
         int32_t kept = 0;
-        Remdups(kept, indice, distancia);
+        // The point a place keeps is the one the terrain model takes there: one with a height
+        // rather than a zero, so thinning never deletes or hides a surveyed height.
+        std::vector<std::pair<int32_t, int32_t>> cerca;
+        remdups(kept, indice, distancia, &cerca);
+        if (const std::vector<int32_t> en_lugar = en_su_lugar(w, cerca); !en_lugar.empty())
+            for (int32_t k = 1; k <= kept; ++k)
+                if (const int32_t p = en_lugar[size_t(indice[k])]; p != 0) indice[k] = p;
         w.PtoTxt.Redim(w.NPuntos);
         for (int32_t k = 1; k <= kept; ++k) w.PtoTxt[indice[k]] = QStringLiteral("*");
         for (int32_t p = 1; p <= w.NPol; ++p) {

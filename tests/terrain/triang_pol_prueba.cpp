@@ -90,3 +90,34 @@ TEST(Filtra_Puntos, MueveLosRepetidosAUnaCapaApagada) {
     EXPECT_EQ(W.PtoCapa[4], 1);
     EXPECT_EQ(Seleccion.NSelPto, 0);
 }
+
+// At a place where a point without height (Z = 0) comes first, the filter keeps the surveyed
+// point, whichever comes first and whether the dropped ones are deleted or moved aside.
+TEST(Filtra_Puntos, NuncaQuitaUnaCotaMedidaPorUnCero) {
+    struct Caso {
+        bool cero_primero;
+        int16_t modo;
+    };
+    for (const Caso c : {Caso{true, 0}, Caso{false, 0}, Caso{true, -1}, Caso{false, -1}}) {
+        Estado_Reiniciar();
+        Capa_Anade("Terreno", -1, 0, 0);
+        const double z1 = c.cero_primero ? 0 : 101.7, z2 = c.cero_primero ? 101.7 : 0;
+        Punto_crea("1", 10, 20, z1, QString(), 1);
+        Punto_crea("2", 10, 20, z2, QString(), 1);
+        Punto_crea("3", 10.3, 20, 0, QString(), 1); // a zero of the same place, farther on
+        Punto_crea("4", 50, 20, 0, QString(), 1);   // a lone zero: its place has no height to keep
+        Filtra_Puntos(0.5, c.modo);
+        const int32_t medido = c.cero_primero ? 2 : 1;
+        SCOPED_TRACE(testing::Message() << "cero primero " << c.cero_primero << ", modo " << c.modo);
+        if (c.modo == 0) {
+            ASSERT_EQ(W.NPuntos, 2);
+            EXPECT_EQ(W.PtoZ[1], 101.7);
+            EXPECT_EQ(W.PtoX[2], 50);
+        } else {
+            EXPECT_EQ(W.PtoCapa[medido], 1);
+            EXPECT_EQ(W.PtoCapa[4], 1);
+            EXPECT_EQ(W.PtoCapa[3 - medido], W.NCapas);
+            EXPECT_EQ(W.PtoCapa[3], W.NCapas);
+        }
+    }
+}
