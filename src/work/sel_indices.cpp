@@ -87,19 +87,24 @@ void Rejilla_Cajas::llena_nivel(std::span<const Caja> cajas, const std::vector<u
         const Caja& c = cajas[resto[i]];
         return std::pair{c.x0 / 2 + c.x1 / 2, c.y0 / 2 + c.y1 / 2};
     }, todo);
-    // The cells cover the extent of the boxes within that frame, and are sized from their count.
+    // The cells cover the extent of the boxes within that frame, and are sized from their count:
+    // every box and its whole extent when the frame takes in that extent (no box far off).
     std::vector<size_t> cuantas_por(hilos, 0);
     std::fill(extensiones.begin(), extensiones.end(), Marco::Nada());
-    Construccion_Reparte(hilos, [&](size_t k) {
-        Marco& e = extensiones[k];
-        const auto [desde, hasta] = tramo(k);
-        for (size_t i = desde; i < hasta; ++i) {
-            const Caja& c = cajas[resto[i]];
-            if (!v.marco.Contiene(c.x0, c.y0, c.x1, c.y1)) continue;
-            e.Abarca(c.x0, c.y0, c.x1, c.y1);
-            ++cuantas_por[k];
-        }
-    });
+    if (v.marco.Contiene(todo.x0, todo.y0, todo.x1, todo.y1)) {
+        cuantas_por[0] = n, extensiones[0] = todo;
+    } else {
+        Construccion_Reparte(hilos, [&](size_t k) {
+            Marco& e = extensiones[k];
+            const auto [desde, hasta] = tramo(k);
+            for (size_t i = desde; i < hasta; ++i) {
+                const Caja& c = cajas[resto[i]];
+                if (!v.marco.Contiene(c.x0, c.y0, c.x1, c.y1)) continue;
+                e.Abarca(c.x0, c.y0, c.x1, c.y1);
+                ++cuantas_por[k];
+            }
+        });
+    }
     size_t validas = 0;
     for (const size_t c : cuantas_por) validas += c;
     if (validas == 0) {
