@@ -18,18 +18,21 @@ bool finita(const Celdas_Niveles::Caja& c) {
     return std::isfinite(c.x0) && std::isfinite(c.y0) && std::isfinite(c.x1) && std::isfinite(c.y1);
 }
 
-// The value at fraction q of the sorted values (q in 0..1), found in place.
-double cuantil(std::vector<double>& v, double q) {
-    const auto k = v.begin() + std::ptrdiff_t(std::round(q * double(v.size() - 1)));
-    std::nth_element(v.begin(), k, v.end());
-    return *k;
+// The value at position k of the sorted values, found in place.
+double en_orden(std::vector<double>& v, size_t k) {
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(k), v.end());
+    return v[k];
 }
 
 // One axis of the frame: the 5th to the 95th percentile widened by its span each side, within
-// the whole extent [a, b].
+// the whole extent [a, b]. Of a few dozen values, three at each end are left out all the same
+// (a quarter at most): a twentieth of them is not one value, and a point or three far off in a
+// small drawing lie beyond the frame as they do in a large one.
 std::pair<double, double> grueso(std::vector<double>& v, double a, double b) {
     if (v.empty()) return {a, b};
-    const double p5 = cuantil(v, 0.05), p95 = cuantil(v, 0.95), s = p95 - p5;
+    const size_t n = v.size() - 1, pocos = std::min<size_t>(3, n / 4);
+    const auto en = [&](double q) { return size_t(std::round(q * double(n))); };
+    const double p5 = en_orden(v, std::max(en(0.05), pocos)), p95 = en_orden(v, std::min(en(0.95), n - pocos)), s = p95 - p5;
     return {std::max(a, p5 - s), std::min(b, p95 + s)};
 }
 

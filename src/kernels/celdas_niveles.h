@@ -29,8 +29,9 @@ struct Marco {
 
 // The frame of the bulk of the places whose coordinates are given (all finite), within `todo`
 // (their whole extent): per axis, the span from the 5th to the 95th percentile widened by that
-// span on each side. An even spread, or a few groups near each other, lie within it whole; a few
-// places far off lie outside. At most 65,536 places are looked at, evenly spaced in their order.
+// span on each side (of a few dozen places, the 4th to the 4th last). An even spread, or a few
+// groups near each other, lie within it whole; a few places far off lie outside. At most 65,536
+// places are looked at, evenly spaced in their order.
 Marco Marco_Del_Grueso(std::vector<double> x, std::vector<double> y, const Marco& todo);
 // The same for n places given by centro(i) -> {x, y}.
 template <class Centro>

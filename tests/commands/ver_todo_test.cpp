@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <tuple>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -27,11 +28,11 @@ struct Estado_Visto : IVentana {
 
 constexpr double X0 = 450000, Y0 = 4470000;
 
-// 400 points 100 m apart over 1.9 km, and `lejanos` more, `lejos` metres beyond its north-east
-// corner (diagonally), one after the other 10 m apart.
-void levantamiento(double lejos, int lejanos = 1) {
+// `puntos` points 100 m apart in rows of 20 (400: a square of 1.9 km), and `lejanos` more, `lejos`
+// metres beyond the north-east corner of that square (diagonally), one after the other 10 m apart.
+void levantamiento(double lejos, int lejanos = 1, int puntos = 400) {
     Dibujo_Nuevo();
-    for (int i = 0; i < 400; ++i) Punto_Vista(X0 + (i % 20) * 100.0, Y0 + (i / 20) * 100.0, 600);
+    for (int i = 0; i < puntos; ++i) Punto_Vista(X0 + (i % 20) * 100.0, Y0 + (i / 20) * 100.0, 600);
     const double d = lejos / std::sqrt(2.0);
     for (int k = 0; k < lejanos; ++k) Punto_Vista(X0 + 1900 + d + 10 * k, Y0 + 1900 + d, 600);
     Pic_Dibujo().Redimensiona(800, 600);
@@ -106,4 +107,27 @@ TEST(Ver_Todo, VariosLejanosYNingunoLejano) {
         EXPECT_EQ(Guion().mostrados.size(), antes) << lejos;
         EXPECT_NEAR(W.Vista_Estado.Ancho, (W.Vista_Estado.XMax - W.Vista_Estado.XMin) * 1.1, 1e-6) << lejos;
     }
+}
+
+// A small drawing with a point or three far off: they are named as in a large one (a twentieth of
+// a few dozen points is not one point).
+TEST(Ver_Todo, UnDibujoPequenoConPuntosLejanos) {
+    for (const auto& [puntos, lejanos, texto] :
+         {std::tuple{4, 1, "El punto nº 5 está"}, std::tuple{10, 1, "El punto nº 11 está"}, std::tuple{20, 3, "Los puntos nº 21, 22 y 23 están"},
+          std::tuple{54, 3, "Los puntos nº 55, 56 y 57 están"}}) {
+        SCOPED_TRACE(testing::Message() << puntos << " points, " << lejanos << " far");
+        Lejanos_Estado = {};
+        levantamiento(300000, lejanos, puntos);
+        const size_t antes = Guion().mostrados.size();
+        Guion().respuestas = {msg::RespSi};
+        Ejecuta_Orden(QStringLiteral("1814"));
+        EXPECT_TRUE(pregunta(antes).startsWith(QString::fromUtf8(texto))) << pregunta(antes).toStdString();
+        EXPECT_LT(W.Vista_Estado.Ancho, 2100 * 1.1);
+    }
+    // Points spread over a small drawing are no far points.
+    levantamiento(0, 0, 10);
+    Punto_Vista(X0 + 2000, Y0 + 1000, 600);
+    const size_t antes = Guion().mostrados.size();
+    Ejecuta_Orden(QStringLiteral("1814"));
+    EXPECT_EQ(Guion().mostrados.size(), antes);
 }
