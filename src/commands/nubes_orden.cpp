@@ -227,9 +227,9 @@ void nube_a_dibujo_nb(Nube_Lectura& l, const QString& ruta, const QString& titul
     // Each point's colour, 1..n, as its code is written from it.
     Vector_Sin_Ceros<int32_t> colores(l.Color.empty() ? 0 : size_t(n) + 1);
     if (!colores.empty()) colores[0] = 0;
-    // The points written once, straight into their places by height; heights that are not numbers
-    // leave it to the sort after.
-    bool ordenados = n <= 1 || por_cota_nb(l, capa, &x[1], &y[1], &z[1], &capas[1], colores.empty() ? nullptr : &colores[1]);
+    // The points written once, straight into their places by height (a single point too); heights
+    // that are not numbers leave it to the sort after.
+    bool ordenados = n == 0 || por_cota_nb(l, capa, &x[1], &y[1], &z[1], &capas[1], colores.empty() ? nullptr : &colores[1]);
     if (!ordenados) {
         const std::vector<int32_t> orden = Orden_Estable_Numeros(std::span<const double>(l.Z.data(), l.Z.size()));
         ordenados = !orden.empty();

@@ -285,7 +285,7 @@ TEST(Nubes, ImportedWorkFollowsTheCloud) {
 
 // Clouds whose heights lie far apart, as LAS, LAZ and E57 through their commands: three points at
 // +1,000 km, -1,000 km and +2,000 km, then 255 and 256 points over the same span, and heights
-// 42,000 km apart. Each comes in whole, ordered by height.
+// 42,000 km apart; and a cloud of a single point. Each comes in whole, ordered by height.
 TEST(Nubes, HeightsFarApartComeInOrdered) {
     QTemporaryDir dir;
     struct Caso {
@@ -295,7 +295,7 @@ TEST(Nubes, HeightsFarApartComeInOrdered) {
     };
     const Caso casos[] = {{"lejanas.las", 3, -1e6, 2e6}, {"lejanas.laz", 3, -1e6, 2e6}, {"lejanas.e57", 3, -1e6, 2e6},
                           {"lejanas.las", 255, -1e6, 2e6}, {"lejanas.las", 256, -1e6, 2e6}, {"lejanas.e57", 255, -1e6, 2e6},
-                          {"lejanas.las", 300, -2.1e7, 2.1e7}};
+                          {"lejanas.las", 300, -2.1e7, 2.1e7}, {"uno.las", 1, 1e6, 1e6}, {"uno.e57", 1, 1e6, 1e6}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.fichero << ", " << c.n << " points");
         std::vector<Punto_Las> p;
@@ -324,6 +324,9 @@ TEST(Nubes, HeightsFarApartComeInOrdered) {
         for (const Punto_Las& x : p) esperadas.push_back(x.z);
         std::sort(esperadas.begin(), esperadas.end());
         for (int32_t i = 1; i <= c.n; ++i) ASSERT_NEAR(W.PtoZ[i], esperadas[size_t(i - 1)], 0.006) << i;
+        std::vector<double> xs(W.PtoX.Datos().begin() + 1, W.PtoX.Datos().begin() + 1 + c.n);
+        std::sort(xs.begin(), xs.end());
+        for (int i = 0; i < c.n; ++i) ASSERT_NEAR(xs[size_t(i)], p[size_t(i)].x, 0.006) << i;
         EXPECT_EQ(W.PtoZ[1], c.bajo);
         EXPECT_EQ(W.PtoZ[c.n], c.alto);
     }
