@@ -39,14 +39,10 @@ QString Nube_Demasiados_Puntos(uint64_t cuenta) {
 
 QString Nube_Avisos(const Nube_Lectura& l) {
     if (l.No_Finitos == 0) return QString();
-    // Five names of 40 characters at most, the count and the rest keep within a message's line.
-    QStringList nombres;
-    for (const QString& n : l.No_Finitos_Nombres) nombres << Texto_Corto(n, 40);
-    if (l.No_Finitos > nombres.size()) nombres << Texto_Millares(double(l.No_Finitos - nombres.size())).mid(1) + QStringLiteral(" más");
-    return Texto_Millares(double(l.No_Finitos)).mid(1) +
-           (l.No_Finitos == 1 ? QStringLiteral(" punto sin leer por una coordenada que no es un número finito: ")
-                              : QStringLiteral(" puntos sin leer por coordenadas que no son números finitos: ")) +
-           Texto_Lista(nombres);
+    return Mensaje_Lista(Texto_Millares(double(l.No_Finitos)).mid(1) +
+                             (l.No_Finitos == 1 ? QStringLiteral(" punto sin leer por una coordenada que no es un número finito: ")
+                                                : QStringLiteral(" puntos sin leer por coordenadas que no son números finitos: ")),
+                         QStringList(l.No_Finitos_Nombres.begin(), l.No_Finitos_Nombres.end()), l.No_Finitos);
 }
 
 QString Nube_Clase_Nombre(int clase) {

@@ -41,8 +41,7 @@ Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* polig
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono, size_t hilos);
 
 // What the user should know of a cloud that was read, or "": the points left out for a coordinate
-// that is no finite number, the first five named (in 40 characters each at most) and the rest
-// counted.
+// that is no finite number, a few named and the rest counted (Mensaje_Lista).
 QString Nube_Avisos(const Nube_Lectura& l);
 
 // The layer name of a classification (the standard classes by name, the others "Clase <n>").
