@@ -418,21 +418,32 @@ struct Ocs_Dxf {
     bool invertida() const { return az[2] < 0; }
 };
 
-// The points strictly between the ends of a bulged segment of a polyline (bulge = tangent of a
-// quarter of the arc's turn): chords within `flecha` of the arc, an even number of them, at the
-// height z. An arc that strays no more than that from its side (by |bulge| times half the side)
-// is the side itself. The points are found from the side, not from the centre, which a side that
-// bulges by next to nothing puts past any drawing (a bulge of 1e-300 puts it 1e300 away).
+// The angle of the chords of an arc of radius `rad` that stray `flecha` from it, as a chord of
+// angle a strays rad (1 - cos(a / 2)) = 2 rad sin²(a / 4); a tenth of a half turn for an arc
+// within that of its centre.
+double paso_arco(double rad, double flecha) {
+    return rad > flecha ? 4 * std::asin(std::sqrt(flecha / (2 * rad))) : std::numbers::pi / 18;
+}
+
+// Whether a side of length `cuerda` and bulge b (the tangent of a quarter of the arc's turn) is
+// drawn as its arc: one that strays more than `flecha` from the side (by |b| times half the
+// side), up to a bulge of 1e6 (past it, a whole turn about no length).
+bool con_arco(double cuerda, double b, double flecha) {
+    return cuerda > 0 && std::fabs(b) <= 1e6 && std::fabs(b) * cuerda / 2 > flecha;
+}
+
+// The points strictly between the ends of a bulged segment of a polyline: chords within `flecha`
+// of the arc, an even number of them, at the height z; none for a side drawn straight
+// (con_arco). The points are found from the side, not from the centre, which a side that bulges
+// by next to nothing puts past any drawing (a bulge of 1e-300 puts it 1e300 away).
 std::vector<Punto_3D> arco_bulto(double x1, double y1, double x2, double y2, double z, double b, double flecha,
                                  Presupuesto_Curvas& presupuesto) {
     std::vector<Punto_3D> r;
     const double cuerda = std::hypot(x2 - x1, y2 - y1);
-    if (b == 0 || !std::isfinite(b) || std::fabs(b) > 1e6 || cuerda <= 0 || std::fabs(b) * cuerda / 2 <= flecha) return r;
+    if (!con_arco(cuerda, b, flecha)) return r;
     const double th = 4 * std::atan(b), s = std::sin(th / 2);
     const double rad = std::fabs(cuerda / (2 * s));
-    // A chord of angle `paso` strays rad (1 - cos(paso / 2)) = 2 rad sin²(paso / 4) from the arc.
-    const double paso = rad > flecha ? 4 * std::asin(std::sqrt(flecha / (2 * rad))) : std::numbers::pi / 18;
-    int64_t n = std::max<int64_t>(Presupuesto_Curvas::Pedido(std::fabs(th) / paso), 2);
+    int64_t n = std::max<int64_t>(Presupuesto_Curvas::Pedido(std::fabs(th) / paso_arco(rad, flecha)), 2);
     n = std::min(n, presupuesto.Concede(n));
     n += n % 2;
     // Along the side (u) and square to it to the left (v), from its middle: the point whose angle
@@ -446,10 +457,32 @@ std::vector<Punto_3D> arco_bulto(double x1, double y1, double x2, double y2, dou
     return r;
 }
 
+// The corners of a box about the arc of a bulged side, found without drawing it: along the side
+// to its ends (or to the radius, for an arc past a half turn), across it as far as the arc strays
+// (|b| times half the side) either way.
+std::array<Punto_3D, 4> caja_bulto(double x1, double y1, double x2, double y2, double z, double b) {
+    const double cuerda = std::hypot(x2 - x1, y2 - y1), ab = std::fabs(b);
+    const double largo = ab <= 1 ? cuerda / 2 : cuerda * (1 + ab * ab) / (4 * ab), ancho = ab * cuerda / 2;
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2, ux = (x2 - x1) / cuerda, uy = (y2 - y1) / cuerda;
+    std::array<Punto_3D, 4> r;
+    for (int k = 0; k < 4; ++k) {
+        const double a = k & 1 ? largo : -largo, v = k & 2 ? ancho : -ancho;
+        r[size_t(k)] = {mx + a * ux - v * uy, my + a * uy + v * ux, z};
+    }
+    return r;
+}
+
 // The vertices of a polyline with each bulged segment replaced by chords within the sagitta
 // allowed, at the height of its start.
 std::vector<int32_t> con_arcos(Hoja& h, const std::vector<int32_t>& v, const std::vector<double>& bultos, int16_t c,
                                Presupuesto_Curvas& presupuesto) {
+    // An arc that would reach past the reach leaves the polyline out before a chord of it is drawn.
+    for (size_t i = 0; i + 1 < v.size() && i < bultos.size(); ++i) {
+        const size_t i1 = size_t(v[i]), i2 = size_t(v[i + 1]);
+        if (con_arco(std::hypot(h.x[i2] - h.x[i1], h.y[i2] - h.y[i1]), bultos[i], Dxf_Flecha))
+            for (const Punto_3D& q : caja_bulto(h.x[i1], h.y[i1], h.x[i2], h.y[i2], h.z[i1], bultos[i])) h.revisa(q[0], q[1], q[2]);
+    }
+    if (!h.lejos.isEmpty()) return v;
     std::vector<int32_t> w;
     w.reserve(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
@@ -1418,8 +1451,7 @@ Lector::Copia Lector::descompone(Hoja& b, const Referencia_Bloque& r, Hoja& h, i
             }
             if (curva) {
                 const double rr = rad * estira;
-                const double paso = rr > Dxf_Flecha ? 2 * std::acos(1 - Dxf_Flecha / rr) : std::numbers::pi / 18;
-                int64_t n = std::max<int64_t>(Presupuesto_Curvas::Pedido(std::fabs(giro) / paso), 4);
+                int64_t n = std::max<int64_t>(Presupuesto_Curvas::Pedido(std::fabs(giro) / paso_arco(rr, Dxf_Flecha)), 4);
                 n = std::min(n, presupuesto_.Concede(n));
                 std::vector<Punto_3D> ps;
                 ps.reserve(size_t(n) + 1);
