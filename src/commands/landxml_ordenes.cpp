@@ -48,17 +48,13 @@ QString desviacion_lo(double d) {
     return d < 1 ? Formato_Num(d * 1000, 1) + QStringLiteral(" mm") : Alineacion_Metros(d) + QStringLiteral(" m");
 }
 
-// A number of the message as `t` writes it or, past 15 significant digits (where no survey
-// reaches), in the general form that keeps 15 ("1E+13").
-QString quince_lo(const QString& t, double v) {
-    return std::count_if(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }) <= 15 ? t : Texto_General(v);
-}
+// A chainage as the message writes it; past 15 digits, "PK " and its general form.
 QString pk_lo(double pk) {
     const QString t = PK_Texto(pk);
-    return quince_lo(t, pk) == t ? t : QStringLiteral("PK ") + Texto_General(pk);
+    return Numero_Mensaje(t, pk) == t ? t : QStringLiteral("PK ") + Texto_General(pk);
 }
 // A radius as the axis codes write it.
-QString radio_lo(double R) { return quince_lo(Alineacion_Codigo(R, 0).mid(2), R); }
+QString radio_lo(double R) { return Numero_Mensaje(Alineacion_Codigo(R, 0).mid(2), R); }
 
 // The alignments' names as the message writes them, each apart from the others ("Eje 3" for one
 // the file leaves unnamed).

@@ -246,9 +246,8 @@ QString Formato_Num(double valor, int decimales, int ancho) {
     return s;
 }
 
-QString Formato_Num_Mensaje(double valor, int decimales) {
-    const QString t = Formato_Num(valor, decimales);
-    return std::count_if(t.begin(), t.end(), [](QChar c) { return c.isDigit(); }) <= 15 ? t : Texto_General(valor);
+QString Numero_Mensaje(const QString& texto, double valor) {
+    return std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); }) <= 15 ? texto : Texto_General(valor);
 }
 
 QString Formato_Num(const QString& valor, int decimales, int ancho) {

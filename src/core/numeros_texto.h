@@ -40,10 +40,13 @@ inline QString Formato_Num_Texto(const QString& valor, int decimales, int ancho 
     return Formato_Num(valor, decimales, ancho);
 }
 
-// A number of a message as Formato_Num writes it or, past 15 significant digits (where no survey
+// A number of a message as `texto` writes it or, past 15 significant digits (where no survey
 // reaches, and the plain form would fill a line with zeros), in the general form that keeps 15
 // ("1E+300").
-QString Formato_Num_Mensaje(double valor, int decimales);
+QString Numero_Mensaje(const QString& texto, double valor);
+
+// The same for Formato_Num's text.
+inline QString Formato_Num_Mensaje(double valor, int decimales) { return Numero_Mensaje(Formato_Num(valor, decimales), valor); }
 
 // A chainage as kilometres, "+" (or "-"), three digits of metres and three decimals when there is
 // a fraction: 1234.5 -> "1+234.500", -1234 -> "-1-234". `ancho` pads the kilometre digits.
