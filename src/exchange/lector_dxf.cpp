@@ -48,10 +48,11 @@ double numero(string_view s) {
 int64_t entero(string_view s) {
     s = recorta(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    // Whole numbers written as reals are taken too; anything beyond ±10^15 is held there.
+    // Whole numbers written as reals ("15.0", "1.5E+1") are taken too, by their whole part;
+    // anything beyond ±10^15 is held there.
     int64_t v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc()) return static_cast<int64_t>(std::clamp(numero(s), -1e15, 1e15));
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return static_cast<int64_t>(std::clamp(numero(s), -1e15, 1e15));
     return std::clamp<int64_t>(v, -1000000000000000, 1000000000000000);
 }
 
