@@ -265,14 +265,15 @@ static void BM_Dxf_Importa_Vertice_Lejano(benchmark::State& st) {
 }
 BENCHMARK(BM_Dxf_Importa_Vertice_Lejano)->ArgsProduct({{60000, 120000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The survey of 60,000 points alone (0), with an ellipse whose major axis is 1e18 long (1), and
-// with a polyline side bulging by 1e-300 (2): the far ellipse is refused before it is drawn, the
-// side that bulges by nothing drawn as its chord, each at the cost of the survey alone.
+// The survey of 60,000 points alone (0), with an ellipse whose major axis is 1e18 long (1), with
+// a polyline side bulging by 1e-300 (2), and with a side of 1 km bulging by 1e6 (3): the far
+// ellipse and the far arc are refused before they are drawn, the side that bulges by nothing
+// drawn as its chord, each at the cost of the survey alone.
 static void BM_Dxf_Importa_Curva_Lejana(benchmark::State& st) {
-    const QString entidades[] = {QString(), prueba::Dxf_Elipse_Lejana, prueba::Dxf_Bulto_Diminuto};
+    const QString entidades[] = {QString(), prueba::Dxf_Elipse_Lejana, prueba::Dxf_Bulto_Diminuto, prueba::Dxf_Bulto_Lejano};
     importa(prueba::Dxf_Puntos_Cuadrado(60000, entidades[st.range(0)]), st);
 }
-BENCHMARK(BM_Dxf_Importa_Curva_Lejana)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Dxf_Importa_Curva_Lejana)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qlm::Servicios_Conecta();

@@ -246,7 +246,7 @@ TEST(Dxf_Lejanas, LaCurvaLejanaQuedaFueraAntesDeDibujarse) {
         {"HATCH", QStringLiteral("0\nHATCH\n8\n0\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n0\n93\n1\n"
                                  "72\n3\n10\n5\n20\n5\n11\n0\n21\n-3e18\n40\n0.5\n50\n0\n51\n360\n73\n1\n97\n0\n75\n0\n76\n1\n98\n0\n"),
          "X -1.5e+18"},
-        {"LWPOLYLINE", QStringLiteral("0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n42\n1e6\n10\n1000\n20\n0\n"), "X -249999500.00025"},
+        {"LWPOLYLINE", Dxf_Bulto_Lejano, "X -249568449.8768"},
         // 400,000 km across, the arc a ten-thousandth of a radian either side of the end of its minor
         // axis: 20 km either side of it.
         {"ELLIPSE", QStringLiteral("0\nELLIPSE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n2e8\n21\n0\n31\n0\n40\n0.001\n41\n1.5706963\n42\n1.5708963\n"), ""},

@@ -16,13 +16,16 @@ namespace qlm::prueba {
 // Entities that give a coordinate past the reach, or whose curve a careless reader would draw
 // there: a line from the square to X = 1e18; an ellipse about the square whose major axis is 1e18
 // long; a light polyline whose side bulges by 1e-300 (its arc lies within 1e-297 m of the side,
-// about a centre 1e297 m away).
+// about a centre 1e297 m away); one whose side of 1 km bulges by 1e6 (all but a whole turn of a
+// circle 500,000 km across).
 inline const QString Dxf_Linea_Lejana =
     QStringLiteral("0\nLINE\n8\nLejos\n10\n431050.12345\n20\n4582050.12345\n30\n0\n11\n1e18\n21\n4582050.12345\n31\n0\n");
 inline const QString Dxf_Elipse_Lejana =
     QStringLiteral("0\nELLIPSE\n8\nLejos\n10\n431050.12345\n20\n4582050.12345\n30\n0\n11\n1e18\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n6.283185307179586\n");
 inline const QString Dxf_Bulto_Diminuto =
     QStringLiteral("0\nLWPOLYLINE\n8\nLejos\n90\n2\n70\n0\n10\n431050.12345\n20\n4582050.12345\n42\n1e-300\n10\n431060.12345\n20\n4582050.12345\n");
+inline const QString Dxf_Bulto_Lejano =
+    QStringLiteral("0\nLWPOLYLINE\n8\nLejos\n90\n2\n70\n0\n10\n431050.12345\n20\n4582050.12345\n42\n1e6\n10\n432050.12345\n20\n4582050.12345\n");
 
 // `n` points (plus one repeat every 50) in a 100 m square about (431000, 4582000), their
 // coordinates to the hundredth of a millimetre; halfway through the file, `entidad`.
