@@ -36,9 +36,15 @@ string_view recorta(string_view s) {
     return s;
 }
 
-double numero(string_view s) {
+// A numeric value as std::from_chars reads it: without the blanks about it and a leading "+".
+string_view cifras(string_view s) {
     s = recorta(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    return s;
+}
+
+double numero(string_view s) {
+    s = cifras(s);
     double v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || !std::isfinite(v)) return 0;
@@ -46,8 +52,7 @@ double numero(string_view s) {
 }
 
 int64_t entero(string_view s) {
-    s = recorta(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    s = cifras(s);
     // Whole numbers written as reals ("15.0", "1.5E+1") are taken too, by their whole part;
     // anything beyond ±10^15 is held there.
     int64_t v = 0;
@@ -74,21 +79,9 @@ bool codigo_entero(int c) {
            (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459);
 }
 
-// Whether a numeric value is a number and nothing more, as the format writes them: blanks about
-// it, a sign, digits with "." and an exponent. What is read of one with more ("452050,5", "abc",
-// "-1.#IND", "4.52e5.5") would be another number than the one the writer meant.
-bool bien_escrito(string_view s) {
-    s = recorta(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return (r.ec == std::errc() || r.ec == std::errc::result_out_of_range) && r.ptr == s.data() + s.size();
-}
-
 // A real value that reads as a number but not a finite one ("inf", "nan", "1e999").
 bool no_finito(string_view s) {
-    s = recorta(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    s = cifras(s);
     double v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec == std::errc::result_out_of_range) {
@@ -97,6 +90,18 @@ bool no_finito(string_view s) {
         return e == string_view::npos || e + 1 >= s.size() || s[e + 1] != '-';
     }
     return r.ec == std::errc() && !std::isfinite(v);
+}
+
+// Whether a numeric value is a finite number and nothing more, as the format writes them: blanks
+// about it, a sign, digits with "." and an exponent. What is read of one with more ("452050,5",
+// "abc", "-1.#IND", "4.52e5.5") would be another number than the one the writer meant, and a
+// whole number that is none ("nan", "inf") would be read as 0.
+bool bien_escrito(string_view s) {
+    s = cifras(s);
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ptr != s.data() + s.size()) return false;
+    return r.ec == std::errc() ? std::isfinite(v) : r.ec == std::errc::result_out_of_range && !no_finito(s);
 }
 
 // The file as pairs of lines: group code, value.

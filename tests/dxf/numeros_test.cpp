@@ -81,12 +81,14 @@ TEST(Dxf_Numeros, UnValorQueNoEsUnNumeroNoSeLeeComoOtro) {
 }
 
 // A whole number written as a real, with an exponent or a sign, is the number it writes: layers
-// of colour 15 written four ways all take the colour of the one written plainly.
+// of colour 15 written four ways all take the colour of the one written plainly. A layer whose
+// colour is no finite number ("nan") is left out and named, not read as colour 0.
 TEST(Dxf_Numeros, EnterosEscritosComoReales) {
     QString capas;
     int k = 0;
     for (const char* color : {"15", " 1.5E+1", "+15.0", "1.5e1 ", "150E-1"})
         capas += QStringLiteral("0\nLAYER\n2\nC%1\n70\n0\n62\n%2\n").arg(k++).arg(QLatin1String(color));
+    capas += QStringLiteral("0\nLAYER\n2\nN\n70\n0\n62\nnan\n");
     QString entidades;
     for (int i = 0; i < k; ++i) entidades += QStringLiteral("0\nPOINT\n8\nC%1\n10\n%1\n20\n0\n30\n0\n").arg(i);
     const QByteArray d = (QStringLiteral("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n") + capas + QStringLiteral("0\nENDTAB\n0\nENDSEC\n") +
@@ -95,7 +97,7 @@ TEST(Dxf_Numeros, EnterosEscritosComoReales) {
     Dxf_Lectura r;
     QString error;
     ASSERT_TRUE(Dxf_Lee(d, r, error)) << error.toStdString();
-    EXPECT_EQ(r.Mal_Escritas, 0);
+    EXPECT_EQ(Dxf_Omitidas_Texto(r).toStdString(), "1 entidad sin leer por un número mal escrito: LAYER de la línea 50 («nan» en la línea 56)");
     const Conjunto_Capas& c = r.Resultado.Dibujos[1].Capas;
     ASSERT_EQ(c.NCapas, 5);
     for (int32_t i = 2; i <= c.NCapas; ++i) EXPECT_EQ(c.Capa_Datos[i].Color, c.Capa_Datos[1].Color) << c.Capa_Datos[i].Nombre.toStdString();
