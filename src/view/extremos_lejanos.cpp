@@ -2,6 +2,7 @@
 
 #include "core/estado.h"
 #include "core/numeros_texto.h"
+#include "core/texto_corto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,14 +78,9 @@ Puntos_Lejanos Lejanos_Fuera(const Trabajo& w) {
 
 QString Lejanos_Nombres(const Puntos_Lejanos& l) {
     if (l.cuantos == 1) return QStringLiteral("el punto nº ") + QString::number(l.primeros[0]);
-    QString t = QStringLiteral("los puntos nº ");
-    const size_t n = l.primeros.size();
-    for (size_t k = 0; k < n; ++k) {
-        if (k) t += size_t(l.cuantos) == n && k + 1 == n ? QStringLiteral(" y ") : QStringLiteral(", ");
-        t += QString::number(l.primeros[k]);
-    }
-    if (size_t(l.cuantos) > n) t += QStringLiteral(" y ") + QString::number(l.cuantos - int32_t(n)) + QStringLiteral(" más");
-    return t;
+    QStringList nombrados;
+    for (const int32_t p : l.primeros) nombrados << QString::number(p);
+    return Mensaje_Lista(QStringLiteral("los puntos nº "), nombrados, l.cuantos);
 }
 
 QString Lejanos_Distancia(const Puntos_Lejanos& l) {
