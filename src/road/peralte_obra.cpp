@@ -9,16 +9,6 @@ namespace qlm {
 
 namespace {
 
-// The singular points of the main points with this transition of the arcs without clothoids,
-// derived again only when these changed.
-void deriva_singulares(const Puntos_PK& principales, double transicion) {
-    auto& e = Peralte_Estado;
-    if (e.Singulares_De == principales && e.Singulares_Transicion == transicion && e.Ptos_Singulares.N() > 0) return;
-    e.Ptos_Singulares = Ptos_Singulares_Calcula(principales, transicion);
-    e.Singulares_De = principales;
-    e.Singulares_Transicion = transicion;
-}
-
 // The superelevation of the current axis with the settings `a`, derived again only when the
 // axis's main points, its vertex count or the settings changed.
 const std::shared_ptr<const Peralte_Eje_Datos>& peralte_eje(const Peralte_Ajustes_Datos& a) {
@@ -66,11 +56,12 @@ void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion) {
     Guarda_Procedimiento(QStringLiteral("Clo_Ver_Ptos_Singul"), [&] {
         const Puntos_PK m = Eje_Puntos_Principales();
         if (m.N() == 0) return;
-        // The settings loaded once, as the sections are built with: the transition of the arcs
-        // and, for the listing, the slopes of every section.
+        // The superelevation the sections are built with, from the settings loaded once: its
+        // singular points, the transition of its arcs and, for the listing, the slopes of every
+        // section.
         const auto peralte = Peralte_Eje();
         transicion = Transicion_Arcos(peralte->Ajustes.Trancision);
-        deriva_singulares(m, transicion);
+        Peralte_Estado.Ptos_Singulares = peralte->Singulares;
         if (mostrar == 0) return;
         const QString fin = QStringLiteral("\r\n");
         QString t = Ptos_Singulares_Listado(m, peralte->Singulares, transicion) + fin;

@@ -29,12 +29,10 @@ struct Peralte_Eje_Datos {
     void En_PK(double pk, int16_t& lado, double& izq, double& dch) const;
 };
 struct Peralte_Estado_Datos {
-    Puntos_PK Ptos_Singulares;
+    Puntos_PK Ptos_Singulares;                 // as Clo_Ver_Ptos_Singul last took them
     Peralte_Diagrama_Datos Peralte_Diagrama;   // as the drawings of the diagram last took it
     Curvatura_Diagrama_Datos Curvatura_Diagrama;
     // What the kept data were derived from.
-    Puntos_PK Singulares_De;
-    double Singulares_Transicion = 0;
     std::shared_ptr<const Peralte_Eje_Datos> Eje_Calculado;
     Puntos_PK Eje_Calculado_De;
     int32_t Eje_Calculado_Vertices = 0;
@@ -49,9 +47,10 @@ Puntos_PK Eje_Puntos_Principales();
 // The vertex count of the current axis polyline as last computed (2: one straight).
 int32_t Eje_NVertices();
 
-// Derives the singular points with the transition of the settings in memory, which `transicion`
-// becomes (Transicion_Arcos). With `mostrar` not 0, the listing of the main points, the singular
-// points and the slopes of every cross-section drawing is shown ("P.Singulares").
+// Takes the singular points of the superelevation the sections are built with (Peralte_Eje, the
+// settings loaded first) into Peralte_Estado; `transicion` becomes the transition of its arcs
+// without clothoids (Transicion_Arcos). With `mostrar` not 0, the listing of the main points, the
+// singular points and the slopes of every cross-section drawing is shown ("P.Singulares").
 void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion);
 void Clo_Ver_Ptos_Singul();
 
