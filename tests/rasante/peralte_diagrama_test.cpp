@@ -21,12 +21,14 @@ using namespace qlm::prueba;
 
 namespace {
 
-// The main points of the axis through these vertices with these codes, as the axis computes them.
-Puntos_PK principales_de(const std::vector<std::array<double, 2>>& v, const std::vector<QString>& codigos) {
+// The main points of the axis through these vertices with these codes, as the axis computes them
+// from the chainage `origen`.
+Puntos_PK principales_de(const std::vector<std::array<double, 2>>& v, const std::vector<QString>& codigos, double origen = 0) {
     Eje_Entrada e;
     for (size_t i = 0; i < v.size(); ++i)
         e.Vertices.push_back(Eje_Vertice{v[i][0], v[i][1], int32_t(i + 1), i < codigos.size() ? codigos[i] : QString()});
     e.Ajustes.Etiq_Vert = e.Ajustes.Etiq_Esp = QStringLiteral("0");
+    e.Ajustes.PK_Origen = origen;
     const Eje_Resultado r = Eje_Calcula(e);
     EXPECT_TRUE(r.Errores.isEmpty());
     Puntos_PK p;
@@ -383,6 +385,50 @@ TEST(Peralte_Diagrama, CurveAtAnEndOfTheAxis) {
         const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(c.m, a, 3);
         sin_saltos(c.m, d, c.ritmo);
         valores(d, c.v);
+    }
+}
+
+// The same curves at the ends of the axis, and two reverse curves that meet between them, on an
+// axis whose chainage starts at 1000 or 123.456: the station where a curve begins the axis holds
+// that curve's start as well, and the superelevation is the one of the axis started at 0, moved
+// along by the origin, at every centimetre.
+TEST(Peralte_Diagrama, TheChainageOriginMovesItAlong) {
+    const Peralte_Ajustes_Datos a = Peralte_Tipo();
+    struct Caso {
+        const char* que;
+        std::vector<std::array<double, 2>> v;
+        std::vector<QString> codigos;
+    };
+    // The tangents of an arc of R 100 and of a curve of R 150 with 40 m clothoids, each turning
+    // 90 degrees.
+    auto tangente = [](const QString& curva) { return 300 - principales_de({{0, 0}, {300, 0}, {300, 300}}, {{}, curva, {}}).PK[2]; };
+    const QString arco = QStringLiteral("R=100 L=0"), clotoides = QStringLiteral("R=150 L=40");
+    const double ta = tangente(arco), tc = tangente(clotoides);
+    const std::vector<Caso> casos = {
+        {"an arc from the start, then clothoids meeting it", {{300 - ta, 0}, {300, 0}, {300, ta + tc}, {500, ta + tc}}, {{}, arco, clotoides, {}}},
+        {"clothoids from the start, then an arc to the end", {{300 - tc, 0}, {300, 0}, {300, tc + 300}, {300 - ta, tc + 300}},
+         {{}, clotoides, arco, {}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const Puntos_PK m0 = principales_de(c.v, c.codigos);
+        ASSERT_EQ(std::count_if(m0.Etiqueta.begin(), m0.Etiqueta.end(), [](const QString& e) { return e.contains(QLatin1String("T.E.")); }), 2);
+        const Peralte_Diagrama_Datos d0 = Peralte_Diagrama_Calcula(m0, a, int32_t(c.v.size()));
+        sin_saltos(m0, d0, 8.0 / 9);
+        for (const double origen : {1000.0, 123.456}) {
+            SCOPED_TRACE(testing::Message() << "origin " << origen);
+            const Puntos_PK m = principales_de(c.v, c.codigos, origen);
+            const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(m, a, int32_t(c.v.size()));
+            double peor = 0, donde = 0;
+            for (int32_t cm = 0; cm <= int32_t(m0.PK.back() * 100); ++cm) {
+                double izq0 = 99, dch0 = 99, izq = 99, dch = 99;
+                d0.En_PK(cm / 100.0, izq0, dch0);
+                d.En_PK(origen + cm / 100.0, izq, dch);
+                const double dif = std::max(std::fabs(izq - izq0), std::fabs(dch - dch0));
+                if (dif > peor) peor = dif, donde = cm / 100.0;
+            }
+            EXPECT_LE(peor, 1e-6) << "at " << donde << " past the origin";
+        }
     }
 }
 
