@@ -154,7 +154,7 @@ TEST_F(Obra_Cajeo, PeralteListadoComoSusSecciones) {
 TEST_F(Obra_Cajeo, TransicionDeLosAjustes) {
     // The axis: 200 m east, then legs turning 30 degrees left, right and left at curves whose
     // tangents are R tan 15 degrees.
-    const double g = std::numbers::pi / 180, t150 = 150 * std::tan(15 * g), t200 = 200 * std::tan(15 * g);
+    const double g = std::numbers::pi / 180, t150 = 150 * std::tan(15 * g);
     std::vector<std::array<double, 2>> eje{{0, 0}, {200, 0}};
     double rumbo = 0;
     for (const auto& [giro, largo] : {std::pair{30.0, t150 + 12 + t150}, {-30.0, 250.0}, {30.0, 200.0}}) {
