@@ -586,9 +586,14 @@ Obra_Ventana f_Obra_A_Carga(int16_t& salir, int32_t& poli, const QString& obra) 
         Ajuste_Guarda(Grupo_Quiloma, Sub_Obra, QStringLiteral("Top"), f.Top);
         Ajuste_Guarda(Grupo_Quiloma, Sub_Obra, QStringLiteral("Left"), f.Left);
         // Cancelled: the axis settings the window changed in memory ("Rotular Eje", the widths and
-        // interval its fill corrects, the origin "PK Secc. Tipo" takes) are again those of the
-        // work and the store, where only a confirmed window or dialog writes.
-        if (v.A_Haz == 0 && v.A_Cubica == 0) Clo_Propiedades_Taludes_Lee();
+        // interval its fill corrects, the origin "PK Secc. Tipo" takes) and the superelevation
+        // settings (the topsoil depth as typed, "Añadir en ptos singulares" as ticked for the
+        // table of sections by station) are again those of the work and the store, where only a
+        // confirmed window or dialog writes.
+        if (v.A_Haz == 0 && v.A_Cubica == 0) {
+            Clo_Propiedades_Taludes_Lee();
+            Clo_Propiedades_Peralte();
+        }
         salir = v.Obra_Salir;
         poli = v.Obra_Poli;
         if (v.Obra_Salir == -1 && Sesion.Eje_Actual != eje_antes) Sesion.Eje_Actual = eje_antes;

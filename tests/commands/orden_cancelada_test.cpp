@@ -13,6 +13,7 @@
 #include "platform/dialogos.h"
 #include "platform/editor_eje.h"
 #include "platform/ventana_obra.h"
+#include "road/peralte_ajustes.h"
 #include "view/eje_ajustes.h"
 #include "work/fichero_obra.h"
 
@@ -375,4 +376,24 @@ TEST_F(Obra_Guardada, RotularEjeCanceladoNoCambiaNada) {
     EXPECT_TRUE(pregunta());
     guarda_y_abre();
     EXPECT_EQ(rotulos_5111(), QStringLiteral("000"));
+}
+
+// The topsoil depth typed in the linear-work window and the window cancelled: the settings in
+// memory are again those of the work (the typed depth stayed, and a reader that does not load
+// them first, the volumes summary, took it).
+TEST_F(Obra_Guardada, DesbroceTecleadoYCanceladoNoQueda) {
+    abre();
+    const Peralte_Ajustes_Datos antes = Peralte_Ajustes_Carga();
+    ASSERT_NE(antes.Desbroce, 0.75);
+    auto& g = Ventana_Obra_Guion_Instala();
+    g.usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        f.Desbroce = QStringLiteral("0.75");
+        envia({Evento_Obra::Desbroce, 0});
+        ASSERT_EQ(Peralte_Ajustes.Desbroce, 0.75);
+        envia({Evento_Obra::Boton, 10});
+    });
+    con_clics(Cod::Crear_o_recalcular_obra_lineal, {{151.5, 150}});
+    ASSERT_EQ(g.vistos.size(), 1u);
+    EXPECT_TRUE(Peralte_Ajustes == antes);
+    EXPECT_FALSE(pregunta());
 }
