@@ -60,6 +60,23 @@ std::vector<Linea_Seccion> lineas_de_secciones() {
     return r;
 }
 
+// The singular points' rows of the listing just shown (the third block): station and label, in
+// station order, each row's distance the one from the row before.
+std::vector<std::pair<double, QString>> filas_singulares() {
+    std::vector<std::pair<double, QString>> r;
+    if (Guion().mostrados.empty()) return r;
+    const QStringList bloques = Guion().mostrados.back().texto.split(QStringLiteral("\r\n\r\n"));
+    if (bloques.size() != 4) return r;
+    for (const QString& l : bloques[2].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u' ', Qt::SkipEmptyParts);
+        const double pk = c[0].toDouble(), d = c[1].toDouble();
+        EXPECT_GE(d, 0) << l.toStdString();
+        if (!r.empty()) EXPECT_NEAR(d, pk - r.back().first, 0.0015) << l.toStdString();
+        r.push_back({pk, c.mid(2).join(u' ')});
+    }
+    return r;
+}
+
 // The crossfalls (percent) of a fitted section: its lanes from the axis vertex to the next one
 // each way.
 void pendientes_seccion(const Seccion_Encajada& s, double& izq, double& dch) {
@@ -184,6 +201,7 @@ TEST_F(Obra_Cajeo, TransicionDeLosAjustes) {
         ASSERT_EQ(s.size(), 64u);
         EXPECT_EQ(compara(s, true), 64);
         EXPECT_TRUE(Guion().mostrados.back().texto.contains(QStringLiteral("\r\nTransición ") + Formato_Num(t, 0, 3) + QStringLiteral("\r\n")));
+        EXPECT_EQ(filas_singulares().size(), size_t(Peralte_Eje()->Diagrama.Singulares.N()));
         // The section at 170, on the way into the first arc (T.E. at 200 - t150).
         const double ent = 200 - t150 - 0.3 * t;
         for (const Seccion_Encajada& e : s) {
@@ -263,4 +281,33 @@ TEST_F(Obra_Cajeo, AlineacionLandXMLDeCurvasSeguidas) {
     const std::vector<Seccion_Encajada> s = secciones_encajadas();
     ASSERT_EQ(s.size(), 45u);
     EXPECT_EQ(compara(s, true), 45);
+}
+
+// The example at a 60 m transition: its second curve (an arc without clothoids turning right) and
+// its third (with clothoids, turning left) turn as one through the level point at 365.725, where
+// the rows listed each alone ran backwards ("378.934 60.000 Sal -Dch" and then "370.516 -8.418
+// Ent -Izq"). The listing gives the points the sections are built with, in station order: the
+// second curve's full superelevation left 60 m before the level point, the third's reached at the
+// end of its clothoid, as the boxing's notice says; and each section as it is built.
+TEST(Peralte_Listado, EjemploConTransicionDe60) {
+    const QString aviso = ejemplo_cajeado(true, 1, 60);
+    EXPECT_TRUE(aviso.contains(QStringLiteral("peralte nulo en PK 0+365.725, girando de PK 0+305.725 a PK 0+400.725")))
+        << aviso.toStdString();
+    const std::vector<Seccion_Encajada> s = secciones_encajadas();
+    ASSERT_EQ(s.size(), 36u);
+    EXPECT_EQ(compara(s, true), 36);
+    const std::vector<std::pair<double, QString>> filas = filas_singulares();
+    const Puntos_PK& usados = Peralte_Eje()->Diagrama.Singulares;
+    ASSERT_EQ(filas.size(), size_t(usados.N()));
+    for (int32_t i = 1; i <= usados.N(); ++i) {
+        EXPECT_NEAR(filas[size_t(i - 1)].first, usados.PK[size_t(i)], 0.0005) << i;
+        EXPECT_EQ(filas[size_t(i - 1)].second, usados.Etiqueta[size_t(i)].trimmed()) << i;
+    }
+    const std::vector<std::pair<double, QString>> giro{{305.725, QStringLiteral("R.S -Dch 2- T.S. DCHA.")},
+                                                       {365.725, QStringLiteral("Sal -Dch")},
+                                                       {365.725, QStringLiteral("Ent -Izq 3- T.E. IZDA.")},
+                                                       {400.725, QStringLiteral("R.E -Izq R.E.")}};
+    const auto en = std::search(filas.begin(), filas.end(), giro.begin(), giro.end(),
+                                [](const auto& f, const auto& g) { return std::fabs(f.first - g.first) < 0.0005 && f.second == g.second; });
+    EXPECT_NE(en, filas.end());
 }
