@@ -4,6 +4,8 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
+#include "core/numeros_texto.h"
+#include "platform/dialogos.h"
 #include "platform/picture.h"
 #include "road/peralte_ajustes.h"
 #include "view/pintores.h"
@@ -111,25 +113,45 @@ void Clo_Pte_Maxima(int16_t modo, double& valor) {
     });
 }
 
+bool Bombeo_Seccion_Tipo(double& bombeo, QString& nombre) {
+    for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
+        const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
+        if (d.Tipo != tipos::Seccion) continue;
+        // The active drawing is read from the working arrays, any other from its record.
+        const Corona_Datos c =
+            i == Doc.Dibujo_Actual
+                ? Corona_Busca(W.PtoX.Datos(), W.PtoY.Datos(), W.Poli_Datos.Datos(), W.NPol, W.Capa_Datos.Datos(), W.NCapas)
+                : Corona_Busca(d.Puntos.PtoX.Datos(), d.Puntos.PtoY.Datos(), d.Polilineas.Poli_Datos.Datos(),
+                               d.Polilineas.NPol, d.Capas.Capa_Datos.Datos(), d.Capas.NCapas);
+        if (!c.Completa()) return false;
+        bombeo = std::fabs(100 * (c.Y - c.YR) / c.XR);
+        nombre = d.Nombre;
+        return true;
+    }
+    return false;
+}
+
 void Clo_Bombeo(int16_t redibuja) {
     Guarda_Procedimiento(QStringLiteral("Clo_Bombeo"), [&] {
-        auto& a = Peralte_Ajustes;
-        a.Bombeo = 2;
-        for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
-            const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
-            if (d.Tipo != tipos::Seccion) continue;
-            // The active drawing is read from the working arrays, any other from its record.
-            const Corona_Datos c =
-                i == Doc.Dibujo_Actual
-                    ? Corona_Busca(W.PtoX.Datos(), W.PtoY.Datos(), W.Poli_Datos.Datos(), W.NPol, W.Capa_Datos.Datos(),
-                                   W.NCapas)
-                    : Corona_Busca(d.Puntos.PtoX.Datos(), d.Puntos.PtoY.Datos(), d.Polilineas.Poli_Datos.Datos(),
-                                   d.Polilineas.NPol, d.Capas.Capa_Datos.Datos(), d.Capas.NCapas);
-            if (c.Completa()) a.Bombeo = std::fabs(100 * (c.Y - c.YR) / c.XR);
-            break;
-        }
+        double b = 2;
+        QString nombre;
+        Bombeo_Seccion_Tipo(b, nombre);
+        Peralte_Ajustes.Bombeo = b;
         if (redibuja == -1) Dibuja_1(0);
     });
+}
+
+double Bombeo_Escrito(double escrito, int decimales) {
+    double b = 0;
+    QString nombre;
+    if (!Bombeo_Seccion_Tipo(b, nombre)) return escrito;
+    // What the field showed of the section's crown, left as it was, is the section's crown.
+    if (std::fabs(escrito - b) > 0.5 * std::pow(10.0, -decimales) + 1e-9)
+        MsgBox(QStringLiteral("Las secciones se construyen con el bombeo de la sección tipo «") + nombre +
+                   QStringLiteral("», ") + Formato_Num(b, 2) + QStringLiteral(" %.\r\nEl ") + Formato_Num(escrito, 2) +
+                   QStringLiteral(" % escrito no puede aplicarse: para otro bombeo, cambia la pendiente de la sección tipo."),
+               msg::Informacion, QStringLiteral("Bombeo:"));
+    return b;
 }
 
 void Procedimiento_Vacio() {}

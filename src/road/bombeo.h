@@ -5,6 +5,7 @@
 
 #include "core/registros.h"
 
+#include <QString>
 #include <cstdint>
 #include <span>
 
@@ -33,9 +34,19 @@ Corona_Datos Corona_Busca(std::span<const double> X, std::span<const double> Y, 
 // labelled and its magnitude (percent) is written into `valor` instead.
 void Clo_Pte_Maxima(int16_t modo, double& valor);
 
+// The crown slope (percent, a magnitude) of the work's first SECCION drawing, and its name: the
+// crown the sections are drawn with. False when there is none or it has no crown.
+bool Bombeo_Seccion_Tipo(double& bombeo, QString& nombre);
+
 // Bombeo becomes the crown slope of the work's first SECCION drawing (2 when there is none or it
 // has no crown). `redibuja` -1 redraws the active drawing afterwards.
 void Clo_Bombeo(int16_t redibuja);
+
+// The crown the settings take for one written in a field ("Bombeo existente") showing `decimales`
+// decimals: the typical section's, since the sections are drawn with it and the superelevation
+// turns them from it; a written crown that differs cannot hold, and the user is told so. Without
+// a typical section with a crown, the written one.
+double Bombeo_Escrito(double escrito, int decimales);
 
 // Does nothing (the block-text painter and the linear work call it).
 void Procedimiento_Vacio();

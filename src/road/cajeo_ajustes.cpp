@@ -115,7 +115,7 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
             a.Desbroce = std::fabs(Val_Punto(d.Lee(8)));
             a.Peralte_SiNo = int32_t(Val_Punto(d.Lee(10)));
             a.Peralte = std::fabs(Val_Punto(d.Lee(11)));
-            a.Bombeo = std::fabs(Val_Punto(d.Lee(12)));
+            a.Bombeo = Bombeo_Escrito(std::fabs(Val_Punto(d.Lee(12))), 3);
             a.Sobreancho = std::fabs(Val_Punto(d.Lee(13)));
             a.Sobreancho_Dbl = int32_t(Val_Punto(d.Lee(14)));
             a.Trancision = std::fabs(Val_Punto(d.Lee(15)));

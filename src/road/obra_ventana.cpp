@@ -309,7 +309,7 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     const Formulario_Obra& f = v.F;
     auto& p = Peralte_Ajustes;
     p.Peralte = std::fabs(Val_Punto(f.Peralte[0]));
-    p.Bombeo = std::fabs(Val_Punto(f.Peralte[1]));
+    p.Bombeo = Bombeo_Escrito(std::fabs(Val_Punto(f.Peralte[1])), 2);
     p.Sobreancho = std::fabs(Val_Punto(f.Peralte[2]));
     p.Trancision = std::fabs(Val_Punto(f.Peralte[3]));
     p.Sobreancho_Dbl = casilla_valor(f.Sobreancho_Ambos);
@@ -450,6 +450,7 @@ bool Obra_Atiende(Obra_Ventana& v, const Evento_Obra& e) {
         case Evento_Obra::Peraltes: return peraltes_controles(f, 0);
         case Evento_Obra::Peralte_Sale:
             if (e.indice == 0) f.Peralte[0] = Peralte_Campo(f.Peralte[0]);
+            if (e.indice == 1) f.Peralte[1] = dos_decimales(Bombeo_Escrito(std::fabs(Val_Punto(f.Peralte[1])), 2));
             return;
         case Evento_Obra::Talud_Sale: {
             if (e.indice < 0 || e.indice > 3) return;

@@ -46,6 +46,11 @@ struct Grupo {
     Quiebros Entra_Ext, Entra_Int, Sale_Ext, Sale_Int;
     double Hasta = Sin_Limite;             // where the next group's stretch of the axis begins
     Peralte_Giro Giro;
+    // Where the section leaves the crown (or level, after a reverse curve) and reaches the full
+    // superelevation, of the first curve's singular points Ent and R.E; where it leaves the full
+    // superelevation and comes back, of the last curve's R.S and Sal, when it has a way out.
+    double Ent = 0, RE = 0, RS = 0, Sal = 0;
+    const Peralte_Curva *Primera = nullptr, *Ultima = nullptr;
 
     double Exterior(double x, bool antes) const { return std::min(Entra_Ext.En(x, antes), Sale_Ext.En(x, antes)); }
     double Interior(double x, bool antes) const { return std::min(Entra_Int.En(x, antes), Sale_Int.En(x, antes)); }
@@ -84,17 +89,45 @@ struct Estacion {
     bool Fija = false;
 };
 
-// Where the way in and the way out of a side cross between their knots.
-void cruces(const Quiebros& a, const Quiebros& b, std::vector<Estacion>& e) {
-    std::vector<double> x(a.X);
+// Where the way in and the way out of a side cross between their knots, in station order.
+std::vector<double> cruces(const Quiebros& a, const Quiebros& b) {
+    std::vector<double> x(a.X), r;
     x.insert(x.end(), b.X.begin(), b.X.end());
     std::sort(x.begin(), x.end());
     for (size_t i = 1; i < x.size(); ++i) {
         const double u = x[i - 1], v = x[i];
         if (!(u < v)) continue;
         const double gu = a.En(u) - b.En(u), gv = a.En(v, true) - b.En(v, true);
-        if ((gu < 0 && gv > 0) || (gu > 0 && gv < 0)) e.push_back({u + (v - u) * gu / (gu - gv), false});
+        if ((gu < 0 && gv > 0) || (gu > 0 && gv < 0)) r.push_back(u + (v - u) * gu / (gu - gv));
     }
+    return r;
+}
+void cruces(const Quiebros& a, const Quiebros& b, std::vector<Estacion>& e) {
+    for (const double x : cruces(a, b)) e.push_back({x, false});
+}
+
+// The singular points of a group as its crossfall uses them, added to `r`. A group whose way out
+// begins before its way in ends (a short arc, or one cut short by a reverse curve) never reaches
+// the full superelevation: its R.E and R.S are where each side's way in meets its way out, the
+// first and the last of them, within its Ent and Sal.
+void singulares_grupo(const Grupo& g, const Puntos_PK& s, Puntos_PK& r) {
+    double re = g.RE, rs = g.RS;
+    const bool salida = g.Ultima != nullptr;
+    if (salida && re > rs) {
+        std::vector<double> x = cruces(g.Entra_Ext, g.Sale_Ext);
+        const std::vector<double> xi = cruces(g.Entra_Int, g.Sale_Int);
+        x.insert(x.end(), xi.begin(), xi.end());
+        if (!x.empty()) {
+            const auto [menor, mayor] = std::minmax_element(x.begin(), x.end());
+            re = std::max(g.Ent, std::min(*menor, g.Sal));
+            rs = std::max(re, std::min(*mayor, g.Sal));
+        }
+    }
+    r.Anade(g.Ent, s.Etiqueta[size_t(g.Primera->Ent)]);
+    r.Anade(re, s.Etiqueta[size_t(g.Primera->RE)]);
+    if (!salida) return;
+    r.Anade(rs, s.Etiqueta[size_t(g.Ultima->RS)]);
+    r.Anade(g.Sal, s.Etiqueta[size_t(g.Ultima->Sal)]);
 }
 
 } // namespace
@@ -191,6 +224,7 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
         g.Entra_Int.Anade(ent, B);
         g.Entra_Int.Anade(re, P);
         g.Giro.Desde = ent - recorrido;
+        g.Ent = ent, g.RE = re, g.Primera = &c;
         estaciones.push_back({ent - recorrido, true});
         estaciones.push_back({ent, true});
     };
@@ -209,6 +243,7 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
         g.Sale_Ext.Anade(sal + recorrido, -B);
         g.Sale_Int.Anade(sal, B);
         g.Hasta = g.Giro.Hasta = sal + recorrido;
+        g.RS = rs, g.Sal = sal, g.Ultima = &c;
         estaciones.push_back({sal, true});
         estaciones.push_back({sal + recorrido, true});
     };
@@ -241,6 +276,7 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
                     q->Anade(nulo, 0);
                 }
                 g.Hasta = g.Giro.Hasta = nulo;
+                g.RS = nulo - l1, g.Sal = nulo, g.Ultima = antes;
                 Grupo n;
                 n.Izquierda = c.Izquierda;
                 for (Quiebros* q : {&n.Entra_Ext, &n.Entra_Int}) {
@@ -249,6 +285,7 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
                 }
                 n.Giro.Desde = nulo;
                 n.Giro.Lado = c.Izquierda ? -1 : 0;
+                n.Ent = nulo, n.RE = nulo + l2, n.Primera = &c;
                 grupos.push_back(n);
                 estaciones.push_back({nulo, true});
                 o.Reversa = true;
@@ -310,6 +347,13 @@ Peralte_Diagrama_Datos Peralte_Diagrama_Calcula(const Puntos_PK& m, const Peralt
         d.Dch.push_back(dch[i]);
     }
     for (const Grupo& g : grupos) d.Giros.push_back(g.Giro);
+    // The listing's points: the ends of the axis and each group's, on the axis.
+    Puntos_PK r;
+    for (const Grupo& g : grupos) singulares_grupo(g, s, r);
+    d.Singulares.Anade(inicio, s.Etiqueta[1]);
+    for (int32_t i = 1; i <= r.N(); ++i)
+        if (r.PK[size_t(i)] >= inicio && r.PK[size_t(i)] <= fin) d.Singulares.Anade(r.PK[size_t(i)], r.Etiqueta[size_t(i)]);
+    d.Singulares.Anade(fin, s.Etiqueta[size_t(k)]);
     d.N = int32_t(d.PK_Dch.size()) - 1;
     d.Indexa();
     return d;

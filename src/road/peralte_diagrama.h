@@ -69,6 +69,13 @@ struct Peralte_Diagrama_Datos {
     Tramos_Indice Indice_Izq, Indice_Dch;
     std::vector<Peralte_Solape> Solapes;   // where the run-outs of two curves overlapped
     std::vector<Peralte_Giro> Giros;
+    // The singular points as the diagram uses them, in station order: the ends of the axis and,
+    // for each curve (or curves joined turning the same way), where it leaves the crown (Ent),
+    // reaches its full superelevation (R.E), leaves it (R.S) and is back at the crown (Sal), each
+    // with its singular point's label. Between reverse curves joined, Sal and Ent are the level
+    // point; a curve too short to reach the full superelevation has its R.E and R.S where its
+    // crossfall turns back; a curve the axis ends in has no R.S and Sal.
+    Puntos_PK Singulares;
 
     // The slopes at pk read off the diagram: the last segment of each side that holds pk gives
     // its linear interpolation; a side no segment holds keeps what `izq` or `dch` held.

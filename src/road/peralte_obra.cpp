@@ -40,6 +40,17 @@ void peralte_seccion(const Peralte_Eje_Datos& p, double pk, int16_t& lado, doubl
     dch = d;
 }
 
+// The singular points the listing shows: where the crossfall the sections are built with changes,
+// as the diagram uses them. Without superelevation applied the crown holds from end to end.
+Puntos_PK puntos_listado(const Peralte_Eje_Datos& p) {
+    if (p.Aplicado && p.Diagrama.Singulares.N() > 0) return p.Diagrama.Singulares;
+    const Puntos_PK& s = p.Singulares;
+    Puntos_PK r;
+    for (const int32_t i : {1, s.N()})
+        if (s.N() >= 1) r.Anade(s.PK[size_t(i)], s.Etiqueta[size_t(i)]);
+    return r;
+}
+
 } // namespace
 
 Puntos_PK Eje_Puntos_Principales() {
@@ -64,7 +75,7 @@ void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion) {
         Peralte_Estado.Ptos_Singulares = peralte->Singulares;
         if (mostrar == 0) return;
         const QString fin = QStringLiteral("\r\n");
-        QString t = Ptos_Singulares_Listado(m, peralte->Singulares, transicion) + fin;
+        QString t = Ptos_Singulares_Listado(m, puntos_listado(*peralte), transicion) + fin;
         int16_t lado = 0;
         double izq = 0, dch = 0;
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {

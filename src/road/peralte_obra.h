@@ -50,7 +50,9 @@ int32_t Eje_NVertices();
 // Takes the singular points of the superelevation the sections are built with (Peralte_Eje, the
 // settings loaded first) into Peralte_Estado; `transicion` becomes the transition of its arcs
 // without clothoids (Transicion_Arcos). With `mostrar` not 0, the listing of the main points, the
-// singular points and the slopes of every cross-section drawing is shown ("P.Singulares").
+// singular points as the diagram uses them (in station order; with superelevation not applied
+// only the ends of the axis) and the slopes of every cross-section drawing is shown
+// ("P.Singulares").
 void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion);
 void Clo_Ver_Ptos_Singul();
 

@@ -34,9 +34,10 @@ struct Seccion_Encajada {
 };
 
 // The example road boxed as it comes (superelevation on) or with superelevation switched off in
-// its own settings; `interruptor` the switch as the work stores it while on (1 as it comes). The
+// its own settings; `interruptor` the switch as the work stores it while on (1 as it comes), and
+// `transicion` the transition of its arcs without clothoids when above 0 (30 m as it comes). The
 // summary the boxing shows.
-inline QString ejemplo_cajeado(bool peralte, double interruptor = 1) {
+inline QString ejemplo_cajeado(bool peralte, double interruptor = 1, double transicion = 0) {
     Estado_Reiniciar();
     Ajustes_Reabre();
     QFile::remove(Ajustes_Fichero());
@@ -49,6 +50,7 @@ inline QString ejemplo_cajeado(bool peralte, double interruptor = 1) {
     EXPECT_EQ(Ranura_DATOS1(120).X, -1);
     EXPECT_EQ(Ranura_DATOS1(120).Altura, 1);
     Ranura_DATOS1(120).Altura = peralte ? interruptor : 0;
+    if (transicion > 0) Ranura_DATOS1(120).X3 = transicion;
     QString informe;
     double desmonte = 0, terraplen = 0, diferencia = 0;
     Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);

@@ -3,13 +3,18 @@
 // road, with superelevation and without it (the station alone), and on a road whose curves are
 // joined (a 30 m arc and a curve with clothoids the same way, then a reverse curve 2 m on); and
 // with the transition of the arcs without clothoids the work sets; and on an imported LandXML
-// alignment whose curves meet end to end.
+// alignment whose curves meet end to end; the singular points in station order where curves'
+// run-outs overlap; a crown written in the linear-work window that cannot hold.
+#include "commands/despachador.h"
+#include "core/dibujo_datos1.h"
 #include "core/estado.h"
 #include "ejemplo_cajeado.h"
 #include "formatos/landxml_prueba.h"
 #include "obra_cajeo.h"
 #include "core/numeros_texto.h"
 #include "prueba_util.h"
+#include "platform/ventana_obra.h"
+#include "road/cajeo_ajustes.h"
 #include "road/cajeo_orden.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_obra.h"
@@ -56,6 +61,23 @@ std::vector<Linea_Seccion> lineas_de_secciones() {
         s.Valores = c.size() == 4;
         if (s.Valores) s.Lado = c[1], s.Izq = c[2].toDouble(), s.Dch = c[3].toDouble();
         r.push_back(s);
+    }
+    return r;
+}
+
+// The singular points' rows of the listing just shown (the third block): station and label, in
+// station order, each row's distance the one from the row before.
+std::vector<std::pair<double, QString>> filas_singulares() {
+    std::vector<std::pair<double, QString>> r;
+    if (Guion().mostrados.empty()) return r;
+    const QStringList bloques = Guion().mostrados.back().texto.split(QStringLiteral("\r\n\r\n"));
+    if (bloques.size() != 4) return r;
+    for (const QString& l : bloques[2].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u' ', Qt::SkipEmptyParts);
+        const double pk = c[0].toDouble(), d = c[1].toDouble();
+        EXPECT_GE(d, 0) << l.toStdString();
+        if (!r.empty()) EXPECT_NEAR(d, pk - r.back().first, 0.0015) << l.toStdString();
+        r.push_back({pk, c.mid(2).join(u' ')});
     }
     return r;
 }
@@ -184,6 +206,7 @@ TEST_F(Obra_Cajeo, TransicionDeLosAjustes) {
         ASSERT_EQ(s.size(), 64u);
         EXPECT_EQ(compara(s, true), 64);
         EXPECT_TRUE(Guion().mostrados.back().texto.contains(QStringLiteral("\r\nTransición ") + Formato_Num(t, 0, 3) + QStringLiteral("\r\n")));
+        EXPECT_EQ(filas_singulares().size(), size_t(Peralte_Eje()->Diagrama.Singulares.N()));
         // The section at 170, on the way into the first arc (T.E. at 200 - t150).
         const double ent = 200 - t150 - 0.3 * t;
         for (const Seccion_Encajada& e : s) {
@@ -263,4 +286,113 @@ TEST_F(Obra_Cajeo, AlineacionLandXMLDeCurvasSeguidas) {
     const std::vector<Seccion_Encajada> s = secciones_encajadas();
     ASSERT_EQ(s.size(), 45u);
     EXPECT_EQ(compara(s, true), 45);
+}
+
+// The example at a 60 m transition: its second curve (an arc without clothoids turning right) and
+// its third (with clothoids, turning left) turn as one through the level point at 365.725, where
+// the rows listed each alone ran backwards ("378.934 60.000 Sal -Dch" and then "370.516 -8.418
+// Ent -Izq"). The listing gives the points the sections are built with, in station order: the
+// second curve's full superelevation left 60 m before the level point, the third's reached at the
+// end of its clothoid, as the boxing's notice says; and each section as it is built.
+TEST(Peralte_Listado, EjemploConTransicionDe60) {
+    const QString aviso = ejemplo_cajeado(true, 1, 60);
+    EXPECT_TRUE(aviso.contains(QStringLiteral("peralte nulo en PK 0+365.725, girando de PK 0+305.725 a PK 0+400.725")))
+        << aviso.toStdString();
+    const std::vector<Seccion_Encajada> s = secciones_encajadas();
+    ASSERT_EQ(s.size(), 36u);
+    EXPECT_EQ(compara(s, true), 36);
+    const std::vector<std::pair<double, QString>> filas = filas_singulares();
+    const Puntos_PK& usados = Peralte_Eje()->Diagrama.Singulares;
+    ASSERT_EQ(filas.size(), size_t(usados.N()));
+    for (int32_t i = 1; i <= usados.N(); ++i) {
+        EXPECT_NEAR(filas[size_t(i - 1)].first, usados.PK[size_t(i)], 0.0005) << i;
+        EXPECT_EQ(filas[size_t(i - 1)].second, usados.Etiqueta[size_t(i)].trimmed()) << i;
+    }
+    const std::vector<std::pair<double, QString>> giro{{305.725, QStringLiteral("R.S -Dch 2- T.S. DCHA.")},
+                                                       {365.725, QStringLiteral("Sal -Dch")},
+                                                       {365.725, QStringLiteral("Ent -Izq 3- T.E. IZDA.")},
+                                                       {400.725, QStringLiteral("R.E -Izq R.E.")}};
+    const auto en = std::search(filas.begin(), filas.end(), giro.begin(), giro.end(),
+                                [](const auto& f, const auto& g) { return std::fabs(f.first - g.first) < 0.0005 && f.second == g.second; });
+    EXPECT_NE(en, filas.end());
+}
+
+// A crown written in the linear-work window's "Bombeo existente" (2.5 or 1 % on a road whose
+// typical section has a 2 % crown, at 8 % and at 15 % of superelevation) cannot hold: the sections
+// are drawn with the section's crown and turned from it. Leaving the field puts the section's
+// crown back in it and says so; pressing "Cubicar" with it still written says so too. Boxed twice,
+// the sections, the listing, the crossfall at a station and the work's record all have the
+// section's 2 %, and no side passes the superelevation. The slopes dialog keeps it the same way.
+TEST_F(Obra_Cajeo, BombeoEscritoEnLaVentana) {
+    const double g = std::numbers::pi / 180, t150 = 150 * std::tan(15 * g);
+    std::vector<std::array<double, 2>> eje{{0, 0}, {200, 0}};
+    double rumbo = 0;
+    for (const auto& [giro, largo] : {std::pair{30.0, t150 + 12 + t150}, {-30.0, 250.0}, {30.0, 200.0}}) {
+        rumbo += giro * g;
+        eje.push_back({eje.back()[0] + largo * std::cos(rumbo), eje.back()[1] + largo * std::sin(rumbo)});
+    }
+    const std::vector<QString> codigos{{}, QStringLiteral("R=150"), QStringLiteral("R=150"), QStringLiteral("R=200"), {}};
+    auto avisos = [] {
+        int n = 0;
+        for (const auto& m : Guion().mostrados)
+            if (m.titulo == QStringLiteral("Bombeo:")) {
+                ++n;
+                EXPECT_TRUE(m.texto.contains(QStringLiteral("sección tipo «Dos carriles», 2.00 %.\r\nEl "))) << m.texto.toStdString();
+            }
+        return n;
+    };
+    for (const auto& [bombeo, peralte] : {std::pair{2.5, 8.0}, {1.0, 8.0}, {1.0, 15.0}}) {
+        SCOPED_TRACE(testing::Message() << "crown " << bombeo << ", superelevation " << peralte);
+        SetUp();
+        Obra(39, 10, eje, codigos);
+        Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
+        for (const bool sale : {true, false}) {
+            ventana.usuarios.push_back([&](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+                EXPECT_EQ(f.Peralte[1], QStringLiteral("2.00"));
+                f.Peraltes = true;
+                f.Peralte[0] = QString::number(peralte);
+                f.Peralte[1] = QString::number(bombeo);
+                if (sale) {
+                    envia({Evento_Obra::Peralte_Sale, 1});
+                    EXPECT_EQ(f.Peralte[1], QStringLiteral("2.00"));
+                }
+                envia({Evento_Obra::Boton, 5});
+            });
+            Guion().mostrados.clear();
+            Ejecuta_Orden(QStringLiteral("5113"));
+            EXPECT_EQ(avisos(), 1);
+            EXPECT_NEAR(Ranura_DATOS1(Ranura_Peralte).X2, 2, 1e-9);
+            const auto p = Peralte_Eje();
+            EXPECT_NEAR(p->Ajustes.Bombeo, 2, 1e-9);
+            EXPECT_EQ(p->Ajustes.Peralte, peralte);
+            double izq = 0, dch = 0;
+            int16_t lado = 0;
+            Clo_Peralte(30, lado, izq, dch);
+            EXPECT_NEAR(izq, -2, 1e-9);
+            EXPECT_NEAR(dch, -2, 1e-9);
+            const std::vector<Seccion_Encajada> s = secciones_encajadas();
+            ASSERT_EQ(s.size(), 39u);
+            EXPECT_EQ(compara(s, true), 39);
+            for (const Seccion_Encajada& e : s) {
+                pendientes_seccion(e, izq, dch);
+                EXPECT_LE(std::max(std::fabs(izq), std::fabs(dch)), peralte + 1e-9) << e.PK;
+            }
+        }
+        // The crown the window showed, left as it was: nothing to say.
+        ventana.usuarios.push_back([](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) {
+            envia({Evento_Obra::Peralte_Sale, 1});
+            envia({Evento_Obra::Boton, 5});
+        });
+        Guion().mostrados.clear();
+        Ejecuta_Orden(QStringLiteral("5113"));
+        EXPECT_EQ(avisos(), 0);
+    }
+    // The slopes dialog, its field 12 the crown.
+    Guion().propiedades.push_back({false, {{12, QStringLiteral("2.5")}}});
+    Guion().mostrados.clear();
+    int16_t modo = 0, nada = 0;
+    Taludes_Propiedades(modo, nada);
+    EXPECT_EQ(avisos(), 1);
+    EXPECT_NEAR(Ranura_DATOS1(Ranura_Peralte).X2, 2, 1e-9);
+    EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Bombeo"), QString()), QStringLiteral("2.000"));
 }

@@ -82,6 +82,68 @@ void valores(const Peralte_Diagrama_Datos& d, const std::vector<Valor>& v) {
     }
 }
 
+// The singular points a diagram says it uses, held against the diagram itself: in station order
+// between the ends of the axis, each a station of the diagram; at each curve's Ent and Sal its
+// outer side level and its inner side not raised; its R.E the first station where a side reaches
+// the greatest superelevation it has between its Ent and Sal, its R.S the last. Returns the
+// labels' initials ("E R S L" for Ent, R.E, R.S, Sal) so that a case can say what it lists.
+QString singulares_como_el_diagrama(const Peralte_Diagrama_Datos& d, double inicio, double fin) {
+    const Puntos_PK& s = d.Singulares;
+    EXPECT_GE(s.N(), 2);
+    if (s.N() < 2) return {};
+    EXPECT_EQ(s.PK[1], inicio);
+    EXPECT_EQ(s.PK.back(), fin);
+    QString letras;
+    auto estacion = [&](double x) {
+        return std::any_of(d.PK_Izq.begin() + 1, d.PK_Izq.end(), [&](double p) { return std::fabs(p - x) < 1e-9; });
+    };
+    // Outer and inner side of a curve at x, measured towards its turn.
+    auto lados = [&](bool izquierda, double x, double& exterior, double& interior) {
+        double izq = 99, dch = 99;
+        d.En_PK(x, izq, dch);
+        exterior = izquierda ? dch : izq;
+        interior = -(izquierda ? izq : dch);
+    };
+    for (int32_t i = 2; i <= s.N(); ++i) EXPECT_LE(s.PK[size_t(i - 1)], s.PK[size_t(i)]) << i;
+    for (int32_t i = 2; i < s.N(); ++i) {
+        const QString& e = s.Etiqueta[size_t(i)];
+        EXPECT_TRUE(estacion(s.PK[size_t(i)])) << s.PK[size_t(i)] << " " << e.toStdString();
+        letras += e.startsWith(QLatin1String("Ent")) ? u'E' : e.startsWith(QLatin1String("R.E")) ? u'R'
+                : e.startsWith(QLatin1String("R.S")) ? u'S' : e.startsWith(QLatin1String("Sal")) ? u'L' : u'?';
+        if (!e.startsWith(QLatin1String("Ent"))) continue;
+        // One curve: Ent, R.E and, unless the axis ends first, R.S and Sal.
+        const bool izquierda = e.contains(QLatin1String("-Izq "));
+        const bool salida = i + 3 < s.N() && s.Etiqueta[size_t(i + 3)].startsWith(QLatin1String("Sal"));
+        const double ent = s.PK[size_t(i)], sal = salida ? s.PK[size_t(i + 3)] : fin;
+        for (const double x : salida ? std::vector<double>{ent, sal} : std::vector<double>{ent}) {
+            double ex = 0, in = 0;
+            lados(izquierda, x, ex, in);
+            EXPECT_NEAR(ex, 0, 1e-9) << "outer side at " << x;
+            EXPECT_GE(in, -1e-9) << "inner side at " << x;
+        }
+        std::vector<double> x{ent, sal};
+        for (const double p : d.PK_Izq)
+            if (p > ent && p < sal) x.push_back(p);
+        std::sort(x.begin(), x.end());
+        double cima_ex = -99, cima_in = -99;
+        for (const double p : x) {
+            double ex = 0, in = 0;
+            lados(izquierda, p, ex, in);
+            cima_ex = std::max(cima_ex, ex), cima_in = std::max(cima_in, in);
+        }
+        double primera = sal, ultima = ent;
+        for (const double p : x) {
+            double ex = 0, in = 0;
+            lados(izquierda, p, ex, in);
+            if (ex > cima_ex - 1e-9 || in > cima_in - 1e-9) primera = std::min(primera, p), ultima = std::max(ultima, p);
+        }
+        EXPECT_NEAR(s.PK[size_t(i + 1)], primera, 1e-9) << "R.E of the curve from " << ent;
+        if (salida) EXPECT_NEAR(s.PK[size_t(i + 2)], ultima, 1e-9) << "R.S of the curve from " << ent;
+    }
+    return letras;
+}
+
+
 } // namespace
 
 TEST(Peralte_Diagrama, BothSidesAndTheValueAtAStation) {
@@ -199,6 +261,9 @@ TEST(Peralte_Diagrama, CurvesWhoseRunOutsOverlap) {
             EXPECT_TRUE(d.Solapes.empty());
         }
         sin_saltos(m, d, 8.0 / 60);
+        // The singular points it lists: each curve's four, or the two curves' as one.
+        EXPECT_EQ(singulares_como_el_diagrama(d, 0, 800),
+                  c.hueco == 0 && !c.reversa ? QStringLiteral("ERSL") : QStringLiteral("ERSLERSL"));
         // The notice of curves too close: where their run-outs overlap and what the diagram does.
         if (c.hueco == 0)
             EXPECT_EQ(Peralte_Solapes_Texto(d.Solapes),
@@ -527,5 +592,45 @@ TEST(Peralte_Diagrama, ArcsWithoutClothoidsTakeTheTransitionOfTheSettings) {
             if (reversa) valores(j, {{206 - t, -8, 8}, {206 - t / 4, -2, 2}, {206, 0, 0}, {206 + t / 2, 4, -4}, {206 + t, 8, -8}});
             else valores(j, {{100 + 0.7 * t, -8, 8}, {206, -8, 8}, {312 - 0.7 * t, -8, 8}});
         }
+    }
+}
+
+// The singular points as the diagram uses them, on a road of arcs without clothoids whose
+// run-outs overlap at the longer transitions: two left arcs 12 m apart, a right arc meeting the
+// second exactly, a short left arc (R 60, 20.9 m) and a right hairpin (R 25, 120 degrees) 15 m
+// after it. At 20, 30 and 60 m of transition the points run in station order, each where the
+// diagram's crossfall changes, with its label; curves joined turning the same way list their
+// Ent and R.E and the last one's R.S and Sal.
+TEST(Peralte_Diagrama, SingularesComoLosUsa) {
+    const double g = std::numbers::pi / 180;
+    auto tangente = [&](double r, double giro) { return r * std::tan(std::fabs(giro) / 2 * g); };
+    std::vector<std::array<double, 2>> v{{0, 0}, {200, 0}};
+    const std::pair<double, double> vertices[] = {{30, 150}, {30, 150}, {-30, 150}, {20, 60}, {-120, 25}};
+    const double rectas[] = {12, 0, 80, 15, 150};
+    double rumbo = 0;
+    for (size_t i = 0; i < 5; ++i) {
+        const auto [giro, r] = vertices[i];
+        const double largo = tangente(r, giro) + rectas[i] + (i + 1 < 5 ? tangente(vertices[i + 1].second, vertices[i + 1].first) : 0);
+        rumbo += giro * g;
+        v.push_back({v.back()[0] + largo * std::cos(rumbo), v.back()[1] + largo * std::sin(rumbo)});
+    }
+    const std::vector<QString> codigos{{}, QStringLiteral("R=150"), QStringLiteral("R=150"), QStringLiteral("R=150"),
+                                       QStringLiteral("R=60"), QStringLiteral("R=25"), {}};
+    const Puntos_PK m = principales_de(v, codigos);
+    ASSERT_EQ(m.N(), 12);
+    for (const double t : {20.0, 30.0, 60.0}) {
+        SCOPED_TRACE(testing::Message() << "transition " << t);
+        Peralte_Ajustes_Datos a = Peralte_Tipo();
+        a.Trancision = t;
+        const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(m, a, 7);
+        EXPECT_EQ(singulares_como_el_diagrama(d, m.PK[1], m.PK.back()), QStringLiteral("ERSLERSLERSLERSL"));
+        // The two left arcs as one curve, the reverse arc from the level point where they meet.
+        const Puntos_PK& s = d.Singulares;
+        ASSERT_EQ(s.N(), 18);
+        EXPECT_EQ(s.Etiqueta[3], QStringLiteral("R.E -Izq 1- T.E. IZDA."));
+        EXPECT_EQ(s.Etiqueta[4], QStringLiteral("R.S -Izq 2- T.S. IZDA."));
+        EXPECT_EQ(s.PK[5], m.PK[5]);
+        EXPECT_EQ(s.PK[6], m.PK[5]);
+        EXPECT_EQ(s.Etiqueta[6], QStringLiteral("Ent -Dch "));
     }
 }
