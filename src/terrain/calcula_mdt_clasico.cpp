@@ -26,6 +26,7 @@
 
 #include <QTime>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -49,23 +50,23 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
     MDT_Estado.Puntos_Triangulados = 0;
     MDT_Estado.Puntos_Fuera.clear();
     MDT_Estado.Vertices_Llevados.clear();
+    MDT_Estado.Vertices_Sin_Cota.clear();
     try {
         Trabajo& w = W;
         const int32_t np = w.NPuntos;
         std::vector<char> extremo(size_t(std::max(np, 0)) + 1, 0);
-        std::vector<std::pair<int32_t, int32_t>> lados;
+        // The polylines whose sides are breaklines, with their last vertex.
+        std::vector<std::pair<int32_t, int32_t>> roturas;
         if (w.Ver_Flags.Polilineas_Ver == 1) {
             for (int32_t p = 1; p <= w.NPol; ++p) {
                 const qlm::Poli_Datos& pd = w.Poli_Datos[p];
                 if (pd.Vertices.Limite_Superior() < 0 || pd.Vertices[0] == -71) continue;
                 if (pd.Capa < 0 || pd.Capa > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[pd.Capa].Activa != -1) continue;
                 const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
-                for (int32_t j = 2; j <= nv; ++j) {
-                    const int32_t a = pd.Vertices[j - 1], b = pd.Vertices[j];
-                    lados.push_back({a, b});
-                    if (a >= 1 && a <= np) extremo[size_t(a)] = 1;
-                    if (b >= 1 && b <= np) extremo[size_t(b)] = 1;
-                }
+                if (nv < 2) continue;
+                roturas.push_back({p, nv});
+                for (int32_t j = 1; j <= nv; ++j)
+                    if (const int32_t a = pd.Vertices[j]; a >= 1 && a <= np) extremo[size_t(a)] = 1;
             }
         }
         // The points that take part: breakline ends and points on switched-on layers, not at Z = 0
@@ -144,6 +145,20 @@ void MDT(int32_t excluir_cota_cero, double lado_maximo, int16_t& resultado, MDT_
         // method splits them: forced whole beside such a point it would leave a triangle of no
         // area, its ends and the point. The pieces keep the side's own ends.
         const auto en_modelo = [&](int32_t p) { return p >= 1 && p <= np ? en_lugar[size_t(p)] : 0; };
+        // The sides of the breaklines; a vertex without height (with the zeros left out, and no
+        // point with one at its place) is passed by: its line runs from the vertex before it to the
+        // one after it.
+        std::vector<std::pair<int32_t, int32_t>> lados;
+        {
+            const std::function<bool(int32_t)> sin_cota = [&](int32_t p) {
+                return excluir_cota_cero >= 1 && p >= 1 && p <= np && w.PtoZ[p] == 0 && en_modelo(p) == 0;
+            };
+            std::vector<int32_t> quedan;
+            for (const auto& [p, nv] : roturas) {
+                Vertices_De_Rotura(w.Poli_Datos[p].Vertices, nv, sin_cota, quedan, MDT_Estado.Vertices_Sin_Cota);
+                for (size_t j = 1; j < quedan.size(); ++j) lados.push_back({quedan[j - 1], quedan[j]});
+            }
+        }
         for (const auto& lado : lados)
             for (const int32_t v : {lado.first, lado.second})
                 if (en_modelo(v) != 0 && en_modelo(v) != v) MDT_Estado.Vertices_Llevados.push_back({v, en_modelo(v)});
@@ -325,7 +340,7 @@ void Calcula_MDT2(int16_t dialogo, int16_t avisos, double factor, int16_t conser
         if (nota.size() > 10) texto += QStringLiteral("\r\n\r\nNota:") + nota;
         if (!fuera.empty()) texto += QStringLiteral("\r\n\r\n") + Nota_Puntos_Fuera(fuera, 0);
         texto += Nota_Vertices_Llevados(MDT_Estado.Vertices_Llevados);
-        const QString notas = Notas_Roturas_Omitidas();
+        const QString notas = Nota_Vertices_Sin_Cota(MDT_Estado.Vertices_Sin_Cota) + Notas_Roturas_Omitidas();
         texto += notas;
         MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), titulo);
     } catch (const ErrorVB& e) {

@@ -197,6 +197,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         MDT_Estado.Roturas_Cruzadas.clear();
         MDT_Estado.Roturas_Largas.clear();
         MDT_Estado.Vertices_Llevados.clear();
+        MDT_Estado.Vertices_Sin_Cota.clear();
         MDT_Estado.Proceso_Calculo = calculo::Triangulando;
         MDT_Abortar_Pon(QStringLiteral("No"));
         Limpia_Polis();
@@ -252,7 +253,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
         int32_t nroturas = 0, cruces = 0, repetidas = 0, cortas = 0;
         if (w.NPol > 0 && w.Ver_Flags.Polilineas_Ver == 1) {
             Sanea_rotura(nroturas, ini, fin, cruces, repetidas, cortas, avisos, usados, o.Excluir_Cota_Cero,
-                         &MDT_Estado.Roturas_Cruzadas, &lugar, &MDT_Estado.Vertices_Llevados);
+                         &MDT_Estado.Roturas_Cruzadas, &lugar, &MDT_Estado.Vertices_Llevados, &MDT_Estado.Vertices_Sin_Cota);
             // A side longer than the longest side allowed would give triangles the model refuses.
             Quita_Roturas_Largas(nroturas, ini, fin, o.Distancia_Max, MDT_Estado.Roturas_Largas);
         }
@@ -322,7 +323,7 @@ void Calcula_MDT(int16_t dialogo, int16_t avisos) {
             texto += QStringLiteral("\r\n\r\nNota: Filtrados a ") + Formato_Num(o.Distancia_Filtro, 1) + QStringLiteral(" metros ");
         if (!fuera.empty()) texto += QStringLiteral("\r\n\r\n") + Nota_Puntos_Fuera(fuera, o.Distancia_Filtro);
         texto += Nota_Vertices_Llevados(MDT_Estado.Vertices_Llevados);
-        const QString notas = Notas_Roturas_Omitidas();
+        const QString notas = Nota_Vertices_Sin_Cota(MDT_Estado.Vertices_Sin_Cota) + Notas_Roturas_Omitidas();
         texto += notas;
         MsgBox(texto, msg::Ok | (notas.isEmpty() ? msg::Informacion : msg::Exclamacion), titulo);
     } catch (const ErrorVB& e) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace qlm {
 
@@ -26,6 +27,29 @@ QString nombre(const Trabajo& t, int32_t p) {
 }
 
 double plano(const Trabajo& t, int32_t p, int32_t q) { return std::hypot(t.PtoX[p] - t.PtoX[q], t.PtoY[p] - t.PtoY[q]); }
+
+// For each point, " (polilínea nº 3)" or " (polilíneas nº 3, 7)": the polylines on switched-on
+// layers that have it as a vertex; empty for none.
+std::vector<QString> sus_polilineas(const Trabajo& t, const std::vector<int32_t>& puntos) {
+    std::vector<QStringList> polilineas(puntos.size());
+    for (int32_t i = 1; i <= t.NPol; ++i) {
+        const qlm::Poli_Datos& pd = t.Poli_Datos[i];
+        if (pd.Capa < 0 || pd.Capa > t.Capa_Datos.Limite_Superior() || t.Capa_Datos[pd.Capa].Activa == 0) continue;
+        const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
+        for (size_t k = 0; k < puntos.size(); ++k)
+            for (int32_t j = 1; j <= nv; ++j)
+                if (pd.Vertices[j] == puntos[k]) {
+                    polilineas[k] << QString::number(i);
+                    break;
+                }
+    }
+    std::vector<QString> r;
+    for (const QStringList& l : polilineas)
+        r.push_back(l.isEmpty() ? QString()
+                                : (l.size() == 1 ? QStringLiteral(" (polilínea nº ") : QStringLiteral(" (polilíneas nº ")) +
+                                      l.join(QStringLiteral(", ")) + u')');
+    return r;
+}
 
 } // namespace
 
@@ -86,41 +110,62 @@ QString Nota_Puntos_Fuera(std::vector<std::pair<int32_t, int32_t>> fuera, double
     return texto;
 }
 
+namespace {
+
+// A note on breakline vertices, after a blank line: `una` for one, or the count `n` and `varias`,
+// then a line for each of the first few `vertices` (point, polylines and `resto` of its position
+// in the list; none when `resto` gives a null text), and how many more.
+QString nota_vertices(size_t n, const std::vector<int32_t>& vertices, const QString& una, const QString& varias,
+                      const std::function<QString(size_t)>& resto) {
+    const Trabajo& t = W;
+    const std::vector<QString> de = sus_polilineas(t, vertices);
+    QString texto = QStringLiteral("\r\n\r\n") + (n == 1 ? una : QString::number(n) + varias);
+    for (size_t k = 0; k < vertices.size(); ++k) {
+        const int32_t p = vertices[k];
+        const QString r = p < 1 || p > t.NPuntos ? QString() : resto(k);
+        if (!r.isNull()) texto += QStringLiteral("\r\n   Punto ") + nombre(t, p) + de[k] + r;
+    }
+    if (n > vertices.size()) texto += QStringLiteral("\r\n   y ") + QString::number(n - vertices.size()) + QStringLiteral(" más.");
+    return texto;
+}
+
+} // namespace
+
 QString Nota_Vertices_Llevados(std::vector<std::pair<int32_t, int32_t>> llevados) {
     std::sort(llevados.begin(), llevados.end());
     llevados.erase(std::unique(llevados.begin(), llevados.end()), llevados.end());
     if (llevados.empty()) return {};
     const Trabajo& t = W;
-    const size_t n = llevados.size(), nombrados = std::min(n, Fuera_Nombrados);
-    // The polylines of each named vertex.
-    std::vector<QStringList> polilineas(nombrados);
-    for (int32_t i = 1; i <= t.NPol; ++i) {
-        const qlm::Poli_Datos& pd = t.Poli_Datos[i];
-        if (pd.Capa < 0 || pd.Capa > t.Capa_Datos.Limite_Superior() || t.Capa_Datos[pd.Capa].Activa == 0) continue;
-        const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
-        for (size_t k = 0; k < nombrados; ++k)
-            for (int32_t j = 1; j <= nv; ++j)
-                if (pd.Vertices[j] == llevados[k].first) {
-                    polilineas[k] << QString::number(i);
-                    break;
-                }
-    }
-    QString texto = n == 1 ? QStringLiteral("\r\n\r\nUn vértice de línea de rotura está en un punto que queda fuera del MDT; "
-                                            "la línea pasa por el punto que el MDT toma en su lugar:")
-                           : QStringLiteral("\r\n\r\n") + QString::number(n) +
-                                 QStringLiteral(" vértices de líneas de rotura están en puntos que quedan fuera del MDT; "
-                                                "las líneas pasan por los puntos que el MDT toma en su lugar:");
-    for (size_t k = 0; k < nombrados; ++k) {
-        const auto [p, q] = llevados[k];
-        if (p < 1 || q < 1 || p > t.NPuntos || q > t.NPuntos) continue;
-        const QStringList& l = polilineas[k];
-        const QString de = l.isEmpty() ? QString()
-                                       : (l.size() == 1 ? QStringLiteral(" (polilínea nº ") : QStringLiteral(" (polilíneas nº ")) +
-                                             l.join(QStringLiteral(", ")) + u')';
-        texto += QStringLiteral("\r\n   Punto ") + nombre(t, p) + de + QStringLiteral(": pasa por el punto ") + nombre(t, q);
-    }
-    if (n > nombrados) texto += QStringLiteral("\r\n   y ") + QString::number(n - nombrados) + QStringLiteral(" más.");
-    return texto;
+    std::vector<int32_t> vertices;
+    for (size_t k = 0; k < std::min(llevados.size(), Fuera_Nombrados); ++k) vertices.push_back(llevados[k].first);
+    return nota_vertices(llevados.size(), vertices,
+                         QStringLiteral("Un vértice de línea de rotura está en un punto que queda fuera del MDT; "
+                                        "la línea pasa por el punto que el MDT toma en su lugar:"),
+                         QStringLiteral(" vértices de líneas de rotura están en puntos que quedan fuera del MDT; "
+                                        "las líneas pasan por los puntos que el MDT toma en su lugar:"),
+                         [&](size_t k) {
+                             const int32_t q = llevados[k].second;
+                             return q < 1 || q > t.NPuntos ? QString() : QStringLiteral(": pasa por el punto ") + nombre(t, q);
+                         });
+}
+
+QString Nota_Vertices_Sin_Cota(std::vector<int32_t> vertices) {
+    std::sort(vertices.begin(), vertices.end());
+    vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+    if (vertices.empty()) return {};
+    const Trabajo& t = W;
+    const size_t n = vertices.size();
+    vertices.resize(std::min(n, Fuera_Nombrados));
+    return nota_vertices(n, vertices,
+                         QStringLiteral("Un vértice de línea de rotura no tiene cota (Z=0) y queda fuera del MDT, que deja fuera "
+                                        "los puntos de cota cero; la línea sigue entre los vértices que quedan:"),
+                         QStringLiteral(" vértices de líneas de rotura no tienen cota (Z=0) y quedan fuera del MDT, que deja "
+                                        "fuera los puntos de cota cero; las líneas siguen entre los vértices que quedan:"),
+                         [&](size_t k) {
+                             const int32_t p = vertices[k];
+                             return QStringLiteral(" en X=") + Formato_Num(t.PtoX[p], 3) + QStringLiteral(" Y=") +
+                                    Formato_Num(t.PtoY[p], 3);
+                         });
 }
 
 int32_t Vertice_En_Su_Lugar(int32_t p) {

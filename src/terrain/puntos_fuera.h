@@ -38,6 +38,12 @@ QString Nota_Puntos_Fuera(std::vector<std::pair<int32_t, int32_t>> fuera, double
 // taken. Empty when there are none; otherwise it begins with a blank line.
 QString Nota_Vertices_Llevados(std::vector<std::pair<int32_t, int32_t>> llevados);
 
+// The note of a model's report on the breakline vertices it left out for having no height (their
+// points): how many and why, and the first few by point number with their polylines (on
+// switched-on layers) and where they are. Empty when there are none; otherwise it begins with a
+// blank line.
+QString Nota_Vertices_Sin_Cota(std::vector<int32_t> vertices);
+
 // The point the active model takes at the place of point p: p when it is a corner of a triangle
 // (or no model is there), else the nearest corner within a millimetre and a half of it in plan
 // (the point the model kept of a repeated place), else p. For the commands that act on the model

@@ -39,12 +39,33 @@ double largo(int32_t a, int32_t b) {
 
 } // namespace
 
-void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados) {
+void Vertices_De_Rotura(const Arreglo<int32_t>& vertices, int32_t nv, const std::function<bool(int32_t)>& sin_cota,
+                        std::vector<int32_t>& quedan, std::vector<int32_t>& quitados) {
+    const Trabajo& w = W;
+    quedan.clear();
+    bool extremo = false;
+    for (int32_t j = 1; j <= nv; ++j) {
+        const int32_t v = vertices[j];
+        if (!sin_cota(v)) {
+            quedan.push_back(v);
+            continue;
+        }
+        quitados.push_back(v);
+        extremo = extremo || j == 1 || j == nv;
+    }
+    if (!extremo || quedan.size() < 3) return;
+    const int32_t a = vertices[1], b = vertices[nv];
+    const auto valido = [&](int32_t p) { return p >= 1 && p <= w.NPuntos; };
+    if (a == b || (valido(a) && valido(b) && w.PtoX[a] == w.PtoX[b] && w.PtoY[a] == w.PtoY[b])) quedan.push_back(quedan.front());
+}
+
+void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, const Arreglo<int16_t>& usados,
+                  int32_t excluir_cota_cero) {
     try {
         const Trabajo& w = W;
         std::vector<int32_t> lista;
         for (int32_t o = 1; o <= w.NPuntos && o <= usados.Limite_Superior(); ++o)
-            if (usados[o] == -1) lista.push_back(o);
+            if (usados[o] == -1 && (excluir_cota_cero < 1 || w.PtoZ[o] != 0)) lista.push_back(o);
         const Puntos_Por_Celdas puntos = Puntos_Para_Partir(lista);
         std::vector<std::pair<int32_t, int32_t>> piezas;
         int16_t partes = 100;
@@ -74,7 +95,7 @@ void Rotura_lados(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, cons
 void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int32_t& cruces, int32_t& repetidas,
                   int32_t& cortas, int16_t informe, const Arreglo<int16_t>& usados, int32_t excluir_cota_cero,
                   std::vector<std::pair<int32_t, int32_t>>* cruzados, const std::vector<int32_t>* lugar,
-                  std::vector<std::pair<int32_t, int32_t>>* llevados) {
+                  std::vector<std::pair<int32_t, int32_t>>* llevados, std::vector<int32_t>* sin_cota) {
     Trabajo& w = W;
     if (w.Ver_Flags.Polilineas_Ver == 0) {
         n = 0;
@@ -90,12 +111,21 @@ void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int3
         const int32_t npol = w.NPol;
         int16_t partes = 100;
         int32_t pp = Progreso_Paso(npol, partes, 0);
-        auto usado = [&](int32_t p) { return p >= 1 && p <= usados.Limite_Superior() && p <= w.NPuntos && usados[p] == -1; };
+        // With the zeros left out a point at Z = 0 is in no triangle: no side may end at it.
+        const bool sin_ceros = excluir_cota_cero >= 1;
+        auto usado = [&](int32_t p) {
+            return p >= 1 && p <= usados.Limite_Superior() && p <= w.NPuntos && usados[p] == -1 && (!sin_ceros || w.PtoZ[p] != 0);
+        };
         // The point the model has at a vertex's place: its own, or the one the filter kept there.
         auto en_modelo = [&](int32_t p) {
             if (lugar) return p >= 1 && size_t(p) < lugar->size() && usado((*lugar)[size_t(p)]) ? (*lugar)[size_t(p)] : 0;
             return usado(p) ? p : 0;
         };
+        // A vertex without height, no point with one at its place: the line passes it by.
+        const std::function<bool(int32_t)> fuera = [&](int32_t p) {
+            return sin_ceros && p >= 1 && p <= w.NPuntos && w.PtoZ[p] == 0 && en_modelo(p) == 0;
+        };
+        std::vector<int32_t> vertices, quitados;
         for (int32_t i = 1; i <= npol; ++i) {
             if (MDT_Estado.Proceso_Calculo == calculo::Curvado) {
                 MDT_Estado.Proceso_Calculo = calculo::Abortado_O_Roturas;
@@ -111,10 +141,10 @@ void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int3
                 const int32_t v = pd.Vertices[j], m = en_modelo(v);
                 if (m != 0 && m != v) llevados->push_back({v, m});
             }
-            for (int32_t j = 2; j <= nv; ++j) {
-                const int32_t a = en_modelo(pd.Vertices[j - 1]), b = en_modelo(pd.Vertices[j]);
+            Vertices_De_Rotura(pd.Vertices, nv, fuera, vertices, quitados);
+            for (size_t j = 1; j < vertices.size(); ++j) {
+                const int32_t a = en_modelo(vertices[j - 1]), b = en_modelo(vertices[j]);
                 if (a == 0 || b == 0) continue;
-                if (!(excluir_cota_cero < 1 || w.PtoZ[b] != 0 || w.PtoZ[a] != 0)) continue;
                 ++n;
                 if (n > sitio) {
                     sitio += 500;
@@ -125,8 +155,9 @@ void Sanea_rotura(int32_t& n, Arreglo<int32_t>& ini, Arreglo<int32_t>& fin, int3
                 fin[n] = b;
             }
         }
+        if (sin_cota) sin_cota->insert(sin_cota->end(), quitados.begin(), quitados.end());
         paso = 4;
-        Rotura_lados(n, ini, fin, usados);
+        Rotura_lados(n, ini, fin, usados, excluir_cota_cero);
 
         // Short and repeated lines: of repeated segments the last one in the list stays.
         paso = 25;
@@ -236,13 +267,20 @@ std::vector<int32_t> Polilineas_Con_Tramos(const std::vector<std::pair<int32_t, 
         return p == u || p == v || p == mu || p == mv || Sobre_Lado(p, mu, mv) >= 0;
     };
     if (tramos.empty()) return r;
+    // A vertex the last model left out for its height is passed by: its line runs from the vertex
+    // before it to the one after it.
+    std::vector<int32_t> sin_cota = MDT_Estado.Vertices_Sin_Cota;
+    std::sort(sin_cota.begin(), sin_cota.end());
+    const std::function<bool(int32_t)> fuera = [&](int32_t p) { return std::binary_search(sin_cota.begin(), sin_cota.end(), p); };
+    std::vector<int32_t> quedan, quitados;
     for (int32_t i = 1; i <= w.NPol; ++i) {
         const qlm::Poli_Datos& pd = w.Poli_Datos[i];
         if (pd.Capa < 0 || pd.Capa > w.Capa_Datos.Limite_Superior() || w.Capa_Datos[pd.Capa].Activa == 0) continue;
         const int32_t nv = std::min(pd.NVertices, pd.Vertices.Limite_Superior());
+        Vertices_De_Rotura(pd.Vertices, nv, fuera, quedan, quitados);
         bool tiene = false;
-        for (int32_t j = 2; j <= nv && !tiene; ++j) {
-            const int32_t u = pd.Vertices[j - 1], v = pd.Vertices[j];
+        for (size_t j = 1; j < quedan.size() && !tiene; ++j) {
+            const int32_t u = quedan[j - 1], v = quedan[j];
             if (!valido(u) || !valido(v)) continue;
             for (const auto& [a, b] : tramos)
                 if (valido(a) && valido(b) && sobre(a, u, v) && sobre(b, u, v)) {

@@ -47,6 +47,10 @@ struct MDT_Estado_Tipo {
     // Of those, the breakline vertices (pairs: the vertex's point, the point the model took): the
     // breaklines pass through the point the model took, and its report says so.
     std::vector<std::pair<int32_t, int32_t>> Vertices_Llevados;
+    // The breakline vertices the last model left out for having no height (Z = 0, with the zeros
+    // left out, and no point with a height at their place): their lines run from the vertex before
+    // each to the one after it, and its report names them.
+    std::vector<int32_t> Vertices_Sin_Cota;
 };
 inline MDT_Estado_Tipo MDT_Estado;
 inline const Reinicio_Registrado MDT_Estado_reinicio{[] { MDT_Estado = MDT_Estado_Tipo{}; }};

@@ -12,6 +12,7 @@
 #include "terrain/casco_prueba.h"
 #include "work/mdt_estado.h"
 #include "work/mdt_opciones.h"
+#include "core/numeros_texto.h"
 #include "view/extremos.h"
 #include "view/mdt_tocado.h"
 #include "terrain/puntos_preparacion.h"
@@ -619,17 +620,42 @@ TEST(MDT_Calcular, LosDosMetodosDanElMismoModeloConDecimales) {
 
 namespace {
 
+// The plan distance from (x, y) to the side between points a and b.
+double a_lado(double x, double y, int32_t a, int32_t b) {
+    const double ax = W.PtoX[a], ay = W.PtoY[a], bx = W.PtoX[b], by = W.PtoY[b];
+    const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+    const double t = std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / l2, 0.0, 1.0);
+    return std::hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay));
+}
+
+// CGAL's constrained triangulation of the points but those of `fuera`, with the segments forced,
+// as point numbers.
+Triadas triadas_cgal(const std::vector<int32_t>& fuera, const std::vector<std::pair<int32_t, int32_t>>& segmentos) {
+    std::vector<double> x, y;
+    std::vector<int32_t> punto, posicion(size_t(W.NPuntos) + 1, -1);
+    for (int32_t k = 1; k <= W.NPuntos; ++k)
+        if (std::find(fuera.begin(), fuera.end(), k) == fuera.end()) {
+            posicion[size_t(k)] = int32_t(punto.size());
+            x.push_back(W.PtoX[k]), y.push_back(W.PtoY[k]), punto.push_back(k);
+        }
+    std::vector<oraculo::Segmento> s;
+    for (const auto& [p, q] : segmentos) s.push_back({posicion[size_t(p)], posicion[size_t(q)]});
+    Triadas r;
+    for (const oraculo::Triada& t : oraculo::Delaunay_Restringida_Cgal(x, y, s).Triangulos()) {
+        std::array<int32_t, 3> e{punto[size_t(t[0])], punto[size_t(t[1])], punto[size_t(t[2])]};
+        std::sort(e.begin(), e.end());
+        r.insert(e);
+    }
+    return r;
+}
+
 // 150 ground points about the line through the points `linea` (point numbers), at whole
 // millimetres over 90 x 80 m from (x0 - 5, y0), Z from 98 to 103, none within half a metre of it.
 void suelo_junto_a(const std::vector<int32_t>& linea, double x0, double y0, int32_t c) {
     std::mt19937_64 rng{5};
     const auto lejos = [&](double x, double y) {
-        for (size_t k = 1; k < linea.size(); ++k) {
-            const double ax = W.PtoX[linea[k - 1]], ay = W.PtoY[linea[k - 1]], bx = W.PtoX[linea[k]], by = W.PtoY[linea[k]];
-            const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
-            const double t = std::clamp(((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / l2, 0.0, 1.0);
-            if (std::hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)) < 0.5) return false;
-        }
+        for (size_t k = 1; k < linea.size(); ++k)
+            if (a_lado(x, y, linea[k - 1], linea[k]) < 0.5) return false;
         return true;
     };
     for (int k = 0; k < 150;) {
@@ -700,20 +726,7 @@ TEST(MDT_Calcular, RoturaPorUnPuntoRepetidoPasaPorElQueTomaElModelo) {
         }
         EXPECT_TRUE(modelos[0] == modelos[1]) << caso.nombre;
         // CGAL's model of the points but the one left out, with the breakline through the one kept.
-        std::vector<double> x, y;
-        std::vector<int32_t> punto;
-        for (int32_t k = 1; k <= W.NPuntos; ++k)
-            if (k != caso.fuera) x.push_back(W.PtoX[k]), y.push_back(W.PtoY[k]), punto.push_back(k);
-        const auto posicion = [&](int32_t p) { return int32_t(std::find(punto.begin(), punto.end(), p) - punto.begin()); };
-        std::vector<oraculo::Segmento> s;
-        for (const auto& [p, q] : caso.lados) s.push_back({posicion(p), posicion(q)});
-        Triadas cgal;
-        for (const oraculo::Triada& t : oraculo::Delaunay_Restringida_Cgal(x, y, s).Triangulos()) {
-            std::array<int32_t, 3> e{punto[size_t(t[0])], punto[size_t(t[1])], punto[size_t(t[2])]};
-            std::sort(e.begin(), e.end());
-            cgal.insert(e);
-        }
-        EXPECT_TRUE(modelos[0] == cgal) << caso.nombre;
+        EXPECT_TRUE(modelos[0] == triadas_cgal({caso.fuera}, caso.lados)) << caso.nombre;
     }
 }
 
@@ -774,6 +787,130 @@ TEST(MDT_Calcular, UnaCotaMedidaNoSeCambiaPorUnCeroEnSuLugar) {
                 }
                 EXPECT_TRUE(modelos[0] == modelos[1]);
             }
+}
+
+namespace {
+
+// A breakline of surveyed vertices (points 1 to 5, or 1, 2, 4, 5, 3 and 1 again when closed) of
+// which those in `ceros` have no height, among ground points at whole millimetres, none within
+// half a metre of the breakline or of the sides `lados` it is to have: `n` points in all, over
+// 100 x 80 m or, from 100,000 points, over a kilometre square about it. With `en_lado`, point 6
+// is one without height halfway along the side 1-2.
+void rotura_con_ceros(int32_t n, const std::vector<int32_t>& ceros, bool cerrada, bool en_lado,
+                      const std::vector<std::pair<int32_t, int32_t>>& lados, int32_t c) {
+    const double x0 = 500000.123, y0 = 4000000.456;
+    const double kx[] = {10, 30, 50, 70, 90}, ky[] = {37.123, 42.456, 40, 43.789, 38.766};
+    Ptos_Redim(n);
+    for (int32_t k = 1; k <= 5; ++k) {
+        const bool cero = std::count(ceros.begin(), ceros.end(), k) > 0;
+        W.PtoX[k] = x0 + kx[k - 1], W.PtoY[k] = y0 + ky[k - 1], W.PtoZ[k] = cero ? 0 : 104 + 0.1 * k, W.PtoCapa[k] = int16_t(c);
+    }
+    const std::vector<int32_t> linea = cerrada ? std::vector<int32_t>{1, 2, 4, 5, 3, 1} : std::vector<int32_t>{1, 2, 3, 4, 5};
+    std::vector<std::pair<int32_t, int32_t>> lineas = lados;
+    for (size_t k = 1; k < linea.size(); ++k) lineas.push_back({linea[k - 1], linea[k]});
+    const auto lejos = [&](double x, double y) {
+        for (const auto& [a, b] : lineas)
+            if (a_lado(x, y, a, b) < 0.5) return false;
+        return true;
+    };
+    const bool grande = n >= 100000;
+    const int64_t ancho = grande ? 1000000 : 100000, alto = grande ? 1000000 : 80000;
+    const double ox = grande ? x0 - 450 : x0, oy = grande ? y0 - 460 : y0;
+    std::mt19937_64 rng{5};
+    std::set<std::pair<int64_t, int64_t>> vistos;
+    if (en_lado)
+        W.PtoX[6] = (W.PtoX[1] + W.PtoX[2]) / 2, W.PtoY[6] = (W.PtoY[1] + W.PtoY[2]) / 2, W.PtoZ[6] = 0, W.PtoCapa[6] = int16_t(c);
+    for (int32_t k = en_lado ? 7 : 6; k <= n;) {
+        const int64_t i = int64_t(rng() % uint64_t(ancho)), j = int64_t(rng() % uint64_t(alto));
+        const double x = ox + double(i) / 1000, y = oy + double(j) / 1000;
+        if (!lejos(x, y) || !vistos.insert({i, j}).second) continue;
+        W.PtoX[k] = x, W.PtoY[k] = y, W.PtoZ[k] = 98 + double(rng() % 5000) / 1000, W.PtoCapa[k] = int16_t(c);
+        ++k;
+    }
+    Arreglo<int32_t> v;
+    v.Redim(int32_t(linea.size()));
+    for (size_t k = 0; k < linea.size(); ++k) v[int32_t(k + 1)] = linea[k];
+    Pol_crea_de_Ptos(int32_t(linea.size()), v, c);
+}
+
+} // namespace
+
+// A breakline vertex without height (a kerb digitised with one vertex left at Z = 0) and no
+// surveyed point at its place, in the middle of the line, at an end, where a closed line closes,
+// or two such vertices one after the other, on 300 points and on 100,010 (where "Calcular MDT"
+// takes the fast method): with the zeros left out neither method puts it in the model, the line
+// runs straight from the vertex before it to the one after it, both methods give CGAL's model of
+// the points with the line so, and the report names each vertex left out and why. With the zeros
+// kept it is a vertex like any other, in both methods. A point without height on a side, not a
+// vertex, does not split it.
+TEST(MDT_Calcular, UnVerticeDeRoturaSinCotaQuedaFueraEnLosDosMetodos) {
+    const struct {
+        const char* nombre;
+        int32_t puntos;
+        std::vector<int32_t> ceros;
+        bool cerrada, excluye;
+        std::vector<std::pair<int32_t, int32_t>> lados;
+        bool en_lado = false;
+    } casos[] = {
+        {"middle", 300, {3}, false, true, {{1, 2}, {2, 4}, {4, 5}}},
+        {"end", 300, {5}, false, true, {{1, 2}, {2, 3}, {3, 4}}},
+        {"where it closes", 300, {1}, true, true, {{2, 4}, {4, 5}, {5, 3}, {3, 2}}},
+        {"two in a row", 300, {3, 4}, false, true, {{1, 2}, {2, 5}}},
+        {"middle, zeros kept", 300, {3}, false, false, {{1, 2}, {2, 3}, {3, 4}, {4, 5}}},
+        {"middle, and a point without height on a side", 300, {3}, false, true, {{1, 2}, {2, 4}, {4, 5}}, true},
+        {"middle", 100010, {3}, false, true, {{1, 2}, {2, 4}, {4, 5}}},
+        {"end", 100010, {5}, false, true, {{1, 2}, {2, 3}, {3, 4}}},
+    };
+    for (const auto& caso : casos) {
+        Triadas modelos[2];
+        for (int metodo = 0; metodo < 2; ++metodo) {
+            SCOPED_TRACE(testing::Message() << caso.nombre << ", " << caso.puntos << " points" << (metodo ? ", classic" : ", fast"));
+            Estado_Reiniciar();
+            const int32_t c = capa("Terreno");
+            W.Ver_Flags.Polilineas_Ver = 1;
+            rotura_con_ceros(caso.puntos, caso.ceros, caso.cerrada, caso.en_lado, caso.lados, c);
+            Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 100000);
+            Respuesta_Propiedades opciones;
+            if (!caso.excluye) opciones.valores[6] = QStringLiteral("0");
+            prueba::Guion().propiedades.push_back(opciones);
+            if (caso.puntos > 100000 && metodo == 0) MDT_Calcular(-1, 0);
+            else if (metodo == 0) Calcula_MDT(-1, 0);
+            else Calcula_MDT2(-1, 0, 0, 0);
+            ASSERT_FALSE(prueba::Guion().mostrados.empty());
+            const auto& informe = prueba::Guion().mostrados.back();
+            EXPECT_EQ(informe.titulo, metodo ? "MDT - Método Clasico: " : "MDT - Método Rápido");
+            ASSERT_GT(W.NTri, caso.puntos);
+            modelos[metodo] = triadas_del_modelo();
+            std::vector<int32_t> ceros = caso.ceros;
+            if (caso.en_lado) ceros.push_back(6);
+            for (const int32_t cero : ceros) {
+                bool dentro = false;
+                for (const auto& t : modelos[metodo]) dentro = dentro || std::count(t.begin(), t.end(), cero);
+                EXPECT_EQ(dentro, !caso.excluye) << cero;
+            }
+            // Each side, and the polyline a note on it would name.
+            for (const auto& [p, q] : caso.lados) {
+                EXPECT_TRUE(hay_lado(p, q)) << p << "-" << q;
+                EXPECT_EQ(Polilineas_Con_Tramos({{p, q}}), std::vector<int32_t>{1}) << p << "-" << q;
+            }
+            QString nota = caso.ceros.size() == 1
+                               ? QStringLiteral("\r\n\r\nUn vértice de línea de rotura no tiene cota (Z=0) y queda fuera del MDT, que "
+                                                "deja fuera los puntos de cota cero; la línea sigue entre los vértices que quedan:")
+                               : QStringLiteral("\r\n\r\n2 vértices de líneas de rotura no tienen cota (Z=0) y quedan fuera del MDT, "
+                                                "que deja fuera los puntos de cota cero; las líneas siguen entre los vértices que "
+                                                "quedan:");
+            for (const int32_t cero : caso.ceros)
+                nota += QStringLiteral("\r\n   Punto nº ") + QString::number(cero) + QStringLiteral(" (polilínea nº 1) en X=") +
+                        Formato_Num(W.PtoX[cero], 3) + QStringLiteral(" Y=") + Formato_Num(W.PtoY[cero], 3);
+            EXPECT_EQ(informe.texto.contains(nota), caso.excluye) << informe.texto.toStdString();
+        }
+        EXPECT_TRUE(modelos[0] == modelos[1]) << caso.nombre << ", " << caso.puntos;
+        std::vector<int32_t> fuera = caso.ceros;
+        if (caso.en_lado) fuera.push_back(6);
+        if (!caso.excluye) fuera.clear();
+        EXPECT_TRUE(modelos[0] == triadas_cgal(fuera, caso.lados))
+            << caso.nombre << ", " << caso.puntos;
+    }
 }
 
 // A side is split at the points on it in their order along it, a level side as well; a point a
