@@ -54,7 +54,8 @@ void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen,
         d.Longitud = Eje_Estado.PK_Final;
         d.Terraplen = Texto_Taludes_Lados(t[0], t[2]);
         d.Desmonte = Texto_Taludes_Lados(t[1], t[3]);
-        const double profundidad = Peralte_Ajustes.Desbroce;
+        // The work's own depth (the store's for a work without its own), whatever is in memory.
+        const double profundidad = Desbroce_Obra();
         d.Desbroce = profundidad != 0;
         Ranura_DATOS1(11).Texto = QStringLiteral("Talud en Desmonte ") + d.Desmonte + QStringLiteral(" y Talud en Terraplén ") +
                                   d.Terraplen + QStringLiteral("\r\n");

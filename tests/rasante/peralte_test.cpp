@@ -124,11 +124,13 @@ TEST(Peralte_Ajustes, WorkCopyOverridesTheStoreAndIsClamped) {
     e.Desbroce = 0.30;
     EXPECT_EQ(Peralte_Ajustes, e);
 
-    // Superelevation switched on in memory is not read again from the store.
+    // A work without its own copy takes every setting from the store, the switch too, whatever
+    // memory holds (superelevation on, as the work open before left it).
     Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte_SiNo"), QStringLiteral("0"));
     Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte"), QStringLiteral("20"));
+    ASSERT_EQ(Peralte_Ajustes.Peralte_SiNo, 1);
     Clo_Propiedades_Peralte();
-    EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 1);
+    EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 0);
     EXPECT_EQ(Peralte_Ajustes.Peralte, 15);
 
     // The work's own copy: magnitudes, then the 15 % ceiling.
