@@ -393,14 +393,15 @@ void Obra_MiraEje(Obra_Ventana& v) {
         auto pregunta = [&](const QString& texto) {
             if (MsgBox(texto, msg::SiNoCancelar | msg::Informacion, titulo) == msg::RespSi) Clo_Convierte(v.Obra_Poli);
         };
+        // Asked only about the curves the axis has: an axis of bare alignments has none to change.
         switch (tipo_mostrado(f)) {
         case 1:
-            if (!clotoide && vertices_poli(v.Obra_Poli) > 2)
+            if (radio && !clotoide && vertices_poli(v.Obra_Poli) > 2)
                 pregunta(QStringLiteral("Tienes Acuerdos Circulares en el Eje ") + n +
                          QStringLiteral("\r\n¿Quieres cambiarlos por acuerdos con Clotoides?"));
             break;
         case 2:
-            if (!radio && vertices_poli(v.Obra_Poli) > 2)
+            if (clotoide && vertices_poli(v.Obra_Poli) > 2)
                 pregunta(QStringLiteral("Tienes Acuerdos con Clotoides en el Eje ") + n +
                          QStringLiteral("\r\n¿Quieres cambiarlos por acuerdos Circulares?"));
             break;

@@ -232,3 +232,41 @@ TEST(ObraVentana, TransicionDemasiadoCorta) {
     });
     EXPECT_EQ(f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica")).A_Cubica, -1);
 }
+
+// Confirming the window asks to change the axis's curves only about curves it has: circular curves
+// with clothoids chosen, curves with clothoids with circular ones chosen; an axis of bare
+// alignments is asked nothing ("Tienes Acuerdos con Clotoides" was asked of it).
+TEST(ObraVentana, PreguntaSoloPorLosAcuerdosQueHay) {
+    struct Caso {
+        const char* codigo;
+        int acuerdo;                           // 0 clothoids, 1 circular
+        const char* pregunta;                  // none: ""
+    };
+    const Caso casos[] = {
+        {"", 0, ""},
+        {"", 1, ""},
+        {"R=250", 0, "Tienes Acuerdos Circulares en el Eje 1\r\n¿Quieres cambiarlos por acuerdos con Clotoides?"},
+        {"R=250", 1, ""},
+        {"R=250 L=60", 0, ""},
+        {"R=250 L=60", 1, "Tienes Acuerdos con Clotoides en el Eje 1\r\n¿Quieres cambiarlos por acuerdos Circulares?"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.codigo << "\" " << c.acuerdo);
+        obra_con_eje(QString::fromUtf8(c.codigo));
+        Ventana_Obra_Guion_Instala();
+        usuario([&](Formulario_Obra& f, const Envia& envia) {
+            f.Acuerdo = c.acuerdo;
+            envia({Evento_Obra::Acuerdo, c.acuerdo});
+            Guion().mostrados.clear();
+            Guion().respuestas.push_back(msg::RespNo);
+            envia({Evento_Obra::Boton, 9});
+        });
+        int16_t salir = 0;
+        int32_t poli = 1;
+        f_Obra_A_Carga(salir, poli, QStringLiteral("Crear"));
+        QStringList preguntas;
+        for (const auto& m : Guion().mostrados)
+            if (m.texto.startsWith(QStringLiteral("Tienes Acuerdos"))) preguntas << m.texto;
+        EXPECT_EQ(preguntas, *c.pregunta ? QStringList{QString::fromUtf8(c.pregunta)} : QStringList{});
+    }
+}
