@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/estado.h"
+#include "view/eje_ajustes.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,6 @@ inline const Reinicio_Registrado Peralte_Ajustes_reinicio{[] {
     Peralte_Ajustes_Fijados.reset();
 }};
 
-inline constexpr int32_t Ranura_Peralte = 120;
 inline constexpr double Peralte_Maximo = 15;
 
 // The settings of a work that neither keeps its own nor finds any in the store: superelevation
