@@ -1,8 +1,8 @@
 // One file, one road: a work opened through the open command lists, boxes and sums up the same
 // whatever work was open before it, with its own superelevation settings or, when it has none, the
 // store's.
+#include "commands/arnes.h"
 #include "commands/despachador.h"
-#include "core/dibujo_datos1.h"
 #include "core/fichero_top.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
@@ -12,10 +12,7 @@
 #include "road/cajeo_volumen.h"
 #include "road/peralte_ajustes.h"
 #include "view/eje_ajustes.h"
-#include "work/ejemplos.h"
 #include "work/fichero_estado.h"
-
-#include "commands/arnes.h"
 
 #include <QCoreApplication>
 #include <QFile>
