@@ -67,7 +67,7 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
     Guarda_Procedimiento(QStringLiteral("Taludes_Propiedades"), [&] {
         std::array<QString, 4> t = textos_taludes_obra();
         auto& o = Eje_Estado.Obra_Taludes;
-        Peralte_Ajustes.Transv_P_Sing = Ranura_DATOS1(Ranura_Peralte).Capa;
+        Peralte_Ajustes.Transv_P_Sing = Transv_P_Sing_Lee();
         for (int k = 0; k < 4; ++k) o.Talud[size_t(k)].Texto_Seccion = t[size_t(k)];
         for (int k : {Talud_Terr_Izq, Talud_Desm_Izq, Talud_Terr_Dch, Talud_Desm_Dch}) {
             double h = 0, v = 0;

@@ -368,6 +368,7 @@ QString Resumen_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila
     const Fila_Volumen tot = filas.empty() ? Fila_Volumen{} : filas.back();
     QString s = QStringLiteral("Volúmenes Eje ") + QString::number(d.Eje) + QStringLiteral(" (") +
                 QString::number(filas.size()) + QStringLiteral(" Perf.)") + Fin_Linea_Volumen + Fin_Linea_Volumen;
+    if (d.Sin_Cubicar) return s + QStringLiteral("Sin cubicar");
     s += QStringLiteral("Desmonte   =") + Formato_Num(tot.Tot_C, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
     s += QStringLiteral("Terraplén  =") + Formato_Num(tot.Tot_F, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
     if (d.Desbroce) s += QStringLiteral("T. Vegetal =") + Formato_Num(tot.Tot_V, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;

@@ -15,9 +15,12 @@
 #include "view/eje_estado.h"
 #include "road/listados_obra.h"
 #include "road/peralte_ajustes.h"
+#include "road/rasante_calculo.h"
+#include "road/rasante_obra.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace qlm {
 
@@ -54,18 +57,26 @@ void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen,
         d.Longitud = Eje_Estado.PK_Final;
         d.Terraplen = Texto_Taludes_Lados(t[0], t[2]);
         d.Desmonte = Texto_Taludes_Lados(t[1], t[3]);
-        const double profundidad = Peralte_Ajustes.Desbroce;
+        // The work's own depth (the store's for a work without its own), whatever is in memory.
+        const double profundidad = Desbroce_Obra();
         d.Desbroce = profundidad != 0;
         Ranura_DATOS1(11).Texto = QStringLiteral("Talud en Desmonte ") + d.Desmonte + QStringLiteral(" y Talud en Terraplén ") +
                                   d.Terraplen + QStringLiteral("\r\n");
         // The sections of the axis in work order; each counts from the one counted before it.
+        // Those boxed for the grade line as it is are counted as the earthwork listing counts them:
+        // with none, the work is not boxed yet.
         std::vector<Areas_Seccion> s;
+        const auto rasante = Rasante_De_Eje(d.Eje);
+        int32_t cubicadas = 0;
         for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
             const Dibujo& p = std::as_const(Doc.Dibujos)[i];
             if (p.Tipo != tipos::Perfil || std::max<int32_t>(1, p.Perfil_Bloque.Eje) != d.Eje) continue;
             const Perfil_Bloque& b = p.Perfil_Bloque;
             s.push_back({b.Valores[0], b.Valores[3], b.Valores[4], profundidad > 0 ? Seccion_Desbroce(b.Marca) : 0});
+            const std::optional<double> linea = rasante ? std::optional(rasante->Cota(b.Valores[0])) : std::nullopt;
+            cubicadas += !Seccion_Sin_Cubicar(b.Marca, b.Valores[2], linea, profundidad > 0);
         }
+        d.Sin_Cubicar = !s.empty() && cubicadas == 0;
         const std::vector<Fila_Volumen> f = Volumenes_Areas_Medias(s);
         if (!f.empty()) {
             desmonte += f.back().Tot_C;

@@ -13,6 +13,8 @@
 #include "view/obra_lineal_estado.h"
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_obra_lineal.h"
+#include "road/cubicacion_estado.h"
+#include "road/peralte_ajustes.h"
 #include "road/rasante_obra.h"
 #include "road/transversales_eje.h"
 #include "work/en3d_estado.h"
@@ -240,6 +242,12 @@ void Eje_Trabajo_Abierto() {
     Eje_Estado = Eje_Estado_Datos{};
     Ejes_Pintura = Ejes_Pintura_Datos{};
     Obra_Lineal.Obra_Lineal_Cambiada = -1;
+    // The road's settings in memory are the work's own, or the store's for a work without them:
+    // none is kept from the work open before, whoever reads them before loading.
+    const Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga();
+    const Texto_Datos& t = Ranura_DATOS1(121);
+    Obra_Cubicacion = Obra_Cubicacion_Datos{.Obra_Volumenes = t.X == 1 ? 1 : 0, .Obra_Guitarra = t.Y == 1 ? 1 : 0,
+                                            .Desbroce = a.Desbroce};
 }
 
 void Clo_CREAR_Despues() {

@@ -16,8 +16,9 @@ void Clo_CREAR(int32_t n, int16_t& Cancelado);
 // (at once when there is no event loop to come back to).
 void Clo_CREAR_Despues();
 
-// A work was opened: the linear work of the former one is forgotten, and the first regeneration
-// keeps the sections the opened work holds.
+// A work was opened: the linear work of the former one is forgotten, the first regeneration
+// keeps the sections the opened work holds, and the superelevation settings and the switches of
+// the linear work are those of the opened work (or the store's where it has none).
 void Eje_Trabajo_Abierto();
 
 } // namespace qlm

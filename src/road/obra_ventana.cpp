@@ -19,6 +19,7 @@
 #include "road/obra_registros.h"
 #include "road/cajeo_ajustes.h"
 #include "road/peralte_ajustes.h"
+#include "road/peralte_calculo.h"
 #include "road/rasante_obra.h"
 #include "road/secciones_tipo_biblioteca.h"
 #include "view/redibujo.h"
@@ -92,6 +93,16 @@ void acuerdo_sigue(Obra_Ventana& v, bool corto) {
     }
     if (f.Acuerdo >= 0 && f.Acuerdo < f.Acuerdos.size())
         Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Tipo"), f.Acuerdos[f.Acuerdo].left(1));
+}
+
+// "Cubicar" with superelevation applied and a transition too short for the crossfall to run out
+// over: the user is told the least one and the window stays open.
+bool transicion_corta(const Formulario_Obra& f) {
+    if (!f.Modo_Cubica || !f.Peraltes || std::fabs(Val_Punto(f.Peralte[3])) >= Transicion_Minima) return false;
+    MsgBox(QStringLiteral("La distancia de transición (si no hay Clotoide) debe ser de ") + Texto_General(Transicion_Minima) +
+               QStringLiteral(" m o más: con menos, el peralte cambiaría de golpe al entrar y al salir de cada curva."),
+           msg::Informacion, f.Titulo);
+    return true;
 }
 
 void peraltes_controles(Formulario_Obra& f, int16_t apaga) {
@@ -300,6 +311,9 @@ void Obra_Rellena(Obra_Ventana& v) {
     a.Ancho_Izq = std::max(a.Ancho_Izq, 10.0);
     a.Ancho_Drc = std::max(a.Ancho_Drc, 10.0);
     f.Singulares = p.Transv_P_Sing == 1;
+    // The transition the arcs take: a stored length too short to run a crossfall out over shows
+    // as the one used in its place.
+    f.Peralte[3] = dos_decimales(Transicion_Arcos(p.Trancision));
     if (a.Intervalo == 1) a.Intervalo = 10;
     f.Geo = {dos_decimales(a.Intervalo), dos_decimales(a.PK_Origen), dos_decimales(a.Ancho_Izq), dos_decimales(a.Ancho_Drc)};
     if (Val_Punto(a.Etiq_Vert) == 1 || Val_Punto(a.Etiq_Esp) == 1) f.Rotular = f.Altura_Planta_Activa = true;
@@ -379,14 +393,15 @@ void Obra_MiraEje(Obra_Ventana& v) {
         auto pregunta = [&](const QString& texto) {
             if (MsgBox(texto, msg::SiNoCancelar | msg::Informacion, titulo) == msg::RespSi) Clo_Convierte(v.Obra_Poli);
         };
+        // Asked only about the curves the axis has: an axis of bare alignments has none to change.
         switch (tipo_mostrado(f)) {
         case 1:
-            if (!clotoide && vertices_poli(v.Obra_Poli) > 2)
+            if (radio && !clotoide && vertices_poli(v.Obra_Poli) > 2)
                 pregunta(QStringLiteral("Tienes Acuerdos Circulares en el Eje ") + n +
                          QStringLiteral("\r\n¿Quieres cambiarlos por acuerdos con Clotoides?"));
             break;
         case 2:
-            if (!radio && vertices_poli(v.Obra_Poli) > 2)
+            if (clotoide && vertices_poli(v.Obra_Poli) > 2)
                 pregunta(QStringLiteral("Tienes Acuerdos con Clotoides en el Eje ") + n +
                          QStringLiteral("\r\n¿Quieres cambiarlos por acuerdos Circulares?"));
             break;
@@ -495,6 +510,7 @@ bool Obra_Atiende(Obra_Ventana& v, const Evento_Obra& e) {
             break;
         case 5:
         case 9:
+            if (transicion_corta(f)) break;
             Obra_MiraEje(v);
             Obra_Mira_Rasante(v);
             Obra_Cubica_Haz(v);

@@ -42,8 +42,10 @@ void Clo_Propiedades_Peralte(int16_t& modo) {
             a.Transv_P_Sing = t.Capa;
             a.Desbroce = t.Ancla_Y;
         } else {
+            // Every setting from the store, the switch too: what the work open before left in
+            // memory is not this work's.
             const Peralte_Ajustes_Datos d = Peralte_Ajustes_Defecto();
-            if (a.Peralte_SiNo == 0) a.Peralte_SiNo = entero_peralte(lee_peralte(QStringLiteral("Peralte_SiNo"), d.Peralte_SiNo));
+            a.Peralte_SiNo = entero_peralte(lee_peralte(QStringLiteral("Peralte_SiNo"), d.Peralte_SiNo));
             a.Peralte = lee_peralte(QStringLiteral("Peralte"), d.Peralte);
             a.Bombeo = lee_peralte(QStringLiteral("Bombeo"), d.Bombeo);
             a.Sobreancho = lee_peralte(QStringLiteral("Sobreancho"), d.Sobreancho);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/estado.h"
+#include "view/eje_ajustes.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,6 @@ inline const Reinicio_Registrado Peralte_Ajustes_reinicio{[] {
     Peralte_Ajustes_Fijados.reset();
 }};
 
-inline constexpr int32_t Ranura_Peralte = 120;
 inline constexpr double Peralte_Maximo = 15;
 
 // The settings of a work that neither keeps its own nor finds any in the store: superelevation
@@ -47,8 +47,9 @@ inline bool Peralte_Activo(const Peralte_Ajustes_Datos& a) { return a.Peralte_Si
 // below the crown every section keeps the crown).
 inline bool Peralte_Sobre_Bombeo(const Peralte_Ajustes_Datos& a) { return Peralte_Activo(a) && a.Peralte > a.Bombeo; }
 
-// Loads Peralte_Ajustes: from the work's slot 120 when it holds them, else from the store (the
-// switch only while it is off in memory). `modo` is always -1 (load only). Nothing is written.
+// Loads Peralte_Ajustes: from the work's slot 120 when it holds them, else every setting from the
+// store, so that a work gives the same road whatever was open before it. `modo` is always -1
+// (load only). Nothing is written.
 void Clo_Propiedades_Peralte(int16_t& modo);
 void Clo_Propiedades_Peralte();
 

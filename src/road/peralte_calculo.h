@@ -33,9 +33,14 @@ struct Puntos_PK {
 // metres.
 inline constexpr double Transicion_Sin_Clotoides = 30;
 
-// The transition an arc without clothoids takes from the setting: its length when it is a length
-// (a number above 0), else Transicion_Sin_Clotoides; a transition of no length would step the
-// crossfall from the crown to the full superelevation.
+// The shortest transition an arc without clothoids takes, metres: over it the crossfall turns at
+// most (P + crown) / 10 % a metre, 1 % a metre at 8 % and a 2 % crown, 1.7 % at the 15 % ceiling.
+// Shorter, it steps at each end of the arc (10 % within 2 cm at 0.01 m) rather than runs out.
+inline constexpr double Transicion_Minima = 10;
+
+// The transition an arc without clothoids takes from the setting: its length when it is one a
+// crossfall can run out over (Transicion_Minima or more), else Transicion_Sin_Clotoides, as for a
+// setting of no length, which would step the crossfall from the crown to the full superelevation.
 double Transicion_Arcos(double trancision);
 
 // One curve as the superelevation sees it: its side, its first and last main points (T.E and

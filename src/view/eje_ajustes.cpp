@@ -267,6 +267,7 @@ Eje_Ajustes_Datos Eje_Ajustes_Vigentes() {
 }
 
 int32_t Transv_P_Sing_Lee() {
+    if (const Texto_Datos* t = ranura_existente(datos1_existente(), Ranura_Peralte); t && t->X == -1) return t->Capa;
     return int32_t(std::lround(Val_Punto(lee_eje(QStringLiteral("Transv_P_Sing"), 1))));
 }
 

@@ -5,7 +5,8 @@
 // Work slots of DATOS1 (texts 1..1000): 100-103 the slope texts; 105 X "PK Origen", Y "Intervalo"
 // (above 0: the work holds its own settings); 106 X, Y2 the widths; 107 X, Y2 the offsets;
 // 108 X, Y, X2, Y2, X3, Y3 "Dibujar Trans", "Etiq Tras", "Etiq Vert", "Altura Esp", "Etiq Esp",
-// "Altura"; 109 X, Y, X2, Y2 the four colours.
+// "Altura"; 109 X, Y, X2, Y2 the four colours; 120 the superelevation settings (X -1 when the work
+// keeps its own, the layer field "Transv_P_Sing").
 #pragma once
 
 #include "core/registros.h"
@@ -36,6 +37,9 @@ void Ajustes_Eje_A_Obra();
 // message (the painters use it).
 Eje_Ajustes_Datos Eje_Ajustes_Vigentes();
 
+// The DATOS1 slot of the work's own superelevation settings.
+inline constexpr int32_t Ranura_Peralte = 120;
+
 // DATOS1 text slot n (1..1000), the drawing made first when missing.
 Texto_Datos& Ranura_DATOS1(int32_t n);
 // True when the work holds its own axis settings (slot 105 Y above 0).
@@ -52,7 +56,8 @@ void Ajustes_Eje_Almacena(const Eje_Ajustes_Datos& a);
 void Ajuste_Eje_Guarda(const QString& clave, const QVariant& valor);
 
 // The superelevation switch "Transv_P_Sing" (1: cross sections also at the labelled curve
-// points) and the curve type "Tipo" of the linear work, as the store holds them.
+// points), the work's own when it keeps its superelevation settings, else the store's; and the
+// curve type "Tipo" of the linear work, as the store holds it.
 int32_t Transv_P_Sing_Lee();
 int32_t Obra_Tipo_Acuerdo_Lee();
 

@@ -540,8 +540,8 @@ TEST(Cajeo_Obra_Guardada, CajeaComoSeGuardo) {
 // The example road carries the settings its figures were made with. In one run, after another
 // work was boxed without superelevation, with steeper slopes and less topsoil, the example boxed
 // through the window as it comes up gives its stored volumes and listing, the window showing its
-// own settings. The same work saved without them (as older works were) takes, as before, what the
-// program holds.
+// own settings. The same work saved without them (as older works were) takes the store's, which
+// the earlier boxing wrote.
 TEST_F(Cajeo_Obra, EjemploTrasOtraObraCajeaConLoSuyo) {
     Obra();
     Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();

@@ -119,3 +119,21 @@ TEST_F(Obra_Cajeo, PanelDeLaObraLineal) {
     EXPECT_FALSE(otra.visibles[QStringLiteral("FraPDF")]);
     Ventana_Pon(nullptr);
 }
+
+// A linear work never boxed: the plan's panel says "Sin cubicar", as the earthwork listing does of
+// each of its sections, in place of totals of 0.000 m3; boxed, its totals.
+TEST_F(Obra_Cajeo, ObraSinCubicarLoDice) {
+    Obra(5);
+    Panel_Obra.Panel_Obra_Activo = -1;
+    ASSERT_TRUE(Panel_Obra_Calcula().Resumen_Pendiente);
+    FRA_Pdef();
+    QCoreApplication::processEvents();
+    const QString sin = QStringLiteral("Volúmenes Eje 1 (5 Perf.)\r\n\r\nSin cubicar");
+    EXPECT_EQ(Ranura_DATOS1(121).Texto, sin);
+    EXPECT_EQ(Panel_Obra_Calcula().Texto, sin);
+    QString informe;
+    double d = 0, t = 0, dif = 0;
+    Cajeo(QStringLiteral("T4"), informe, d, t, dif, -1, 0);
+    EXPECT_TRUE(informe.startsWith(QStringLiteral("Volúmenes Eje 1 (5 Perf.)\r\n\r\nDesmonte   ="))) << informe.toStdString();
+    EXPECT_EQ(Panel_Obra_Calcula().Texto, informe);
+}

@@ -192,3 +192,81 @@ TEST(ObraVentana, EtiquetaDelTalud) {
     EXPECT_EQ(Numero_Relleno_Ceros(2), QStringLiteral("20000"));
     EXPECT_EQ(Numero_Relleno_Ceros(0.5), QStringLiteral("0.500"));
 }
+
+// "Cubicar" with a transition too short for the crossfall to run out over (under 10 m) is refused
+// with a message and the window stays open; 10 m is taken. A stored transition that short shows as
+// the 30 m the arcs take in its place; with superelevation not applied the field is not checked.
+TEST(ObraVentana, TransicionDemasiadoCorta) {
+    obra_con_eje(QStringLiteral("R=250"));
+    Ventana_Obra_Guion_Instala();
+    Salida_Dibujo(tipos::Seccion, QStringLiteral("Sección"), 0, 0, 10, 1);
+    Salida_Dibujo(tipos::Longitudinal, QStringLiteral("Rasante Eje 1"), 0, 0, 10, 1);
+    Peralte_Ajustes_Datos a = Peralte_Ajustes_Defecto();
+    a.Trancision = 0.01;
+    Peralte_Ranura_Escribe(a);
+    usuario([](Formulario_Obra& f, const Envia& envia) {
+        EXPECT_EQ(f.Peralte[3], QStringLiteral("30.00"));
+        ASSERT_TRUE(f.Peraltes);
+        for (const char* corta : {"0.01", "9.99", "0", "-5"}) {
+            f.Peralte[3] = QString::fromUtf8(corta);
+            Guion().mostrados.clear();
+            EXPECT_FALSE(envia({Evento_Obra::Boton, 5})) << corta;
+            ASSERT_EQ(Guion().mostrados.size(), 1u) << corta;
+            EXPECT_EQ(Guion().mostrados[0].texto,
+                      QStringLiteral("La distancia de transición (si no hay Clotoide) debe ser de 10 m o más: con menos, el "
+                                     "peralte cambiaría de golpe al entrar y al salir de cada curva."));
+        }
+        f.Peralte[3] = QStringLiteral("10");
+        EXPECT_TRUE(envia({Evento_Obra::Boton, 5}));
+    });
+    int16_t salir = 0;
+    int32_t poli = 1;
+    EXPECT_EQ(f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica")).A_Cubica, -1);
+    EXPECT_EQ(Peralte_Ajustes.Trancision, 10);
+    EXPECT_EQ(Ranura_DATOS1(Ranura_Peralte).X3, 10);
+
+    usuario([](Formulario_Obra& f, const Envia& envia) {
+        f.Peraltes = false;
+        f.Peralte[3] = QStringLiteral("1");
+        EXPECT_TRUE(envia({Evento_Obra::Boton, 5}));
+    });
+    EXPECT_EQ(f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica")).A_Cubica, -1);
+}
+
+// Confirming the window asks to change the axis's curves only about curves it has: circular curves
+// with clothoids chosen, curves with clothoids with circular ones chosen; an axis of bare
+// alignments is asked nothing ("Tienes Acuerdos con Clotoides" was asked of it).
+TEST(ObraVentana, PreguntaSoloPorLosAcuerdosQueHay) {
+    struct Caso {
+        const char* codigo;
+        int acuerdo;                           // 0 clothoids, 1 circular
+        const char* pregunta;                  // none: ""
+    };
+    const Caso casos[] = {
+        {"", 0, ""},
+        {"", 1, ""},
+        {"R=250", 0, "Tienes Acuerdos Circulares en el Eje 1\r\n¿Quieres cambiarlos por acuerdos con Clotoides?"},
+        {"R=250", 1, ""},
+        {"R=250 L=60", 0, ""},
+        {"R=250 L=60", 1, "Tienes Acuerdos con Clotoides en el Eje 1\r\n¿Quieres cambiarlos por acuerdos Circulares?"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.codigo << "\" " << c.acuerdo);
+        obra_con_eje(QString::fromUtf8(c.codigo));
+        Ventana_Obra_Guion_Instala();
+        usuario([&](Formulario_Obra& f, const Envia& envia) {
+            f.Acuerdo = c.acuerdo;
+            envia({Evento_Obra::Acuerdo, c.acuerdo});
+            Guion().mostrados.clear();
+            Guion().respuestas.push_back(msg::RespNo);
+            envia({Evento_Obra::Boton, 9});
+        });
+        int16_t salir = 0;
+        int32_t poli = 1;
+        f_Obra_A_Carga(salir, poli, QStringLiteral("Crear"));
+        QStringList preguntas;
+        for (const auto& m : Guion().mostrados)
+            if (m.texto.startsWith(QStringLiteral("Tienes Acuerdos"))) preguntas << m.texto;
+        EXPECT_EQ(preguntas, *c.pregunta ? QStringList{QString::fromUtf8(c.pregunta)} : QStringList{});
+    }
+}

@@ -3,6 +3,7 @@
 // of a section.
 #include "core/estado.h"
 #include "road/bombeo.h"
+#include "road/cajeo_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_calculo.h"
 #include "road/peralte_seccion.h"
@@ -124,11 +125,13 @@ TEST(Peralte_Ajustes, WorkCopyOverridesTheStoreAndIsClamped) {
     e.Desbroce = 0.30;
     EXPECT_EQ(Peralte_Ajustes, e);
 
-    // Superelevation switched on in memory is not read again from the store.
+    // A work without its own copy takes every setting from the store, the switch too, whatever
+    // memory holds (superelevation on, as the work open before left it).
     Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte_SiNo"), QStringLiteral("0"));
     Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte"), QStringLiteral("20"));
+    ASSERT_EQ(Peralte_Ajustes.Peralte_SiNo, 1);
     Clo_Propiedades_Peralte();
-    EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 1);
+    EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 0);
     EXPECT_EQ(Peralte_Ajustes.Peralte, 15);
 
     // The work's own copy: magnitudes, then the 15 % ceiling.
@@ -145,6 +148,21 @@ TEST(Peralte_Ajustes, WorkCopyOverridesTheStoreAndIsClamped) {
     Peralte_Ranura_Escribe(w);
     Clo_Propiedades_Peralte();
     EXPECT_EQ(Peralte_Ajustes.Peralte, 15);
+
+    // Sections at the singular points: the work's own switch wherever it is read (the axis, the
+    // slopes' load), the store's only for a work without its own.
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Transv_P_Sing"), QStringLiteral("1"));
+    w.Transv_P_Sing = 0;
+    Peralte_Ranura_Escribe(w);
+    EXPECT_EQ(Transv_P_Sing_Lee(), 0);
+    int16_t carga = -1, nada = 0;
+    Peralte_Ajustes.Transv_P_Sing = 1;
+    Taludes_Propiedades(carga, nada);
+    EXPECT_EQ(Peralte_Ajustes.Transv_P_Sing, 0);
+    Ranura_DATOS1(Ranura_Peralte).X = 0;
+    EXPECT_EQ(Transv_P_Sing_Lee(), 1);
+    Taludes_Propiedades(carga, nada);
+    EXPECT_EQ(Peralte_Ajustes.Transv_P_Sing, 1);
 }
 
 TEST(Peralte_Seccion, RotationWithWideningOnOneSide) {

@@ -1,0 +1,190 @@
+// One file, one road: a work opened through the open command lists, boxes and sums up the same
+// whatever work was open before it, with its own superelevation settings or, when it has none, the
+// store's.
+#include "commands/arnes.h"
+#include "commands/despachador.h"
+#include "core/fichero_top.h"
+#include "platform/ajustes.h"
+#include "platform/dialogos.h"
+#include "platform/ventana_obra.h"
+#include "prueba_util.h"
+#include "qlm_rutas.h"
+#include "road/cajeo_volumen.h"
+#include "road/peralte_ajustes.h"
+#include "view/eje_ajustes.h"
+#include "work/fichero_estado.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// What a work gives straight after it is opened: the singular points' listing (key X), the
+// volumes summary, and the result of "Cubicar" in the linear-work window.
+struct Vista_Obra {
+    QString Listado, Resumen, Cubicado;
+};
+
+QString ultimo(const QString& titulo) {
+    QString r;
+    for (const auto& m : Guion().mostrados)
+        if (m.titulo == titulo) r = m.texto;
+    return r;
+}
+
+// Opens `ruta` through the open command.
+void abre(const QString& ruta) {
+    Trabajo_Guardado();
+    Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(QStringLiteral("1201"));
+    QCoreApplication::processEvents();   // the regeneration the opening leaves for its first redraw
+    ASSERT_EQ(Fichero_Estado.Ruta, ruta);
+    Sesion.Eje_Actual = 1;
+}
+
+QString listado_x() {
+    Guion().mostrados.clear();
+    Tecla('X');
+    return ultimo(QStringLiteral("P.Singulares"));
+}
+
+Vista_Obra mira(const QString& ruta) {
+    abre(ruta);
+    Vista_Obra v;
+    double desmonte = 0, terraplen = 0, diferencia = 0, vegetal = 0;
+    int32_t documento = 0;
+    Volumen_Seccion_Tipo(v.Resumen, desmonte, terraplen, diferencia, -1, documento, QString(), vegetal);
+    v.Listado = listado_x();
+    Guion().mostrados.clear();
+    Ventana_Obra_Guion_Instala().usuarios.push_back(
+        [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 5}); });
+    Ejecuta_Orden(QStringLiteral("5113"));
+    v.Cubicado = ultimo(QStringLiteral("Cubicar Obra Lineal"));
+    return v;
+}
+
+// The crossfalls the listing gives its sections: the lines of its last block that carry values.
+int32_t secciones_con_peralte(const QString& listado) {
+    int32_t n = 0;
+    for (const QString& l : listado.split(QStringLiteral("\r\n\r\n")).last().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        n += l.split(u' ', Qt::SkipEmptyParts).size() == 4;
+    return n;
+}
+
+} // namespace
+
+// The store holds superelevation off at 3 % and a topsoil depth of 0.10 m ("Aplicar Peraltes"
+// unticked in the linear-work window writes it so). The example saved without settings of its
+// own, and with its own at a topsoil depth of 0.10 m, each opened alone, after the example with its
+// own superelevation on (8 %) and after one with its own off: the listing, the summary and the
+// volumes are the same. Without settings of its own the work lists no crossfall and boxes with the
+// store's 0.10 m (it gave 1,829.199 / 5,070.816 / 710.222 m3, its sections at -3/+3, after the work
+// at 8 %); the summary counts the topsoil of a work whose depth is above 0 (opened first it had
+// no topsoil line, memory holding no depth yet).
+TEST(Obra_Tras_Otra, MismaCarreteraSeaCualSeaLaAnterior) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const Top_Lectura ejemplo = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+    ASSERT_TRUE(ejemplo.ok);
+    // The example with its superelevation slot changed by `cambia` and no summary kept (the summary
+    // is made again), written to `nombre`.
+    const auto escribe = [&](const char* nombre, const std::function<void(Texto_Datos&)>& cambia) {
+        Documento d = ejemplo.documento;
+        for (int32_t i = 1; i <= d.NDibujos; ++i)
+            if (d.Dibujos[i].Tipo == tipos::Datos1) {
+                Texto_Datos& t = d.Dibujos[i].Textos.Texto_Datos[Ranura_Peralte];
+                EXPECT_EQ(t.X, -1);
+                cambia(t);
+                d.Dibujos[i].Textos.Texto_Datos[121].Texto.clear();
+            }
+        const QString ruta = carpeta.filePath(QString::fromUtf8(nombre));
+        QByteArray bytes;
+        QString error;
+        EXPECT_TRUE(Top_Escribe(d, bytes, error) && Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
+        return ruta;
+    };
+    const QString con_peralte = escribe("con peralte.top", [](Texto_Datos& t) { t.Altura = 1, t.Y = 8; });
+    const QString sin_peralte = escribe("sin peralte.top", [](Texto_Datos& t) { t.Altura = 0; });
+    struct Caso {
+        QString ruta;
+        int32_t con_peralte;                   // sections the listing gives a crossfall
+        const char* cubicado;                  // cut, fill and topsoil lines of the result
+    };
+    const Caso casos[] = {
+        {escribe("sin ajustes.top", [](Texto_Datos& t) { t = Texto_Datos{}; }), 0,
+         "Desmonte   =       1651.503 m3\r\nTerraplén  =       4447.165 m3\r\nT. Vegetal =        638.970 m3"},
+        {escribe("desbroce.top", [](Texto_Datos& t) { t.Ancla_Y = 0.10; }), 36,
+         "Desmonte   =       1739.028 m3\r\nTerraplén  =       5028.949 m3\r\nT. Vegetal =        690.827 m3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ruta.toStdString());
+        std::map<QString, Vista_Obra> vistas;
+        for (const QString& antes : {QString(), con_peralte, sin_peralte}) {
+            Estado_Reiniciar();
+            Ajustes_Reabre();
+            QFile::remove(Ajustes_Fichero());
+            Dialogos_Guion_Instala();
+            Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte_SiNo"), 0);
+            Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte"), 3);
+            Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Desbroce"), 0.10);
+            if (!antes.isEmpty()) {
+                abre(antes);
+                listado_x();
+            }
+            vistas[antes] = mira(c.ruta);
+        }
+        const Vista_Obra& sola = vistas[QString()];
+        EXPECT_EQ(secciones_con_peralte(sola.Listado), c.con_peralte);
+        EXPECT_TRUE(sola.Resumen.contains(QStringLiteral("T. Vegetal =       2057.514 m3"))) << sola.Resumen.toStdString();
+        EXPECT_TRUE(sola.Cubicado.contains(QString::fromUtf8(c.cubicado))) << sola.Cubicado.toStdString();
+        for (const auto& [antes, v] : vistas) {
+            SCOPED_TRACE(antes.toStdString());
+            EXPECT_EQ(v.Listado.toStdString(), sola.Listado.toStdString());
+            EXPECT_EQ(v.Resumen.toStdString(), sola.Resumen.toStdString());
+            EXPECT_EQ(v.Cubicado.toStdString(), sola.Cubicado.toStdString());
+        }
+    }
+}
+
+// The linear-work window shows the boxes "Volúmenes" and "Guitarra" as the opened work keeps them,
+// not as the work open before left them: the example saved with both ticked, then opened after
+// itself saved with both clear, and the other way round.
+TEST(Obra_Tras_Otra, VentanaConLasCasillasDeLaObra) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    Top_Lectura ejemplo = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+    ASSERT_TRUE(ejemplo.ok);
+    const auto escribe = [&](const char* nombre, double casillas) {
+        Documento d = ejemplo.documento;
+        for (int32_t i = 1; i <= d.NDibujos; ++i)
+            if (d.Dibujos[i].Tipo == tipos::Datos1) d.Dibujos[i].Textos.Texto_Datos[121].X = d.Dibujos[i].Textos.Texto_Datos[121].Y = casillas;
+        const QString ruta = carpeta.filePath(QString::fromUtf8(nombre));
+        QByteArray bytes;
+        QString error;
+        EXPECT_TRUE(Top_Escribe(d, bytes, error) && Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
+        return ruta;
+    };
+    const QString marcadas = escribe("marcadas.top", 1), vacias = escribe("vacias.top", 0);
+    for (const auto& [antes, obra, marca] : {std::tuple{marcadas, vacias, false}, std::tuple{vacias, marcadas, true}}) {
+        Estado_Reiniciar();
+        Ajustes_Reabre();
+        QFile::remove(Ajustes_Fichero());
+        Dialogos_Guion_Instala();
+        abre(antes);
+        abre(obra);
+        Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
+        Ejecuta_Orden(QStringLiteral("5113"));   // shown, then cancelled
+        ASSERT_EQ(ventana.vistos.size(), 1u);
+        EXPECT_EQ(ventana.vistos[0].Volumenes, marca);
+        EXPECT_EQ(ventana.vistos[0].Guitarra, marca);
+    }
+}
