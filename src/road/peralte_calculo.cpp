@@ -22,7 +22,8 @@ bool tiene(const QString& s, const char* t) { return s.contains(QLatin1String(t)
 } // namespace
 
 double Transicion_Arcos(double trancision) {
-    return trancision >= Transicion_Minima && std::isfinite(trancision) ? trancision : Transicion_Sin_Clotoides;
+    if (!(trancision > 0) || !std::isfinite(trancision)) return Transicion_Sin_Clotoides;
+    return std::max(trancision, Transicion_Minima);
 }
 
 Puntos_PK Ptos_Singulares_Calcula(const Puntos_PK& m, double transicion, std::vector<Peralte_Curva>* curvas) {

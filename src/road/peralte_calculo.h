@@ -39,8 +39,10 @@ inline constexpr double Transicion_Sin_Clotoides = 30;
 inline constexpr double Transicion_Minima = 10;
 
 // The transition an arc without clothoids takes from the setting: its length when it is one a
-// crossfall can run out over (Transicion_Minima or more), else Transicion_Sin_Clotoides, as for a
-// setting of no length, which would step the crossfall from the crown to the full superelevation.
+// crossfall can run out over (Transicion_Minima or more); a shorter one, kept in a work from
+// before the window refused it, reads as Transicion_Minima, the nearest that runs out; a setting
+// of no length (or none) reads as Transicion_Sin_Clotoides, since it would step the crossfall
+// from the crown to the full superelevation.
 double Transicion_Arcos(double trancision);
 
 // One curve as the superelevation sees it: its side, its first and last main points (T.E and

@@ -566,18 +566,24 @@ TEST(Peralte_Diagrama, CurvesThatMeetAsWithAMillimetreBetween) {
 // A setting that is no transition a crossfall can run out over (under 10 m, not a number) gives
 // the 30 m an arc without one takes: a 0.01 m transition stepped 10 % within 2 cm at each end of
 // the arc. 10 m is taken as it is.
-TEST(Peralte_Diagrama, TransitionTooShortTakesThirtyMetres) {
+TEST(Peralte_Diagrama, TransitionTooShortRunsOut) {
     const Puntos_PK solo = Puntos_Rotulados({{0, ""}, {100, "T.E. IZDA."}, {200, "T.S. IZDA."}, {500, "FINAL"}});
-    for (const double t : {0.01, 9.99, 0.0, -5.0, std::nan("")}) {
-        SCOPED_TRACE(testing::Message() << "transition " << t);
-        EXPECT_EQ(Transicion_Arcos(t), Transicion_Sin_Clotoides);
+    // A length under the shortest one reads as the shortest; none at all as the default.
+    struct Caso {
+        double escrita, tomada;
+    };
+    for (const Caso c : {Caso{0.01, Transicion_Minima}, Caso{9.99, Transicion_Minima}, Caso{Transicion_Minima, 10},
+                         Caso{0.0, Transicion_Sin_Clotoides}, Caso{-5.0, Transicion_Sin_Clotoides},
+                         Caso{std::nan(""), Transicion_Sin_Clotoides}}) {
+        SCOPED_TRACE(testing::Message() << "transition " << c.escrita);
+        EXPECT_EQ(Transicion_Arcos(c.escrita), c.tomada);
         Peralte_Ajustes_Datos a = Peralte_Tipo();
-        a.Trancision = t;
+        a.Trancision = c.escrita;
         const Peralte_Diagrama_Datos d = Peralte_Diagrama_Calcula(solo, a, 3);
-        sin_saltos(solo, d, 8 / Transicion_Sin_Clotoides);
-        valores(d, {{91, -2, 0}, {121, -8, 8}, {179, -8, 8}, {209, -2, 0}});
+        const double t = c.tomada;
+        sin_saltos(solo, d, 8 / t);
+        valores(d, {{100 - 0.3 * t, -2, 0}, {100 + 0.7 * t, -8, 8}, {200 - 0.7 * t, -8, 8}, {200 + 0.3 * t, -2, 0}});
     }
-    EXPECT_EQ(Transicion_Arcos(Transicion_Minima), 10);
 }
 
 // An arc without clothoids takes its transition from the settings, three tenths before the arc and
