@@ -195,7 +195,7 @@ TEST(ObraVentana, EtiquetaDelTalud) {
 
 // "Cubicar" with a transition too short for the crossfall to run out over (under 10 m) is refused
 // with a message and the window stays open; 10 m is taken. A stored transition that short shows as
-// the 30 m the arcs take in its place; with superelevation not applied the field is not checked.
+// the 10 m the arcs take in its place; with superelevation not applied the field is not checked.
 TEST(ObraVentana, TransicionDemasiadoCorta) {
     obra_con_eje(QStringLiteral("R=250"));
     Ventana_Obra_Guion_Instala();
@@ -205,7 +205,7 @@ TEST(ObraVentana, TransicionDemasiadoCorta) {
     a.Trancision = 0.01;
     Peralte_Ranura_Escribe(a);
     usuario([](Formulario_Obra& f, const Envia& envia) {
-        EXPECT_EQ(f.Peralte[3], QStringLiteral("30.00"));
+        EXPECT_EQ(f.Peralte[3], QStringLiteral("10.00"));
         ASSERT_TRUE(f.Peraltes);
         for (const char* corta : {"0.01", "9.99", "0", "-5"}) {
             f.Peralte[3] = QString::fromUtf8(corta);
