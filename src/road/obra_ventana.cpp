@@ -7,6 +7,7 @@
 #include "core/ficheros.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_trabajo.h"
+#include "kernels/eje_calculo.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "road/bombeo.h"
@@ -57,6 +58,10 @@ QStringList codigos_eje(int32_t pol) {
 }
 
 int32_t vertices_poli(int32_t pol) { return pol >= 1 && pol <= npol_ventana() ? W.Poli_Datos[pol].NVertices : 0; }
+
+// A polyline picked to become a linear work (an imported alignment, a plain polyline): the window
+// describes it, not the current axis of another work.
+bool obra_nueva(int32_t pol) { return pol >= 1 && pol <= npol_ventana() && !Es_Eje_Numerado(tipo_poli(pol)); }
 
 QString dos_decimales(double v) { return Formato_Num(v, 2, 0); }
 int casilla_valor(bool b) { return b ? 1 : 0; }
@@ -214,7 +219,7 @@ void Obra_Eje(Obra_Ventana& v, int32_t& pol) {
                             (v1 >= 1 && v1 <= W.NPuntos ? W.PtoTxt[v1] : QString()) + QStringLiteral(" m");
             if (n == Sesion.Eje_Actual) {
                 texto += QStringLiteral("  <Activo> ");
-                pol = k;
+                if (!obra_nueva(pol)) pol = k;
                 f.Eje = int(f.Ejes.size());
                 f.Eje_Texto = texto;
             }
@@ -238,7 +243,7 @@ void Obra_Carga(Obra_Ventana& v) {
         if (tipo == 0) tipo = Obra_Tipo_Acuerdo_Lee();
         f.Acuerdos = {Acuerdo_Clotoides, Acuerdo_Circulares, Acuerdo_Ninguno};
         f.Acuerdo = std::clamp(tipo - 1, 0, 2);
-        for (int32_t k = 1; k <= npol_ventana(); ++k)
+        for (int32_t k = 1; k <= npol_ventana() && !obra_nueva(v.Obra_Poli); ++k)
             if (capa_visible(k) && tipo_poli(k) == -(3000 + Sesion.Eje_Actual)) {
                 v.Obra_Poli = k;
                 break;
@@ -249,7 +254,8 @@ void Obra_Carga(Obra_Ventana& v) {
         if (std::any_of(codigos.begin(), codigos.end(),
                         [](const QString& c) { return c.contains(QLatin1String("R=")) && c.contains(QLatin1String("L=")); }))
             f.Acuerdo = 0;
-        f.Acuerdo_Activo = Eje_Estado.Eje_NVertices != 2;
+        // A single straight has no curves to choose; a new work's is its polyline's.
+        f.Acuerdo_Activo = (obra_nueva(v.Obra_Poli) ? vertices_poli(v.Obra_Poli) : Eje_Estado.Eje_NVertices) != 2;
         if (!f.Acuerdo_Activo) f.Acuerdo = 2;
         boton_pon(f, 0, QStringLiteral("Editar acuerdos"));
         boton_pon(f, 1, QStringLiteral("Propiedades Geometría"));
