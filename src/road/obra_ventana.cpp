@@ -25,6 +25,7 @@
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 
+#include <array>
 #include <cmath>
 
 namespace qlm {
@@ -328,10 +329,18 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     auto& a = Eje_Estado.Eje_Ajustes;
     // "Rotular Eje" as the user left it (a dialog opened from the window reads the work's switches).
     if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
+    // A station interval, start chainage or section width typed in the window moves every
+    // station: the sections are cut again, as the geometry dialog has them.
+    const std::array<double, 4> antes{a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
     a.Intervalo = Val_Punto(f.Geo[0]);
     a.PK_Origen = Val_Punto(f.Geo[1]);
     a.Ancho_Izq = Val_Punto(f.Geo[2]);
     a.Ancho_Drc = Val_Punto(f.Geo[3]);
+    for (size_t k = 0; k < 4; ++k)
+        if (Val_Punto(f.Geo[k]) != Val_Punto(dos_decimales(antes[k]))) {
+            Eje_Estado.Obra_Calculada = 0;
+            if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
+        }
     const double altura = Val_Punto(f.Altura_Planta);
     if (altura != a.Altura) a.Altura = a.Altura_Esp = altura;
     // Fill left, cut left, fill right, cut right.
