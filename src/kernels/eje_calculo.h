@@ -89,6 +89,11 @@ bool Eje_PK_Lee(const QString& codigo, double& PK);
 // The code written for a vertex curve: "R=150.000 L=40.000", or "R=150.000" without clothoids.
 QString Eje_Codigo_Curva(double R, double L);
 
+// The same code for values kept from the code they were read from: each number with three
+// decimals where they give it back exactly, else with the digits it needs ("R=604.287907314"), so
+// that curves laid end to end from those values still meet and do not overlap.
+QString Eje_Codigo_Curva_Fiel(double R, double L);
+
 // Axis kinds. A numbered axis of the linear work is -(3000 + n), n = 1..98; -3200 is an axis in
 // plan that belongs to no linear work. The computation also accepts -3099 and -3000, which older
 // works may hold.

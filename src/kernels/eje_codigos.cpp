@@ -38,6 +38,21 @@ QString Eje_Codigo_Curva(double R, double L) {
     return s;
 }
 
+namespace {
+
+QString numero_fiel(double v) {
+    const QString t = Formato_Num(v, 3);
+    return Val_Punto(t) == v ? t : Texto_General(v);
+}
+
+} // namespace
+
+QString Eje_Codigo_Curva_Fiel(double R, double L) {
+    QString s = QStringLiteral("R=") + numero_fiel(R);
+    if (L != 0) s += QStringLiteral(" L=") + numero_fiel(L);
+    return s;
+}
+
 QString PK_Texto(double PK, int16_t) { return QStringLiteral("PK ") + Formato_PK(PK, 0); }
 
 bool PK_Es_Multiplo(double PK, double intervalo) {

@@ -40,8 +40,10 @@ double interpola_rasante(const std::vector<double>& X, const std::vector<double>
 std::vector<Vertice_Rasante> Rasante_Provisional(const std::vector<double>& X, const std::vector<double>& Y, double origen) {
     std::vector<Vertice_Rasante> r;
     const size_t n = std::min(X.size(), Y.size());
-    if (n < 2 || !(X[n - 1] > origen) || !(X[n - 1] > 0)) return r;
-    const double paso = X[n - 1] / 4;
+    if (n < 2 || !(X[n - 1] > origen)) return r;
+    // A quarter of the road's own length, from its start: a road whose chainage starts past 0
+    // gets its four stretches as one that starts at 0 does.
+    const double paso = (X[n - 1] - origen) / 4;
     for (double v = origen; v <= X[n - 1] && r.size() <= n + 100; v += paso) r.push_back({v, 0});
     if (r.empty() || r.size() > n + 100) return {};
     if (r.back().PK < X[n - 1]) r.push_back({X[n - 1], 0});

@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace qlm {
@@ -39,6 +40,10 @@ namespace qlm {
 namespace {
 
 const QString Titulo_Cajea = QStringLiteral("Cajear Sección Tipo");
+
+// A section this close past an end of the grade line lies on it: the line's stations are written
+// to the millimetre where the sections' may not be.
+constexpr double Rasante_Holgura_Extremos = 0.001;
 
 
 int32_t tipo_poli_cajeo(int32_t l) {
@@ -286,6 +291,14 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 return para(QStringLiteral("No hay Rasante en el Perfil Longitudinal del Eje ") + QString::number(eje) +
                                 QStringLiteral(": no se ha cajeado ningún perfil."),
                             Titulo_Cajea);
+            // The stations the grade line runs over: a section beyond its ends is not boxed on the
+            // line carried past them.
+            double rasante_desde = -std::numeric_limits<double>::infinity(), rasante_hasta = -rasante_desde;
+            if (const auto linea = Rasante_De_Eje(eje); linea && linea->Densa.N() >= 1) {
+                const auto x = std::minmax_element(linea->Densa.X.begin() + 1, linea->Densa.X.end());
+                rasante_desde = *x.first, rasante_hasta = *x.second;
+            }
+            std::vector<double> sin_rasante, sin_encajar;
             paso_error = 4;
             e.Cajeo_Estaciones.clear();
             e.Cajeo_Estaciones.reserve(size_t(del_eje));
@@ -300,6 +313,12 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 if (d.Perfil_Bloque.Eje == 0) d.Perfil_Bloque.Eje = 1;
                 if (d.Tipo != tipos::Perfil || d.Perfil_Bloque.Eje != eje) continue;
                 ++k;
+                if (const double pk = d.Perfil_Bloque.Valores[0];
+                    !(pk >= rasante_desde - Rasante_Holgura_Extremos && pk <= rasante_hasta + Rasante_Holgura_Extremos)) {
+                    sin_rasante.push_back(pk);
+                    e.Cajeo_Estaciones.push_back({});
+                    continue;
+                }
                 paso_error = 50000 + k;
                 activa_dibujo_cajeo(i);
                 W.NCapas = std::min<int32_t>(W.NCapas, 1);
@@ -311,6 +330,7 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 Cajeo_Estacion& est = e.Cajeo_Estaciones.back();
                 const int32_t m = Pol_de_Codigo_Busca(Tipo_Seccion_Encajada);
                 if (m < 1) {
+                    sin_encajar.push_back(std::as_const(Doc.Dibujos)[i].Perfil_Bloque.Valores[0]);
                     Quiloma_Haz();
                     continue;
                 }
@@ -335,7 +355,19 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 if (W.PtoX.Limite_Superior() >= 0) W.PtoX[0] = 0, W.PtoY[0] = ymin;
                 Quiloma_Haz();
             }
+            std::sort(sin_rasante.begin(), sin_rasante.end());
+            const QString no_cubre = Rasante_No_Cubre_Texto(eje, rasante_desde, rasante_hasta, sin_rasante);
+            const QString sin_cajear = Perfiles_Sin_Encajar_Texto(sin_encajar);
+            // Nothing boxed: no volumes are given, only why.
+            if (std::none_of(e.Cajeo_Estaciones.begin(), e.Cajeo_Estaciones.end(), [](const Cajeo_Estacion& x) { return x.Dibujo >= 1; })) {
+                QStringList por_que{no_cubre, sin_cajear};
+                por_que.removeAll(QString());
+                por_que << QStringLiteral("No se ha cajeado ningún perfil del Eje ") + QString::number(eje) + u'.';
+                return para(por_que.join(QStringLiteral("\r\n\r\n")), Titulo_Cajea);
+            }
             e.Avisos_Encaje = avisos_del_encaje();
+            for (const QString& a : {no_cubre, sin_cajear})
+                if (!a.isEmpty()) e.Avisos_Encaje = e.Avisos_Encaje.isEmpty() ? a : a + QStringLiteral("\r\n\r\n") + e.Avisos_Encaje;
             Dibuja_Sobreanchos(replanteo);
             e.Replanteo = replanteo;
             // The plan's terrain model, with the stored options: no dialog inside the run. Its

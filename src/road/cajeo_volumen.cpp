@@ -62,22 +62,39 @@ void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen,
         d.Desbroce = profundidad != 0;
         Ranura_DATOS1(11).Texto = QStringLiteral("Talud en Desmonte ") + d.Desmonte + QStringLiteral(" y Talud en Terraplén ") +
                                   d.Terraplen + QStringLiteral("\r\n");
-        // The sections of the axis in work order; each counts from the one counted before it.
-        // Those boxed for the grade line as it is are counted as the earthwork listing counts them:
-        // with none, the work is not boxed yet.
+        // The sections of the axis in work order; each counts from the one counted before it. A
+        // section the run projected the grade onto but did not box holds the areas of an earlier
+        // boxing, or none: it is not counted, and no volume is measured across it. Those boxed for
+        // the grade line as it is are counted as the earthwork listing counts them: with none, the
+        // work is not boxed yet.
+        std::vector<Fila_Volumen> f;
         std::vector<Areas_Seccion> s;
         const auto rasante = Rasante_De_Eje(d.Eje);
         int32_t cubicadas = 0;
+        const auto cierra_tramo = [&] {
+            const Fila_Volumen base = f.empty() ? Fila_Volumen{} : f.back();
+            for (Fila_Volumen x : Volumenes_Areas_Medias(s)) {
+                x.N += base.N, x.Tot_F += base.Tot_F, x.Tot_C += base.Tot_C, x.Tot_V += base.Tot_V;
+                f.push_back(x);
+            }
+            s.clear();
+        };
+        int32_t secciones = 0;
         for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
             const Dibujo& p = std::as_const(Doc.Dibujos)[i];
             if (p.Tipo != tipos::Perfil || std::max<int32_t>(1, p.Perfil_Bloque.Eje) != d.Eje) continue;
             const Perfil_Bloque& b = p.Perfil_Bloque;
+            ++secciones;
+            if (b.Marca == Estado_Seccion_Proyectada) {
+                cierra_tramo();
+                continue;
+            }
             s.push_back({b.Valores[0], b.Valores[3], b.Valores[4], profundidad > 0 ? Seccion_Desbroce(b.Marca) : 0});
             const std::optional<double> linea = rasante ? std::optional(rasante->Cota(b.Valores[0])) : std::nullopt;
             cubicadas += !Seccion_Sin_Cubicar(b.Marca, b.Valores[2], linea, profundidad > 0);
         }
-        d.Sin_Cubicar = !s.empty() && cubicadas == 0;
-        const std::vector<Fila_Volumen> f = Volumenes_Areas_Medias(s);
+        d.Sin_Cubicar = secciones > 0 && cubicadas == 0;
+        cierra_tramo();
         if (!f.empty()) {
             desmonte += f.back().Tot_C;
             terraplen += f.back().Tot_F;

@@ -150,7 +150,9 @@ void Clo_Convierte(int32_t poli) {
             if (R < 0.01) R = 0;
             if (L < 0.01) L = 0;
             if (R == 0) L = 0;
-            W.PtoCod[r.punto] = R <= 0.1 && L <= 0.1 ? QString() : Eje_Codigo_Curva(R, L);
+            // A curve kept from the vertex's code keeps its digits.
+            const bool guardada = R == r.R_ex && L == r.L_ex;
+            W.PtoCod[r.punto] = R <= 0.1 && L <= 0.1 ? QString() : guardada ? Eje_Codigo_Curva_Fiel(R, L) : Eje_Codigo_Curva(R, L);
             W.PtoNum[r.punto] = QString::fromUtf8("Vértice ") + QString::number(v);
         }
         if (!cerrado) W.PtoNum[f[size_t(n)].punto] = QString::fromUtf8("Vértice ") + QString::number(n);

@@ -82,6 +82,7 @@ void Clotoide_Acuerdos(int32_t& poli, int16_t calcula, int16_t circular, int16_t
             if (t.Angulo[i] < 0) t.Angulo[i] += 400;
             Eje_RL_Lee(W.PtoCod[punto[i]], t.R[i], t.L[i], false);
         }
+        const std::vector<double> R_leido = t.R, L_leido = t.L;
         t.Circular = circular == -1;
         t.Intervalo = Eje_Ajustes_Vigentes().Intervalo;
         if (sin_tabla != -1 && !Dialogos_Eje().Tabla_Curvas(t)) {
@@ -91,7 +92,12 @@ void Clotoide_Acuerdos(int32_t& poli, int16_t calcula, int16_t circular, int16_t
         bool curva = false;
         for (int32_t k = 2; k <= N - 1; ++k) {
             const size_t i = size_t(k);
-            W.PtoCod[punto[i]] = t.R[i] == 0 && t.L[i] == 0 ? QString() : Eje_Codigo_Curva(t.R[i], t.L[i]);
+            // A curve kept as it was read keeps its digits: an imported axis's curves that meet end
+            // to end would overlap with their radii rounded.
+            const bool guardada = t.R[i] == R_leido[i] && t.L[i] == L_leido[i];
+            W.PtoCod[punto[i]] = t.R[i] == 0 && t.L[i] == 0 ? QString()
+                                 : guardada                 ? Eje_Codigo_Curva_Fiel(t.R[i], t.L[i])
+                                                            : Eje_Codigo_Curva(t.R[i], t.L[i]);
             curva = curva || t.R[i] != 0 || t.L[i] != 0;
         }
         std::optional<Intervalo_Prestado> prestado;

@@ -1,6 +1,9 @@
 #include "road/obra_lineal_ordenes.h"
 
 #include "core/error_vb.h"
+#include "core/texto_corto.h"
+#include "kernels/eje_calculo.h"
+#include "platform/dialogos.h"
 #include "road/clo_crear.h"
 #include "road/clo_pinta.h"
 #include "view/eje_estado.h"
@@ -12,6 +15,33 @@ namespace qlm {
 namespace {
 int32_t npol_obra() { return std::min(W.NPol, W.Poli_Datos.Limite_Superior()); }
 bool es_eje_obra(int32_t t) { return t <= -3001 && t >= -3098; }
+
+// The curves the axis of polyline `poli` leaves out because they do not fit beside their
+// neighbours, each named by its vertex and its code's values; nothing when all fit.
+void curvas_sin_sitio(int32_t poli) {
+    const std::shared_ptr<const Eje_Resultado> r = Eje_Calcula_Aparte(poli);
+    if (!r || r->Avisos.empty()) return;
+    const Poli_Datos& p = std::as_const(W.Poli_Datos)[poli];
+    QStringList partes;
+    for (const Eje_Vertice& a : r->Avisos) {
+        for (int32_t k = 1; k <= std::min(p.NVertices, p.Vertices.Limite_Superior()); ++k) {
+            const int32_t q = p.Vertices[k];
+            if (q < 1 || q > W.NPuntos || W.PtoX[q] != a.X || W.PtoY[q] != a.Y) continue;
+            double R = 0, L = 0;
+            Eje_RL_Lee(W.PtoCod[q], R, L);
+            partes << QStringLiteral("vértice ") + QString::number(k) + QStringLiteral(" (") + Eje_Codigo_Curva_Fiel(R, L) + u')';
+            break;
+        }
+    }
+    if (partes.isEmpty()) return;
+    const QString eje = QStringLiteral("Eje ") + QString::number(Sesion.Eje_Actual);
+    const QString cabeza = partes.size() == 1
+                               ? eje + QStringLiteral(": esta curva no cabe entre las de sus vértices vecinos y el eje la deja fuera: ")
+                               : eje + QStringLiteral(": ") + QString::number(partes.size()) +
+                                     QStringLiteral(" curvas no caben entre las de sus vértices vecinos y el eje las deja fuera: ");
+    MsgBox(Mensaje_Lista(cabeza, partes), msg::Ok | msg::Informacion, QStringLiteral("Obra Lineal"));
+}
+
 } // namespace
 
 void Clo_Obra_Lineal_Recalcula(int32_t poli, int16_t recalcula) {
@@ -70,6 +100,7 @@ void Clo_Obra_Lineal(int32_t poli) {
         paso = QStringLiteral("6");
         int16_t cancelado = 0;
         Clo_CREAR(0, cancelado);
+        curvas_sin_sitio(poli);
     });
 }
 

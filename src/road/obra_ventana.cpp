@@ -7,6 +7,7 @@
 #include "core/ficheros.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_trabajo.h"
+#include "kernels/eje_calculo.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "road/bombeo.h"
@@ -25,6 +26,7 @@
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
 
+#include <array>
 #include <cmath>
 
 namespace qlm {
@@ -58,6 +60,10 @@ QStringList codigos_eje(int32_t pol) {
 }
 
 int32_t vertices_poli(int32_t pol) { return pol >= 1 && pol <= npol_ventana() ? W.Poli_Datos[pol].NVertices : 0; }
+
+// A polyline picked to become a linear work (an imported alignment, a plain polyline): the window
+// describes it, not the current axis of another work.
+bool obra_nueva(int32_t pol) { return pol >= 1 && pol <= npol_ventana() && !Es_Eje_Numerado(tipo_poli(pol)); }
 
 QString dos_decimales(double v) { return Formato_Num(v, 2, 0); }
 int casilla_valor(bool b) { return b ? 1 : 0; }
@@ -225,7 +231,7 @@ void Obra_Eje(Obra_Ventana& v, int32_t& pol) {
                             (v1 >= 1 && v1 <= W.NPuntos ? W.PtoTxt[v1] : QString()) + QStringLiteral(" m");
             if (n == Sesion.Eje_Actual) {
                 texto += QStringLiteral("  <Activo> ");
-                pol = k;
+                if (!obra_nueva(pol)) pol = k;
                 f.Eje = int(f.Ejes.size());
                 f.Eje_Texto = texto;
             }
@@ -249,7 +255,7 @@ void Obra_Carga(Obra_Ventana& v) {
         if (tipo == 0) tipo = Obra_Tipo_Acuerdo_Lee();
         f.Acuerdos = {Acuerdo_Clotoides, Acuerdo_Circulares, Acuerdo_Ninguno};
         f.Acuerdo = std::clamp(tipo - 1, 0, 2);
-        for (int32_t k = 1; k <= npol_ventana(); ++k)
+        for (int32_t k = 1; k <= npol_ventana() && !obra_nueva(v.Obra_Poli); ++k)
             if (capa_visible(k) && tipo_poli(k) == -(3000 + Sesion.Eje_Actual)) {
                 v.Obra_Poli = k;
                 break;
@@ -260,7 +266,8 @@ void Obra_Carga(Obra_Ventana& v) {
         if (std::any_of(codigos.begin(), codigos.end(),
                         [](const QString& c) { return c.contains(QLatin1String("R=")) && c.contains(QLatin1String("L=")); }))
             f.Acuerdo = 0;
-        f.Acuerdo_Activo = Eje_Estado.Eje_NVertices != 2;
+        // A single straight has no curves to choose; a new work's is its polyline's.
+        f.Acuerdo_Activo = (obra_nueva(v.Obra_Poli) ? vertices_poli(v.Obra_Poli) : Eje_Estado.Eje_NVertices) != 2;
         if (!f.Acuerdo_Activo) f.Acuerdo = 2;
         boton_pon(f, 0, QStringLiteral("Editar acuerdos"));
         boton_pon(f, 1, QStringLiteral("Propiedades Geometría"));
@@ -336,10 +343,18 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     auto& a = Eje_Estado.Eje_Ajustes;
     // "Rotular Eje" as the user left it (a dialog opened from the window reads the work's switches).
     if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
+    // A station interval, start chainage or section width typed in the window moves every
+    // station: the sections are cut again, as the geometry dialog has them.
+    const std::array<double, 4> antes{a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
     a.Intervalo = Val_Punto(f.Geo[0]);
     a.PK_Origen = Val_Punto(f.Geo[1]);
     a.Ancho_Izq = Val_Punto(f.Geo[2]);
     a.Ancho_Drc = Val_Punto(f.Geo[3]);
+    for (size_t k = 0; k < 4; ++k)
+        if (Val_Punto(f.Geo[k]) != Val_Punto(dos_decimales(antes[k]))) {
+            Eje_Estado.Obra_Calculada = 0;
+            if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
+        }
     const double altura = Val_Punto(f.Altura_Planta);
     if (altura != a.Altura) a.Altura = a.Altura_Esp = altura;
     // Fill left, cut left, fill right, cut right.

@@ -104,8 +104,12 @@ public:
             const QTableWidgetItem* r = tabla_->item(f, 4);
             if (!r || !(r->flags() & Qt::ItemIsEditable)) continue;
             const size_t i = size_t(f + 1);
-            t_.R[i] = Val_Punto(r->text());
-            if (con_l) t_.L[i] = Val_Punto(tabla_->item(f, 5)->text());
+            // A cell left as shown keeps its value with all its digits, not the three shown.
+            const auto lee_celda = [](const QTableWidgetItem* c, double& v) {
+                if (c->text() != num_eje(v)) v = Val_Punto(c->text());
+            };
+            lee_celda(r, t_.R[i]);
+            if (con_l) lee_celda(tabla_->item(f, 5), t_.L[i]);
         }
         t_.Intervalo = lee_numero(intervalo_);
         if (altura_) t_.Altura_Rotulos = lee_numero(altura_);

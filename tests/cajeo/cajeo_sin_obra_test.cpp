@@ -18,6 +18,7 @@
 #include "view/eje_estado.h"
 #include "view/interaccion.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace qlm;
@@ -50,9 +51,10 @@ Usuario pulsa(int boton) {
     return [boton](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, boton}); };
 }
 
-// A new linear work on an axis converted from a polyline over the plan's terrain model: its
-// cross sections and longitudinal drawing, no typical section and no grade line yet.
-Ventana_Obra_Guion& obra_nueva() {
+// A new linear work on an axis converted from a polyline over the plan's terrain model, its
+// chainage starting at `origen` as typed in the window that creates it: its cross sections and
+// longitudinal drawing, no typical section and no grade line yet.
+Ventana_Obra_Guion& obra_nueva(const QString& origen = QString()) {
     planta_con_mdt();
     Obra_Cajeo::Poli({{100, 20}, {100, 120}, {130, 220}}, 0);
     Dialogos_Eje_Guion_Instala();
@@ -60,7 +62,10 @@ Ventana_Obra_Guion& obra_nueva() {
     Clic(100, 70);
     Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
     Ejecuta_Orden(QString(Cod::Cajear_obra_lineal));
-    ventana.usuarios.push_back(pulsa(9));
+    ventana.usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        if (!origen.isEmpty()) f.Geo[1] = origen;
+        envia({Evento_Obra::Boton, 9});
+    });
     Clic(100, 70);
     Guion().mostrados.clear();
     return ventana;
@@ -178,6 +183,46 @@ TEST_F(Cajeo_Sin_Obra, RasanteProvisionalYCajeo) {
     ASSERT_EQ(avisos().size(), 1);
     EXPECT_TRUE(avisos()[0].startsWith(QStringLiteral("Volúmenes Eje 1"))) << avisos()[0].toStdString();
     EXPECT_FALSE(avisos()[0].contains(QStringLiteral("Desmonte   =          0.000"))) << avisos()[0].toStdString();
+}
+
+// The provisional grade line of a new work made at chainage origin 0 and at 5000: from the
+// road's start to its end in four stretches of a quarter of its length, the inner vertices 2 m
+// above and below the terrain in turn; every section boxed on it.
+TEST_F(Cajeo_Sin_Obra, RasanteProvisionalEnCuartosDelEje) {
+    for (const double origen : {0.0, 5000.0}) {
+        SetUp();
+        Ventana_Obra_Guion& ventana = obra_nueva(QString::number(origen));
+        ASSERT_EQ(Eje_Estado.Eje_Ajustes.PK_Origen, origen);
+        const double largo = Eje_Estado.PK_Final - origen;
+        ASSERT_GT(largo, 200);
+        const int32_t n = perfiles();
+        ventana.usuarios.push_back(pulsa(5));
+        Ejecuta_Orden(QString(Cod::Cajear_obra_lineal));
+        ASSERT_TRUE(con_rasante()) << origen;
+        int32_t p = 0;
+        double l = 0;
+        int16_t kv = 0;
+        const Dibujo& d = Doc.Dibujos[Clo_Rasante_Busca(p, l, kv)];
+        const Poli_Datos& g = d.Polilineas.Poli_Datos[p];
+        const Poli_Datos& terreno = d.Polilineas.Poli_Datos[1];
+        std::vector<double> tx, tz;
+        for (int32_t k = 1; k <= terreno.NVertices; ++k)
+            tx.push_back(d.Puntos.PtoX[terreno.Vertices[k]]), tz.push_back(d.Puntos.PtoY[terreno.Vertices[k]]);
+        const auto suelo = [&](double x) {
+            const size_t k = size_t(std::upper_bound(tx.begin(), tx.end() - 1, x) - tx.begin());
+            return k == 0 ? tz[0] : tz[k - 1] + (tz[k] - tz[k - 1]) * (x - tx[k - 1]) / (tx[k] - tx[k - 1]);
+        };
+        ASSERT_EQ(g.NVertices, 5) << origen;
+        for (int32_t k = 1; k <= 5; ++k) {
+            const double x = d.Puntos.PtoX[g.Vertices[k]], z = d.Puntos.PtoY[g.Vertices[k]];
+            EXPECT_NEAR(x, origen + largo * (k - 1) / 4, 1e-6) << origen << " vertex " << k;
+            EXPECT_NEAR(z - suelo(x), k == 1 || k == 5 ? 0 : k % 2 == 0 ? 2 : -2, 1e-6) << origen << " vertex " << k;
+        }
+        EXPECT_EQ(sin_cubicar(), 0) << origen;
+        EXPECT_EQ(perfiles(), n) << origen;
+        ASSERT_FALSE(avisos().isEmpty()) << origen;
+        EXPECT_TRUE(avisos().back().startsWith(QStringLiteral("Volúmenes Eje 1"))) << avisos().back().toStdString();
+    }
 }
 
 // Where the grade line cannot be made (the axis's start moved past the end of the terrain line in

@@ -33,11 +33,8 @@ struct Seccion_Encajada {
     Plano_Punto En_Planta(double x) const { return {A.X + U.X * x, A.Y + U.Y * x}; }
 };
 
-// The example road boxed as it comes (superelevation on) or with superelevation switched off in
-// its own settings; `interruptor` the switch as the work stores it while on (1 as it comes), and
-// `transicion` the transition of its arcs without clothoids when above 0 (30 m as it comes). The
-// summary the boxing shows.
-inline QString ejemplo_cajeado(bool peralte, double interruptor = 1, double transicion = 0) {
+// The example road as it is opened, with an empty settings store, its plan active.
+inline void ejemplo_abierto() {
     Estado_Reiniciar();
     Ajustes_Reabre();
     QFile::remove(Ajustes_Fichero());
@@ -47,9 +44,18 @@ inline QString ejemplo_cajeado(bool peralte, double interruptor = 1, double tran
     Doc = l.documento;
     Dibujo_Recarga(1);
     Sesion.Eje_Actual = 1;
+}
+
+// The example road boxed as it comes (superelevation on) or with superelevation switched off in
+// its own settings; `interruptor` the switch as the work stores it while on (1 as it comes), and
+// `transicion` the transition of its arcs without clothoids when above 0 (30 m as it comes). The
+// summary the boxing shows.
+inline QString ejemplo_cajeado(bool peralte, double interruptor = 1, double transicion = 0) {
+    ejemplo_abierto();
     EXPECT_EQ(Ranura_DATOS1(120).X, -1);
     EXPECT_EQ(Ranura_DATOS1(120).Altura, 1);
     Ranura_DATOS1(120).Altura = peralte ? interruptor : 0;
+    if (transicion > 0) Ranura_DATOS1(120).X3 = transicion;
     if (transicion > 0) Ranura_DATOS1(120).X3 = transicion;
     QString informe;
     double desmonte = 0, terraplen = 0, diferencia = 0;

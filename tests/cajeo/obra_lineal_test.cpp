@@ -17,22 +17,28 @@ TEST(Cajeo_Rasante_Provisional, VerticesCadaCuarto) {
     } casos[] = {
         // From 0: every quarter, inner vertices +2, -2, +2.
         {0, {0, 100, 200, 300, 400}, {10, 14, 12, 14, 10}},
-        // From 100 over a terrain to 400: step 100, the ends on the terrain.
-        {100, {100, 200, 300, 400}, {12, 16, 10, 10}},
+        // From 100 over a terrain to 400: a quarter of the 300 m from 100, the ends on the terrain.
+        {100, {100, 175, 250, 325, 400}, {12, 15.5, 11, 13.5, 10}},
+        // From 5000 over a terrain from 5000 to 5400 (a road whose chainage starts there): every
+        // 100 m, not a quarter of 5400 (a single straight).
+        {5000, {5000, 5100, 5200, 5300, 5400}, {10, 14, 12, 14, 10}},
     };
     for (const Caso& c : casos) {
-        const std::vector<Vertice_Rasante> v = Rasante_Provisional(X, Y, c.origen);
+        std::vector<double> x = X;
+        if (c.origen >= 5000)
+            for (double& k : x) k += 5000;
+        const std::vector<Vertice_Rasante> v = Rasante_Provisional(x, Y, c.origen);
         ASSERT_EQ(v.size(), c.pk.size()) << c.origen;
         for (size_t k = 0; k < v.size(); ++k) {
             EXPECT_DOUBLE_EQ(v[k].PK, c.pk[k]) << c.origen << " " << k;
             EXPECT_DOUBLE_EQ(v[k].Z, c.z[k]) << c.origen << " " << k;
         }
     }
-    // From 100 to a terrain ending at 300: 100, 175, 250 and 300 appended.
+    // From 100 to a terrain ending at 300: a quarter of the 200 m, 100 to 300.
     const std::vector<Vertice_Rasante> w = Rasante_Provisional({0, 300}, {0, 0}, 100);
-    ASSERT_EQ(w.size(), 4u);
-    EXPECT_DOUBLE_EQ(w[1].PK, 175);
-    EXPECT_DOUBLE_EQ(w[3].PK, 300);
+    ASSERT_EQ(w.size(), 5u);
+    EXPECT_DOUBLE_EQ(w[1].PK, 150);
+    EXPECT_DOUBLE_EQ(w[4].PK, 300);
     // A terrain that does not reach past the start: nothing.
     EXPECT_TRUE(Rasante_Provisional({0, 50}, {0, 0}, 100).empty());
 }

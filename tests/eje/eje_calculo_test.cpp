@@ -88,6 +88,13 @@ TEST(Eje_Codigos, RadiusAndLengthTokens) {
     EXPECT_EQ(Eje_Codigo_Curva(150, 40), QStringLiteral("R=150.000 L=40.000"));
     EXPECT_EQ(Eje_Codigo_Curva(150, 0), QStringLiteral("R=150.000"));
     EXPECT_EQ(Eje_Codigo_Curva(0, 25), QStringLiteral("R=0.000 L=25.000"));
+    // Values kept from a code: three decimals where they hold them, else the digits they came
+    // with, read back to the same value.
+    for (const char* c : {"R=150.000 L=40.000", "R=604.287907314 L=40.000", "R=0.000 L=25.000", "R=1E-06", "R=23645.455"}) {
+        double R = 0, L = 0;
+        Eje_RL_Lee(QString::fromUtf8(c), R, L);
+        EXPECT_EQ(Eje_Codigo_Curva_Fiel(R, L), QString::fromUtf8(c));
+    }
 }
 
 TEST(Eje_Codigos, ChainageText) {

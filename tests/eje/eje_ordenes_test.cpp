@@ -92,6 +92,15 @@ TEST_F(Eje_Ordenes, ConversionWritesTheWorkSettings) {
     EXPECT_EQ(Ranura_DATOS1(108).Y3, 2);
     EXPECT_EQ(Ranura_DATOS1(108).Y2, 1.5);  // the special labels keep their own height
     EXPECT_EQ(Ranura_DATOS1(107).X, 4);
+    // The radius the dialog offers back, kept: with its digits, not three.
+    const int32_t r = Poli({{0, 0}, {0, 600}, {1000, 600}}, {{}, QStringLiteral("R=604.287907314"), {}}, 0);
+    guion->conversiones.push_back([](Conversion_Eje& c) {
+        c.Tipo = 1;
+        c.Uniforme = -1;
+        return true;
+    });
+    Clo_Convierte(r);
+    EXPECT_EQ(codigo(r, 2), QStringLiteral("R=604.287907314"));
     // A polyline that turns back on itself cannot be converted: reported, nothing written.
     const int32_t q = Poli({{0, 0}, {0, 50}, {0, 10}}, {}, 0);
     prueba::Guion().informes.clear();
@@ -110,7 +119,9 @@ TEST_F(Eje_Ordenes, CurvesTableWritesNormalisedCodes) {
     EXPECT_EQ(codigo(p, 3), QString());
     EXPECT_EQ(codigo(p, 4), QStringLiteral("R=0.000 L=25.000"));
     EXPECT_EQ(W.Poli_Datos[p].Vertices[0], -3002);
-    // The table shows the angles unfolded and takes the user's curves.
+    // The table shows the angles unfolded and takes the user's curves; a curve left as it was
+    // keeps its digits.
+    W.PtoCod[W.Poli_Datos[p].Vertices[2]] = QStringLiteral("R=604.287907314 L=40");
     guion->curvas.push_back([](Tabla_Eje& t) {
         t.R[3] = 250;
         t.L[3] = 40;
@@ -123,6 +134,7 @@ TEST_F(Eje_Ordenes, CurvesTableWritesNormalisedCodes) {
     // A turn to the right: above 200.
     EXPECT_NEAR(t.Angulo[2], 400 + (100 - std::atan2(100, 300) * 200 / 3.14159265358979) - 200, 1e-6);
     EXPECT_EQ(codigo(p, 3), QStringLiteral("R=250.000 L=40.000"));
+    EXPECT_EQ(codigo(p, 2), QStringLiteral("R=604.287907314 L=40.000"));
     // Cancelled: nothing changes and the caller learns it.
     guion->curvas.push_back([](Tabla_Eje&) { return false; });
     Clotoide_Acuerdos(poli, 0, 0, 0, 0);

@@ -300,3 +300,13 @@ fichero('diminutos_y_danado.xml', [
     alineacion('Diminutos', 0, diminutos),
     refusa(alineacion('Danado', 0, [('L', 100), ('C', 500, 80, 1), ('L', 100)], y=Y0 - 300), 'radius="500"', 'radius="-5"'),
 ])
+
+# A clothoid group followed by two arcs, each starting where the one before ends, with radii to
+# nine decimals as programs write them: laid from these radii the curves meet exactly, and the
+# radii rounded up to the millimetre would make each overlap the next.
+DEC = 10
+fichero('grupo_y_arcos.xml', [
+    alineacion('Grupo y arcos', 0, [('L', 100), ('S', 40, None, 604.287907314, 1), ('C', 604.287907314, 80, 1),
+                                    ('S', 40, 604.287907314, None, 1), ('C', 708.661734521, 60, 1),
+                                    ('C', 511.123816742, 50, -1), ('L', 100)]),
+])

@@ -1,0 +1,149 @@
+// Boxing where the grade line does not reach every cross section: a section beyond its ends is
+// not boxed on the line carried past them, the user is told where the line runs and which
+// sections it leaves out, and no volumes are given for sections the run did not box.
+#include "../commands/arnes.h"
+#include "ejemplo_cajeado.h"
+#include "kernels/estado_seccion.h"
+#include "obra_cajeo.h"
+#include "platform/ventana_obra.h"
+#include "road/cajeo_nucleo.h"
+#include "view/eje_estado.h"
+
+#include <functional>
+#include <vector>
+
+using namespace qlm;
+using namespace qlm::prueba;
+
+namespace {
+
+// The shipped example road (its grade line runs from PK 0 to its end, 0+499.731) as it is opened.
+class Rasante_Extremos : public testing::Test {
+protected:
+    void SetUp() override { ejemplo_abierto(); }
+
+    // "Cubicar" in the linear-work window (5113), with "Pk. origen" typed when given.
+    static void cubicar(const QString& origen = QString()) {
+        Ventana_Obra_Guion_Instala().usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+            if (!origen.isEmpty()) f.Geo[1] = origen;
+            envia({Evento_Obra::Boton, 5});
+        });
+        Guion().mostrados.clear();
+        Ejecuta_Orden(QStringLiteral("5113"));
+    }
+
+    static QStringList mostrados(const QString& titulo) {
+        QStringList r;
+        for (const auto& m : Guion().mostrados)
+            if (m.titulo == titulo) r << m.texto;
+        return r;
+    }
+
+    // The cross sections of axis 1 by station, and how many of them wait for a boxing.
+    static std::vector<double> estaciones() {
+        std::vector<double> r;
+        for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+            if (Doc.Dibujos[i].Tipo == tipos::Perfil) r.push_back(Doc.Dibujos[i].Perfil_Bloque.Valores[0]);
+        return r;
+    }
+    static int sin_cubicar() {
+        int n = 0;
+        for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+            const Perfil_Bloque& b = Doc.Dibujos[i].Perfil_Bloque;
+            n += Doc.Dibujos[i].Tipo == tipos::Perfil && Seccion_Sin_Cubicar(b.Marca, b.Valores[2], b.Valores[2], true);
+        }
+        return n;
+    }
+
+    // What the boxing says when the road's sections all lie past the end of its grade line.
+    static QString fuera_de_la_rasante() {
+        return QStringLiteral("La Rasante del Eje 1 va del PK 0+000 al PK 0+499.731 y no llega a 36 perfiles, que quedan sin "
+                              "cubicar: del PK 5+000 al PK 5+499.731.\r\n\r\nNo se ha cajeado ningún perfil del Eje 1.");
+    }
+};
+
+// Boxed from chainage 0, then "Pk. origen" 5000 typed and "Cubicar": the sections follow the axis
+// to PK 5+000, past the grade line's end; none is boxed, no volumes box repeats the first
+// boxing's figures, and the user is told why.
+TEST_F(Rasante_Extremos, OrigenTecleadoEnLaVentana) {
+    cubicar();
+    ASSERT_EQ(mostrados(QStringLiteral("Cubicar Obra Lineal")).size(), 1);
+    EXPECT_TRUE(mostrados(QStringLiteral("Cubicar Obra Lineal"))[0].contains(QStringLiteral("Desmonte   =       1345.142 m3")));
+    EXPECT_EQ(sin_cubicar(), 0);
+
+    cubicar(QStringLiteral("5000"));
+    EXPECT_TRUE(mostrados(QStringLiteral("Cubicar Obra Lineal")).isEmpty()) << mostrados(QStringLiteral("Cubicar Obra Lineal")).join(u'\n').toStdString();
+    EXPECT_EQ(mostrados(QStringLiteral("Cajear Sección Tipo")), QStringList{fuera_de_la_rasante()});
+    const std::vector<double> pk = estaciones();
+    ASSERT_EQ(pk.size(), 36u);
+    EXPECT_EQ(pk.front(), 5000);
+    EXPECT_NEAR(pk.back(), 5499.731, 1e-3);
+    EXPECT_EQ(sin_cubicar(), 36);
+}
+
+// The linear work deleted (5117) and made again from its axis at chainage origin 5000 (5106): the
+// grade line the work keeps runs from PK 0 and is not carried 5 km to the new sections.
+TEST_F(Rasante_Extremos, ObraRehechaEnOtroOrigen) {
+    cubicar();
+    Ejecuta_Orden(QStringLiteral("5117"));
+    int32_t eje = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
+    ASSERT_GT(eje, 0);
+    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        f.Geo[1] = QStringLiteral("5000");
+        envia({Evento_Obra::Boton, 9});
+    });
+    Ejecuta_Orden(QStringLiteral("5106"));
+    const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
+    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+    ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
+    ASSERT_EQ(estaciones().front(), 5000);
+
+    cubicar();
+    EXPECT_TRUE(mostrados(QStringLiteral("Cubicar Obra Lineal")).isEmpty()) << mostrados(QStringLiteral("Cubicar Obra Lineal")).join(u'\n').toStdString();
+    EXPECT_EQ(mostrados(QStringLiteral("Cajear Sección Tipo")), QStringList{fuera_de_la_rasante()});
+    EXPECT_EQ(sin_cubicar(), 36);
+}
+
+// A grade line that ends at PK 150 of a road of 200 m with sections every 20 m, on the line boxed
+// to the end before: the sections from 0 to 140 are boxed as on the whole line, the three past its
+// end are named and left unboxed, and the volumes are those of the eight boxed sections alone,
+// not of areas the earlier boxing left in the other three.
+TEST_F(Obra_Cajeo, RasanteQueNoLlegaAlFinal) {
+    Obra();
+    QString informe;
+    double desmonte = 0, terraplen = 0, diferencia = 0;
+    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
+    ASSERT_EQ(Cajeo_Estado.Cajeo_Estaciones.size(), 11u);
+    std::vector<Areas_Seccion> tramo;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+        const Perfil_Bloque& b = Doc.Dibujos[i].Perfil_Bloque;
+        if (Doc.Dibujos[i].Tipo == tipos::Perfil && b.Valores[0] < 150) tramo.push_back({b.Valores[0], b.Valores[3], b.Valores[4], 0});
+    }
+    ASSERT_EQ(tramo.size(), 8u);
+    const Fila_Volumen esperado = Volumenes_Areas_Medias(tramo).back();
+
+    // The grade line's last vertex moved back to PK 150, on the line as it was.
+    Dibujo& g = Doc.Dibujos[2];
+    ASSERT_EQ(g.Nombre, Rasante_Nombre(1));
+    const int32_t fin = g.Polilineas.Poli_Datos[1].Vertices[3];
+    g.Puntos.PtoY[fin] = 103 + (102 - 103) * 50 / 100.0;
+    g.Puntos.PtoX[fin] = 150;
+    Guion().mostrados.clear();
+    desmonte = terraplen = 0;
+    Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);
+    int encajadas = 0;
+    for (const Cajeo_Estacion& e : Cajeo_Estado.Cajeo_Estaciones) encajadas += e.Dibujo >= 1;
+    EXPECT_EQ(encajadas, 8);
+    EXPECT_NEAR(desmonte, esperado.Tot_C, 1e-6);
+    EXPECT_NEAR(terraplen, esperado.Tot_F, 1e-6);
+    ASSERT_FALSE(Guion().mostrados.empty());
+    const QString resultado = Guion().mostrados.back().texto;
+    EXPECT_TRUE(resultado.startsWith(QStringLiteral("Volúmenes Eje 1 (8 Perf.)"))) << resultado.toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("La Rasante del Eje 1 va del PK 0+000 al PK 0+150 y no llega a 3 perfiles, que "
+                                                  "quedan sin cubicar: del PK 0+160 al PK 0+200.")))
+        << resultado.toStdString();
+}
+
+} // namespace
