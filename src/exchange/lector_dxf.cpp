@@ -48,13 +48,12 @@ struct Par {
     string_view valor;
     int64_t linea = 0;                     // line of the value in the file
     double num = 0;                        // a numeric value as read (0 for no finite number); 0 for
-                                           // the others
+                                           // the others and for extended data, which is not read
 };
 
-// Group codes whose value is a real number.
+// Group codes whose value is a real number, outside extended data.
 bool codigo_real(int c) {
-    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
-           (c >= 1010 && c <= 1059);
+    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469);
 }
 
 // Group codes whose value is a whole number (flags, counts, colours), outside extended data.
@@ -696,7 +695,7 @@ private:
                 pares_.Devuelve(p);
                 sigue = true;
             } else {
-                // Numbers are read here, once.
+                // Numbers are read here, once; extended data is the writer's own and is not read.
                 if (const bool real = codigo_real(p.codigo); real || codigo_entero(p.codigo)) {
                     const Forma_Numero f = lee_numero(p.valor, !real, p.num);
                     if (f == Forma_Numero::No_Finito && real) {
@@ -705,7 +704,7 @@ private:
                                      .arg(texto(recorta(p.valor)).left(40));
                         return false;
                     }
-                    if (f != Forma_Numero::Bien && !e.mal && p.codigo < 1000) e.mal = p;
+                    if (f != Forma_Numero::Bien && !e.mal) e.mal = p;
                 }
                 e.pares.push_back(p);
             }
