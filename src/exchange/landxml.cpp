@@ -217,6 +217,21 @@ std::vector<bool> puntos_de_ejes_lx(const Trabajo& w) {
 QString n3_lx(double v) { return Formato_Num(v, 3); }
 QString yx_lx(double x, double y) { return n12_lx(y) + u' ' + n12_lx(x); }
 
+// An index of names looked up by the reader's views of them, without a copy; it counts the names
+// it compares.
+struct Hash_Nombre_lx {
+    using is_transparent = void;
+    size_t operator()(QStringView s) const { return qHash(s); }
+};
+struct Igual_Contado_lx {
+    using is_transparent = void;
+    int64_t* comparados;
+    bool operator()(QStringView a, QStringView b) const {
+        ++*comparados;
+        return a == b;
+    }
+};
+
 } // namespace
 
 LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avance) {
@@ -286,14 +301,22 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
     const auto punto_rechazado = [&](const QString& quien, QStringView texto, const QString& motivo) {
         if (r.Puntos_Rechazados++ == 0) r.Primer_Punto_Rechazado = quien + QStringLiteral(": ") + citado_lx(texto) + motivo;
     };
-    // One more element of the current alignment left out; the next one read follows a hole.
+    // One more element of the current alignment left out; the next one read follows a hole. Its
+    // kind is found among those of the alignment already left out through their index, so that
+    // a file of many kinds costs what their number does.
     bool tras_omitido = false;
+    std::unordered_map<QString, size_t, Hash_Nombre_lx, Igual_Contado_lx> tipos_omitidos(
+        16, Hash_Nombre_lx{}, Igual_Contado_lx{&r.Omitidos_Comparados});
     const auto omitido = [&](QStringView n) {
         tras_omitido = true;
         auto& v = r.Alineaciones.back().Omitidos;
-        auto it = std::find_if(v.begin(), v.end(), [&](const auto& o) { return o.first == n; });
-        if (it == v.end()) v.emplace_back(n.toString(), 1);
-        else ++it->second;
+        const auto it = tipos_omitidos.find(n);
+        if (it != tipos_omitidos.end()) {
+            ++v[it->second].second;
+            return;
+        }
+        v.emplace_back(n.toString(), 1);
+        tipos_omitidos.emplace(v.back().first, v.size() - 1);
     };
     while (!x.atEnd()) {
         const auto t = x.readNext();
@@ -322,6 +345,7 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                 pasos_ejes.emplace_back();
                 en_eje = true;
                 tras_omitido = false;
+                tipos_omitidos.clear();
             } else if (en_eje && n == u"CoordGeom") {
                 en_geom = true;
                 profundidad_geom = profundidad;

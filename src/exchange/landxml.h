@@ -78,6 +78,9 @@ struct LandXML_Lectura {
     // text as written ("P \"7\" de la superficie \"Terreno\": \"nan 2 3\" no es un número finito").
     int32_t Puntos_Rechazados = 0;
     QString Primer_Punto_Rechazado;
+    // The names the reader compared to tally the kinds of the elements it left out (Omitidos):
+    // what the tally cost, one or two a kind however many kinds there are.
+    int64_t Omitidos_Comparados = 0;
     QString Error;                         // why the file was refused ("" when it read)
     bool Abortada = false;                 // the progress callback stopped the read: nothing kept
 };

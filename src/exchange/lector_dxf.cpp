@@ -43,34 +43,17 @@ string_view cifras(string_view s) {
     return s;
 }
 
-double numero(string_view s) {
-    s = cifras(s);
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v)) return 0;
-    return v;
-}
-
-int64_t entero(string_view s) {
-    s = cifras(s);
-    // Whole numbers written as reals ("15.0", "1.5E+1") are taken too, by their whole part;
-    // anything beyond ±10^15 is held there.
-    int64_t v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return static_cast<int64_t>(std::clamp(numero(s), -1e15, 1e15));
-    return std::clamp<int64_t>(v, -1000000000000000, 1000000000000000);
-}
-
 struct Par {
     int codigo = 0;
     string_view valor;
     int64_t linea = 0;                     // line of the value in the file
+    double num = 0;                        // a numeric value as read (0 for no finite number); 0 for
+                                           // the others and for extended data, which is not read
 };
 
-// Group codes whose value is a real number.
+// Group codes whose value is a real number, outside extended data.
 bool codigo_real(int c) {
-    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
-           (c >= 1010 && c <= 1059);
+    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469);
 }
 
 // Group codes whose value is a whole number (flags, counts, colours), outside extended data.
@@ -79,30 +62,49 @@ bool codigo_entero(int c) {
            (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459);
 }
 
-// A real value that reads as a number but not a finite one ("inf", "nan", "1e999").
-bool no_finito(string_view s) {
-    s = cifras(s);
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too large or too small to hold: only the first is refused, told by its exponent's sign.
-        const size_t e = s.find_first_of("eE");
-        return e == string_view::npos || e + 1 >= s.size() || s[e + 1] != '-';
-    }
-    return r.ec == std::errc() && !std::isfinite(v);
+// A number too large to hold ("1e999"), told from one too small ("1e-999", read as 0) by its
+// exponent's sign.
+bool desborda(string_view s) {
+    const size_t e = s.find_first_of("eE");
+    return e == string_view::npos || e + 1 >= s.size() || s[e + 1] != '-';
 }
 
-// Whether a numeric value is a finite number and nothing more, as the format writes them: blanks
-// about it, a sign, digits with "." and an exponent. What is read of one with more ("452050,5",
-// "abc", "-1.#IND", "4.52e5.5") would be another number than the one the writer meant, and a
-// whole number that is none ("nan", "inf") would be read as 0.
-bool bien_escrito(string_view s) {
+// What a numeric value is: a finite number and nothing more, as the format writes them (blanks
+// about it, a sign, digits with "." and an exponent); a number with more ("452050,5", "abc",
+// "-1.#IND", "4.52e5.5"), whose reading would be another number than the one the writer meant;
+// or one that reads as a number but no finite one ("inf", "nan", "1e999").
+enum class Forma_Numero : uint8_t { Bien, Mal, No_Finito };
+
+// Reads a numeric value once: `v` gets what it reads as (what comes before any text after the
+// number; 0 for no finite number). A whole number is read as one first; one written as a real
+// ("15.0", "1.5E+1") counts by its whole part where it is used.
+Forma_Numero lee_numero(string_view s, bool es_entero, double& v) {
     s = cifras(s);
-    double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ptr != s.data() + s.size()) return false;
-    return r.ec == std::errc() ? std::isfinite(v) : r.ec == std::errc::result_out_of_range && !no_finito(s);
+    const char* const fin = s.data() + s.size();
+    if (es_entero) {
+        int64_t i = 0;
+        const auto r = std::from_chars(s.data(), fin, i);
+        if (r.ec == std::errc() && r.ptr == fin) {
+            v = double(i);
+            return Forma_Numero::Bien;
+        }
+    }
+    double d = 0;
+    const auto r = std::from_chars(s.data(), fin, d);
+    v = 0;
+    if (r.ec == std::errc()) {
+        if (!std::isfinite(d)) return Forma_Numero::No_Finito;
+        v = d;
+    } else if (r.ec != std::errc::result_out_of_range) {
+        return Forma_Numero::Mal;
+    } else if (desborda(s)) {
+        return Forma_Numero::No_Finito;
+    }
+    return r.ptr == fin ? Forma_Numero::Bien : Forma_Numero::Mal;
 }
+
+// A whole number as used: its whole part, held within ±10^15.
+int64_t entero(double v) { return static_cast<int64_t>(std::clamp(v, -1e15, 1e15)); }
 
 // The file as pairs of lines: group code, value.
 class Pares {
@@ -173,9 +175,11 @@ struct Entidad {
     }
     double num(int codigo, double defecto = 0) const {
         for (const Par& p : pares)
-            if (p.codigo == codigo) return numero(p.valor);
+            if (p.codigo == codigo) return p.num;
         return defecto;
     }
+    // A whole number as used (0 when it is not there).
+    int64_t ent(int codigo) const { return entero(num(codigo)); }
     bool hay(int codigo) const {
         for (const Par& p : pares)
             if (p.codigo == codigo) return true;
@@ -638,7 +642,7 @@ int64_t vertices_curvas_propias(int64_t bytes) {
 // one at least.
 int64_t curvas_entidad(const std::vector<Par>& pares) {
     int64_t n = 0;
-    for (const Par& p : pares) n += p.codigo == 72 || (p.codigo == 42 && numero(p.valor) != 0);
+    for (const Par& p : pares) n += p.codigo == 72 || (p.codigo == 42 && p.num != 0);
     return std::max<int64_t>(n, 1);
 }
 
@@ -690,13 +694,18 @@ private:
             if (p.codigo == 0) {
                 pares_.Devuelve(p);
                 sigue = true;
-            } else if (codigo_real(p.codigo) && no_finito(p.valor)) {
-                error_ = QStringLiteral("La línea %1 tiene un número que no es finito: %2")
-                             .arg(p.linea)
-                             .arg(texto(recorta(p.valor)).left(40));
-                return false;
             } else {
-                if (!e.mal && p.codigo < 1000 && (codigo_real(p.codigo) || codigo_entero(p.codigo)) && !bien_escrito(p.valor)) e.mal = p;
+                // Numbers are read here, once; extended data is the writer's own and is not read.
+                if (const bool real = codigo_real(p.codigo); real || codigo_entero(p.codigo)) {
+                    const Forma_Numero f = lee_numero(p.valor, !real, p.num);
+                    if (f == Forma_Numero::No_Finito && real) {
+                        error_ = QStringLiteral("La línea %1 tiene un número que no es finito: %2")
+                                     .arg(p.linea)
+                                     .arg(texto(recorta(p.valor)).left(40));
+                        return false;
+                    }
+                    if (f != Forma_Numero::Bien && !e.mal) e.mal = p;
+                }
                 e.pares.push_back(p);
             }
         }
@@ -822,10 +831,10 @@ bool Lector::seccion_tablas() {
             continue;
         }
         Capa_Tabla c;
-        c.color = int32_t(std::clamp<int64_t>(entero(e.de(62)), -256, 256));
+        c.color = int32_t(std::clamp<int64_t>(e.ent(62), -256, 256));
         if (!e.hay(62)) c.color = 7;
         c.tipo = tipo_linea(texto(recorta(e.de(6))));
-        c.activa = c.color >= 0 && (entero(e.de(70)) & 1) == 0;
+        c.activa = c.color >= 0 && (e.ent(70) & 1) == 0;
         tabla_.insert(texto(recorta(nombre)).toUpper(), c);
     }
     return false;
@@ -834,10 +843,10 @@ bool Lector::seccion_tablas() {
 bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
     const int64_t inicio = pares_.Posicion();
     if (!entidad(cab)) return false;
-    const bool papel = entero(cab.de(67)) == 1;
+    const bool papel = cab.ent(67) == 1;
     Hoja descarte;
     Hoja& h = papel ? descarte : hoja;
-    const int64_t f = entero(cab.de(70));
+    const int64_t f = cab.ent(70);
     const bool cerrada = f & 1, tres_d = f & 8, malla = f & 16, caras = f & 64;
     const double elev = cab.num(30);
     const int16_t c = capa(h, cab.de(8));
@@ -859,13 +868,13 @@ bool Lector::polilinea(Entidad& cab, Hoja& hoja) {
         }
         if (!entidad(e)) return false;
         if (!cab.mal) cab.mal = e.mal;   // a vertex's is the polyline's
-        const int64_t vf = entero(e.de(70));
+        const int64_t vf = e.ent(70);
         if (vf & 16) continue;   // spline frame
         const double x = e.num(10), y = e.num(20), z = tres_d || caras || malla ? e.num(30) : elev;
         if (caras) {
             if (vf & 64) posiciones.push_back({x, y, z});
             else if (vf & 128)
-                indices.push_back({entero(e.de(71)), entero(e.de(72)), entero(e.de(73)), entero(e.de(74))});
+                indices.push_back({e.ent(71), e.ent(72), e.ent(73), e.ent(74)});
             continue;
         }
         if (malla) continue;
@@ -913,7 +922,7 @@ void Lector::texto_entidad(const Entidad& e, Hoja& h, int16_t c) {
     const bool mtext = t == "MTEXT";
     const int vertical = t == "ATTRIB" ? 74 : 73;
     Texto_Datos x;
-    const bool alineado = !mtext && (entero(e.de(72)) != 0 || entero(e.de(vertical)) != 0) && e.hay(11);
+    const bool alineado = !mtext && (e.ent(72) != 0 || e.ent(vertical) != 0) && e.hay(11);
     x.X = alineado ? e.num(11) : e.num(10);
     x.Y = alineado ? e.num(21) : e.num(20);
     x.Altura = e.num(40, 1);
@@ -946,7 +955,7 @@ void Lector::texto_entidad(const Entidad& e, Hoja& h, int16_t c) {
     // A text hung by its top or its middle stands on its base line in the drawing: the point
     // is moved down by the part of the height the program's texts rise above their point.
     if (alineado) {
-        const int64_t v = entero(e.de(vertical));
+        const int64_t v = e.ent(vertical);
         const double baja = v == 3 ? 1.28 * x.Altura : v == 2 ? 0.5 * x.Altura : 0;
         x.X += baja * abajo_x, x.Y += baja * abajo_y;
     }
@@ -979,11 +988,11 @@ bool Lector::elipse(const Entidad& e, Hoja& h, int16_t c) {
 
 bool Lector::spline(const Entidad& e, Hoja& h, int16_t c) {
     Nurbs_Dxf n;
-    n.Grado = int(std::clamp<int64_t>(entero(e.de(71)), 0, 64));
+    n.Grado = int(std::clamp<int64_t>(e.ent(71), 0, 64));
     std::vector<Punto_3D> pasa;
     std::optional<Punto_3D> t_ini, t_fin;
     for (const Par& p : e.pares) {
-        const double v = numero(p.valor);
+        const double v = p.num;
         switch (p.codigo) {
         case 40: n.Nudos.push_back(v); break;
         case 41: n.Pesos.push_back(v); break;
@@ -1007,7 +1016,7 @@ bool Lector::spline(const Entidad& e, Hoja& h, int16_t c) {
     for (const std::vector<Punto_3D>* v : {&n.Control, &pasa})
         for (const Punto_3D& q : *v) h.revisa(q[0], q[1], q[2]);
     if (!h.lejos.isEmpty()) return true;
-    if (!Nurbs_Valida(n) && pasa.size() >= 2 && (entero(e.de(70)) & 1) && pasa.front() != pasa.back()) pasa.push_back(pasa.front());
+    if (!Nurbs_Valida(n) && pasa.size() >= 2 && (e.ent(70) & 1) && pasa.front() != pasa.back()) pasa.push_back(pasa.front());
     const auto puntos = [n, pasa, t_ini, t_fin](double flecha, Presupuesto_Curvas& p) {
         if (Nurbs_Valida(n)) return Nurbs_Puntos(n, p, flecha);
         return pasa.size() >= 2 ? Ajuste_Puntos(pasa, t_ini, t_fin, p, flecha) : std::vector<Punto_3D>{};
@@ -1029,11 +1038,11 @@ void Lector::sombreado(const Entidad& e, Hoja& h, int16_t c) {
     size_t i = 0;
     while (i < ps.size() && ps[i].codigo != 91) ++i;
     if (i == ps.size()) return;
-    int64_t caminos = entero(ps[i++].valor);
+    int64_t caminos = entero(ps[i++].num);
     // The pairs in their order: each field is taken only when its group code comes next.
     const auto toma = [&](int codigo, double& v) {
         if (i < ps.size() && ps[i].codigo == codigo) {
-            v = numero(ps[i++].valor);
+            v = ps[i++].num;
             return true;
         }
         return false;
@@ -1247,8 +1256,8 @@ void Lector::insercion(const Entidad& e, Hoja& h, int16_t c) {
     // scaled); a spacing of 0 puts every copy of that way on the first.
     const double dx = e.num(44), dy = e.num(45);
     constexpr int64_t Mayor = 1'000'000'000;
-    r.columnas = dx == 0 ? 1 : std::clamp<int64_t>(entero(e.de(70)), 1, Mayor);
-    r.filas = dy == 0 ? 1 : std::clamp<int64_t>(entero(e.de(71)), 1, Mayor);
+    r.columnas = dx == 0 ? 1 : std::clamp<int64_t>(e.ent(70), 1, Mayor);
+    r.filas = dy == 0 ? 1 : std::clamp<int64_t>(e.ent(71), 1, Mayor);
     r.paso_c = ocs.a_wcs(dx * ca, dx * sa, 0);
     r.paso_f = ocs.a_wcs(-dy * sa, dy * ca, 0);
     // Seen from above with one positive scale, the file's own figures are kept as they are.
@@ -1633,7 +1642,7 @@ bool Lector::lee_entidad(Entidad& e, Hoja& h) {
     const string_view t = e.tipo;
     if (t == "POLYLINE") return polilinea(e, h);
     if (!entidad(e)) return false;
-    if (entero(e.de(67)) == 1) return true;   // paper space
+    if (e.ent(67) == 1) return true;   // paper space
     // The end of a list of attributes, and the attribute templates of a block definition, which
     // the drawing shows only through the attributes of its references.
     if (t == "SEQEND" || t == "ATTDEF") return true;
@@ -1653,16 +1662,16 @@ bool Lector::lee_entidad(Entidad& e, Hoja& h) {
         double x = 0;
         bool hay_x = false;
         for (const Par& p : e.pares) {
-            if (p.codigo == 10) x = numero(p.valor), hay_x = true;
+            if (p.codigo == 10) x = p.num, hay_x = true;
             else if (p.codigo == 20 && hay_x) {
-                const Punto_3D w = ocs.a_wcs(x, numero(p.valor), z);
+                const Punto_3D w = ocs.a_wcs(x, p.num, z);
                 v.push_back(h.punto(w[0], w[1], w[2], c));
                 bultos.push_back(0);
                 hay_x = false;
-            } else if (p.codigo == 42 && !bultos.empty()) bultos.back() = ocs.invertida() ? -numero(p.valor) : numero(p.valor);
+            } else if (p.codigo == 42 && !bultos.empty()) bultos.back() = ocs.invertida() ? -p.num : p.num;
         }
         if (!h.lejos.isEmpty()) return true;   // left out: its arcs are not drawn
-        if ((entero(e.de(70)) & 1) && v.size() > 2) v.push_back(v.front()), bultos.push_back(0);
+        if ((e.ent(70) & 1) && v.size() > 2) v.push_back(v.front()), bultos.push_back(0);
         const size_t antes = h.pols.size();
         h.polilinea(0, con_arcos(h, v, bultos, c, presupuesto_), c);
         curva_con_arcos(h, antes, v, bultos);
@@ -1691,7 +1700,7 @@ bool Lector::lee_entidad(Entidad& e, Hoja& h) {
     } else if (t == "TEXT" || t == "MTEXT") {
         texto_entidad(e, h, c);
     } else if (t == "ATTRIB") {
-        if ((entero(e.de(70)) & 1) == 0) texto_entidad(e, h, c);   // invisible ones are not shown
+        if ((e.ent(70) & 1) == 0) texto_entidad(e, h, c);   // invisible ones are not shown
     } else if (t == "INSERT") {
         insercion(e, h, c);
     } else if (t == "3DFACE" || t == "SOLID") {

@@ -20,6 +20,8 @@
 // An entity, layer or block with a numeric value that is not a number as the format writes them
 // ("452050,5", "abc", "-1.#IND") is left out and named the same way, rather than read as another
 // number; one that reads as a number but not a finite one ("nan", "1e999") refuses the file.
+// Extended data (groups 1000 and up) is another program's own and is not read: whatever it holds
+// refuses nothing.
 //
 // Kernel: bytes in, records out; no state, no dialogs. Nothing in the file is trusted: counts it
 // gives are not used to reserve memory, and a damaged file gives a message and no drawing.

@@ -37,12 +37,31 @@ QString Nube_Demasiados_Puntos(uint64_t cuenta) {
            QString::number(kMax_Puntos_Nube) + QStringLiteral("): recórtela con una polilínea");
 }
 
+namespace {
+
+// The records read past a header that counts none, and the bytes of one left unfinished.
+QString sin_cuenta_nb(const Nube_Lectura& l) {
+    const uint64_t n = l.Sin_Cuenta_Registros, bytes = l.Sin_Cuenta_Bytes;
+    const QString t = QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene ");
+    if (n == 0)
+        return t + QString::number(bytes) + QStringLiteral(" bytes de un registro de puntos sin terminar: no hay ningún punto que leer.");
+    const QString cuantos = Texto_Millares(double(n)).mid(1);
+    return t + cuantos + (n == 1 ? QStringLiteral(" registro de puntos") : QStringLiteral(" registros de puntos")) +
+           (bytes > 0 ? QStringLiteral(" y ") + QString::number(bytes) + QStringLiteral(" bytes de otro sin terminar") : QString()) +
+           (n == 1 ? QStringLiteral(": se ha leído.") : QStringLiteral(": se han leído los ") + cuantos + u'.');
+}
+
+} // namespace
+
 QString Nube_Avisos(const Nube_Lectura& l) {
-    if (l.No_Finitos == 0) return QString();
-    return Mensaje_Lista(Texto_Millares(double(l.No_Finitos)).mid(1) +
-                             (l.No_Finitos == 1 ? QStringLiteral(" punto sin leer por una coordenada que no es un número finito: ")
-                                                : QStringLiteral(" puntos sin leer por coordenadas que no son números finitos: ")),
-                         QStringList(l.No_Finitos_Nombres.begin(), l.No_Finitos_Nombres.end()), l.No_Finitos);
+    QStringList lineas;
+    if (l.Sin_Cuenta) lineas << sin_cuenta_nb(l);
+    if (l.No_Finitos > 0)
+        lineas << Mensaje_Lista(Texto_Millares(double(l.No_Finitos)).mid(1) +
+                                    (l.No_Finitos == 1 ? QStringLiteral(" punto sin leer por una coordenada que no es un número finito: ")
+                                                       : QStringLiteral(" puntos sin leer por coordenadas que no son números finitos: ")),
+                                QStringList(l.No_Finitos_Nombres.begin(), l.No_Finitos_Nombres.end()), l.No_Finitos);
+    return lineas.join(QStringLiteral("\r\n"));
 }
 
 QString Nube_Clase_Nombre(int clase) {
@@ -329,6 +348,23 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
     if (cabecera < 227 || inicio < cabecera || largo < kLargo_Las[formato]) {
         r.Error = QStringLiteral("la cabecera está dañada");
         return r;
+    }
+    // A header that counts no points before records that follow it, as a writer that stopped before
+    // writing its count leaves them: the whole records are read, and the user told. The records
+    // end where the file does, or where the waveforms or the extended records kept after them
+    // begin.
+    if (cuenta == 0 && !comprimido && inicio < n) {
+        size_t fin = n;
+        for (const size_t donde : {size_t(227), size_t(235)})
+            if (menor >= (donde == 227 ? 3 : 4) && cabecera >= donde + 8) {
+                const uint64_t v = le_las<uint64_t>(d + donde);
+                if (v >= inicio && v < fin) fin = size_t(v);
+            }
+        if (fin > inicio) {
+            r.Sin_Cuenta = true;
+            r.Sin_Cuenta_Registros = cuenta = (fin - inicio) / largo;
+            r.Sin_Cuenta_Bytes = (fin - inicio) % largo;
+        }
     }
     if (!poligono && cuenta > kMax_Puntos_Nube) {
         r.Error = Nube_Demasiados_Puntos(cuenta);

@@ -25,6 +25,11 @@ struct Nube_Lectura {
     // first five of them ("registro 17 del escaneo 1 (Z inf)").
     int64_t No_Finitos = 0;
     std::vector<QString> No_Finitos_Nombres;
+    // A header that counts no points before the records that follow it (what a writer that stopped
+    // before writing its count leaves): the whole records found, read as the points, and the bytes
+    // of one left unfinished after them.
+    bool Sin_Cuenta = false;
+    uint64_t Sin_Cuenta_Registros = 0, Sin_Cuenta_Bytes = 0;
     size_t size() const { return X.size(); }
 };
 
@@ -40,8 +45,9 @@ QString Nube_Demasiados_Puntos(uint64_t cuenta);
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono = nullptr);
 Nube_Lectura Las_Lee(const uchar* datos, size_t n, const Poligono_Recorte* poligono, size_t hilos);
 
-// What the user should know of a cloud that was read, or "": the points left out for a coordinate
-// that is no finite number, a few named and the rest counted (Mensaje_Lista).
+// What the user should know of a cloud that was read, or "": the records read past a header that
+// counts none; the points left out for a coordinate that is no finite number, a few named and the
+// rest counted (Mensaje_Lista).
 QString Nube_Avisos(const Nube_Lectura& l);
 
 // The layer name of a classification (the standard classes by name, the others "Clase <n>").

@@ -8,6 +8,7 @@
 #include "exchange/lector_dxf.h"
 #include "platform/dialogos.h"
 #include "prueba_util.h"
+#include "qlm_rutas.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,6 +79,41 @@ TEST(Dxf_Numeros, UnValorQueNoEsUnNumeroNoSeLeeComoOtro) {
         EXPECT_FALSE(Dxf_Lee(punto_entre(QString::fromUtf8(x), QStringLiteral("0")), r, error));
         EXPECT_EQ(error.toStdString(), "La línea 26 tiene un número que no es finito: " + std::string(x));
     }
+}
+
+// Extended data holds another program's own values, which the import does not read: a real there
+// that is no finite number, or no number as written, neither refuses the file nor leaves out the
+// entity that carries it.
+TEST(Dxf_Numeros, LosDatosExtendidosNoSeLeen) {
+    // As ezdxf writes them (tests/data/dxf/hacer_dxf.py): "nan" and "inf" in groups 1040 and 1041.
+    QFile f(QStringLiteral(QLM_TEST_DATA "/dxf/extendidos.dxf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    Dxf_Lectura r;
+    QString error;
+    ASSERT_TRUE(Dxf_Lee(f.readAll(), r, error)) << error.toStdString();
+    ASSERT_EQ(r.Resultado.NDibujos, 1);
+    const Dibujo& d = r.Resultado.Dibujos[1];
+    ASSERT_EQ(d.Puntos.NPuntos, 3);   // the point and the ends of the line
+    EXPECT_EQ(d.Puntos.PtoX[1], 452050.5);
+    EXPECT_EQ(d.Puntos.PtoY[1], 4474000.25);
+    EXPECT_EQ(d.Puntos.PtoZ[1], 101.5);
+    EXPECT_EQ(d.Polilineas.NPol, 1);
+    EXPECT_EQ(r.Mal_Escritas + r.Omitidas + r.Lejanas, 0);
+    EXPECT_EQ(Dxf_Omitidas_Texto(r), QString());
+
+    // Written by hand, in the real groups of extended data, between two good points.
+    for (const char* codigo : {"1040", "1041", "1042"})
+        for (const char* valor : {"inf", "1e309", "-1e999", "nan", "1.#QNAN", "452050,5", ""}) {
+            SCOPED_TRACE(std::string(codigo) + " " + valor);
+            const QString punto = QStringLiteral("0\nPOINT\n8\nA\n10\n7.5\n20\n8.5\n30\n0\n1001\nTOPO\n1000\nP-2\n%1\n%2\n1070\n3\n")
+                                      .arg(QLatin1String(codigo), QLatin1String(valor));
+            ASSERT_TRUE(Dxf_Lee(Dxf_Fichero(QString(), Antes + punto + Despues), r, error)) << error.toStdString();
+            const auto& p = r.Resultado.Dibujos[1].Puntos;
+            ASSERT_EQ(p.NPuntos, 3);
+            EXPECT_EQ(p.PtoX[2], 7.5);
+            EXPECT_EQ(r.Mal_Escritas, 0);
+            EXPECT_EQ(Dxf_Omitidas_Texto(r), QString());
+        }
 }
 
 // A whole number written as a real, with an exponent or a sign, is the number it writes: layers

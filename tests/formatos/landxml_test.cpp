@@ -219,3 +219,39 @@ TEST(LandXML, ImportCaptionsAndAbort) {
     EXPECT_EQ(Doc.NDibujos, 1);
     EXPECT_EQ(W.NPuntos, 1);
 }
+
+// Elements of kinds no axis takes are tallied by kind for each alignment in the order they first
+// come, each found among the kinds already left out in one look-up: 20,000 kinds, each twice,
+// cost a comparison or so a repeat, where looking them up one by one compared 400 million names.
+TEST(LandXML, UnreadKindsAreTalliedInOneLookUpEach) {
+    const int n = 20000;
+    const auto elemento = [](int k) {
+        const QByteArray tipo = "Tipo_" + QByteArray::number(k);
+        return "<" + tipo + "><Start>0 0</Start></" + tipo + ">\n";
+    };
+    QByteArray b = "<?xml version=\"1.0\"?>\n<LandXML><Alignments><Alignment name=\"Uno\"><CoordGeom>\n"
+                   "<Line><Start>0 0</Start><End>0 100</End></Line>\n";
+    for (int k = 0; k < n; ++k) b += elemento(k) + (k % 2 ? elemento(k - 1) : QByteArray());
+    for (int k = 1; k < n; k += 2) b += elemento(k);
+    b += "<Line><Start>0 100</Start><End>0 200</End></Line>\n</CoordGeom></Alignment>\n"
+         "<Alignment name=\"Dos\"><CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line>\n" +
+         elemento(7) + elemento(3) + elemento(7) + "</CoordGeom></Alignment></Alignments></LandXML>\n";
+    const LandXML_Lectura l = LandXML_Lee(b);
+    ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+    ASSERT_EQ(l.Alineaciones.size(), 2u);
+    const auto& uno = l.Alineaciones[0].Omitidos;
+    ASSERT_EQ(uno.size(), size_t(n));
+    int32_t repeticiones = 0;
+    for (int k = 0; k < n; ++k) {
+        EXPECT_EQ(uno[size_t(k)].first, QStringLiteral("Tipo_") + QString::number(k));
+        EXPECT_EQ(uno[size_t(k)].second, 2) << k;
+        repeticiones += uno[size_t(k)].second - 1;
+    }
+    // Each alignment tallies its own.
+    const std::vector<std::pair<QString, int32_t>> dos = {{QStringLiteral("Tipo_7"), 2}, {QStringLiteral("Tipo_3"), 1}};
+    EXPECT_EQ(l.Alineaciones[1].Omitidos, dos);
+    EXPECT_EQ(l.Alineaciones[0].Elementos.size(), 2u);
+    // A name compared for each repeat found, and hardly any other.
+    EXPECT_GE(l.Omitidos_Comparados, repeticiones + 1);
+    EXPECT_LE(l.Omitidos_Comparados, 2 * (repeticiones + 1));
+}

@@ -180,6 +180,68 @@ TEST(Nubes, LasRefusals) {
     }
 }
 
+// A header that counts no points before records that follow it, as a writer that stopped before
+// writing its count leaves it (LAS 1.2; LAS 1.4 with both its counts at 0): the whole records come
+// in, and the user is told the count and the records found; records end before the extended
+// records kept after them, and the bytes of one left unfinished are named.
+TEST(Nubes, LasHeaderThatCountsNoPoints) {
+    const std::vector<Punto_Las> p = {{400010.25, 4474000.5, 650.75, 2}, {400020, 4474010, 651, 2}, {400030, 4474020, 652, 6}};
+    const auto sin_cuenta = [](QByteArray b) {
+        std::memset(b.data() + 107, 0, 4);
+        if (b[25] >= 4) std::memset(b.data() + 247, 0, 8);
+        return b;
+    };
+    QByteArray con_evlr = las(4, 6, p);
+    qToLittleEndian<uint64_t>(uint64_t(con_evlr.size()), con_evlr.data() + 235);
+    qToLittleEndian<uint32_t>(1, con_evlr.data() + 243);
+    con_evlr += QByteArray(60 + 90, 'e');   // an extended record: its header and 90 bytes
+    const QString tres = QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 3 registros de puntos: se han leído los 3.");
+    struct Caso {
+        QByteArray bytes;
+        size_t puntos;
+        QString aviso;
+    };
+    const Caso casos[] = {
+        {sin_cuenta(las(2, 3, p)), 3, tres},
+        {sin_cuenta(las(4, 6, p)), 3, tres},
+        {sin_cuenta(con_evlr), 3, tres},
+        {sin_cuenta(las(2, 3, p)) + QByteArray(7, 'x'), 3,
+         QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 3 registros de puntos y 7 bytes de otro sin "
+                        "terminar: se han leído los 3.")},
+        {sin_cuenta(las(2, 3, {p[0]})), 1,
+         QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 1 registro de puntos: se ha leído.")},
+        {sin_cuenta(las(2, 3, {})) + QByteArray(20, 'x'), 0,
+         QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 20 bytes de un registro de puntos sin terminar: "
+                        "no hay ningún punto que leer.")},
+        // A file of no points is what it says.
+        {las(2, 3, {}), 0, QString()},
+        {sin_cuenta(las(4, 6, {})), 0, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aviso.toStdString());
+        const Nube_Lectura l = lee_las(c.bytes);
+        ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+        ASSERT_EQ(l.size(), c.puntos);
+        for (size_t i = 0; i < c.puntos; ++i) {
+            EXPECT_NEAR(l.X[i], p[i].x, 1e-6);
+            EXPECT_NEAR(l.Z[i], p[i].z, 1e-6);
+            EXPECT_EQ(l.Clase[i], p[i].clase);
+        }
+        EXPECT_EQ(Nube_Avisos(l), c.aviso);
+    }
+
+    // Through the command: the points in a new drawing, and the message.
+    QTemporaryDir dir;
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{0, 0, 0}});
+    Guion().ficheros.push_back(Escribe_Fichero(dir, "sin_cuenta.las", casos[1].bytes));
+    Ejecuta_Orden(QStringLiteral("1422"));
+    ASSERT_EQ(Doc.NDibujos, 2);
+    EXPECT_EQ(W.NPuntos, 3);
+    EXPECT_TRUE(Guion().Textos().contains(tres)) << Guion().Textos().join(u'|').toStdString();
+}
+
 // The commands: a whole file into a new plan drawing with a layer per class, sorted by height;
 // clipped by a picked closed polyline; an open polyline refused; a damaged file adds nothing.
 TEST(Nubes, CloudCommands) {

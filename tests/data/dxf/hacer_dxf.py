@@ -3,6 +3,8 @@
 #   tests/data/dxf/todas.dxf      one of every entity kind the reader takes, in a 2018 drawing
 #   tests/data/dxf/familias.dxf   the curves, hatches, dimensions, attributes and the single 3D
 #                                 face of a 2010 drawing, with kinds the reader leaves out
+#   tests/data/dxf/extendidos.dxf a Release 12 survey point and line whose extended data holds
+#                                 reals that are no finite numbers, as ezdxf writes them
 # (tests/data/dxf/plano_r12.dxf is what our own export writes of the plan of tests/dxf/prueba_dxf.h.)
 # Run from the repository root: tests/data/dxf/hacer_dxf.py
 import sys
@@ -118,9 +120,23 @@ def familias(ruta):
     textos = sorted(t.dxf.text for t in d.blocks.get(dim.dimension.dxf.geometry).query("MTEXT TEXT"))
     print(json.dumps({"curvas": curvas, "textos_cota": textos}))
 
+def extendidos(ruta):
+    """A point and a line carrying a program's own values, among them a real that is not a
+    number and one that is infinite (ezdxf writes them "nan" and "inf")."""
+    d = ezdxf.new("R12")
+    d.appids.new("TOPO")
+    m = d.modelspace()
+    p = m.add_point((452050.5, 4474000.25, 101.5), dxfattribs={"layer": "Puntos"})
+    p.set_xdata("TOPO", [(1000, "P-1"), (1040, float("nan")), (1041, float("inf")), (1070, 3)])
+    l = m.add_line((452000, 4474000, 100), (452010, 4474000, 101), dxfattribs={"layer": "Bordes"})
+    l.set_xdata("TOPO", [(1040, float("nan"))])
+    d.saveas(ruta)
+
 if __name__ == "__main__":
-    # tests/data/dxf/hacer_dxf.py [file [version]]   or   tests/data/dxf/hacer_dxf.py file familias
+    # tests/data/dxf/hacer_dxf.py [file [version]]   or   tests/data/dxf/hacer_dxf.py file familias|extendidos
     if len(sys.argv) > 2 and sys.argv[2] == "familias":
         familias(sys.argv[1])
+    elif len(sys.argv) > 2 and sys.argv[2] == "extendidos":
+        extendidos(sys.argv[1])
     else:
         todas(sys.argv[1] if len(sys.argv) > 1 else "tests/data/dxf/todas.dxf", sys.argv[2] if len(sys.argv) > 2 else "R2018")
