@@ -131,3 +131,25 @@ TEST(Ver_Todo, UnDibujoPequenoConPuntosLejanos) {
     Ejecuta_Orden(QStringLiteral("1814"));
     EXPECT_EQ(Guion().mostrados.size(), antes);
 }
+
+// The rest of the drawing standing at one place (a DXF's points all at one spot, and one typed far
+// off): left out, the far point leaves the rest framed as one point is, not a view of no size
+// that draws nothing.
+TEST(Ver_Todo, ElRestoEnUnSitio) {
+    Lejanos_Estado = {};
+    Dibujo_Nuevo();
+    for (int i = 0; i < 40; ++i) Punto_Vista(X0, Y0, 600);
+    Punto_Vista(X0 + 300000, Y0, 600);
+    Pic_Dibujo().Redimensiona(800, 600);
+    Estado_Visto ventana;
+    const size_t antes = Guion().mostrados.size();
+    Guion().respuestas = {msg::RespSi};
+    Ejecuta_Orden(QStringLiteral("1814"));
+    EXPECT_EQ(pregunta(antes), QStringLiteral("El punto nº 41 está a 300 km del resto del dibujo.\n¿Dejarlo fuera de la vista?"));
+    const auto& v = W.Vista_Estado;
+    EXPECT_NEAR(v.Ancho, 110, 1e-9);
+    EXPECT_NEAR(v.Alto, 66, 1e-9);
+    EXPECT_NEAR(v.Escala, 110.0 / 800, 1e-12);
+    EXPECT_NEAR(v.X0 + 400 * v.Escala, X0, 1e-6);
+    EXPECT_EQ(ventana.estado, QStringLiteral("Fuera de la vista: el punto nº 41, a 300 km"));
+}
