@@ -277,6 +277,8 @@ void MaximosyMinimos(int16_t bruto) {
         if (vf.XMax != 0 && vf.YMax != 0 && (vf.XMax == vf.XMin || vf.YMax == vf.YMin)) vf.Activa = 0;
 
         paso = QStringLiteral("9");
+        QString& aviso = Lejanos_Estado.Aviso;
+        aviso.clear();
         if (vf.Activa == -1) {
             v.Ancho = (vf.XMax - vf.XMin) * 1.1;
             v.Alto = (vf.YMax - vf.YMin) * 1.1;
@@ -292,7 +294,10 @@ void MaximosyMinimos(int16_t bruto) {
             // framed on the rest (the extents stay those of everything).
             Marco m{v.XMin, v.YMin, v.XMax, v.YMax};
             if (!seccion)
-                if (const Puntos_Lejanos l = Lejanos_Fuera(r); l.hay) m = sin_area(l.resto) ? alrededor(l.resto.x0, l.resto.y0) : l.resto;
+                if (const Puntos_Lejanos l = Lejanos_Fuera(r); l.hay) {
+                    m = sin_area(l.resto) ? alrededor(l.resto.x0, l.resto.y0) : l.resto;
+                    aviso = Lejanos_Aviso(l);
+                }
             v.Ancho = (m.x1 - m.x0) * 1.1;
             v.Alto = (m.y1 - m.y0) * 1.1;
             v.Desnivel = v.ZMax - v.ZMin;
