@@ -2,8 +2,8 @@
  * reads, where what it uses is declared: for each name, type or macro written in the file, the
  * files of the declaration lookup found, of the first declaration and of the definition, with the
  * entity's USR; for each object, parameter, base or value of a class type, and the template
- * arguments of such a type, the file of the class's definition, since such a use may need the
- * class complete; for each call that leaves arguments to their defaults, the file of the
+ * arguments of such a type, and for each class or enumeration named as the scope of a name, the
+ * file of its definition, since such a use may need it complete; for each call that leaves arguments to their defaults, the file of the
  * declaration that gives them; and for each function a template makes for the file (a function
  * template's specialization, a member of a class template's), what of the project its body uses,
  * at any depth, since a dependent call finds some of it only where the file instantiates it. It
@@ -227,6 +227,23 @@ static enum CXChildVisitResult inclusiones(CXCursor c, CXCursor padre, CXClientD
         if (de >= 0 && a >= 0) printf("I\t%s\t%s\n", ficheros[de].ruta, ficheros[a].ruta);
     }
     return CXChildVisit_Continue;
+}
+
+/* The batch being read, for the text of its files. */
+static CXTranslationUnit unidad;
+
+/* Whether "::" follows the cursor's text, past blanks: a class or enumeration named as the scope
+   of a name (a static function called, a nested type, an enumerator), which needs it complete
+   even when what the name finds is declared elsewhere (in a base). */
+static int es_calificador(CXCursor c) {
+    CXFile f;
+    unsigned o;
+    clang_getFileLocation(clang_getRangeEnd(clang_getCursorExtent(c)), &f, NULL, NULL, &o);
+    size_t n = 0;
+    const char* t = f ? clang_getFileContents(unidad, f, &n) : NULL;
+    if (!t) return 0;
+    while (o < n && (t[o] == ' ' || t[o] == '\t' || t[o] == '\n' || t[o] == '\r')) ++o;
+    return o + 1 < n && t[o] == ':' && t[o + 1] == ':';
 }
 
 /* Where the last namespace or class named as a qualifier ended ("a::b::" of a::b::c). */
@@ -572,6 +589,8 @@ static enum CXChildVisitResult visita(CXCursor c, CXCursor padre, CXClientData d
        declared). */
     if (k == CXCursor_VarDecl || k == CXCursor_ParmDecl || k == CXCursor_CXXBaseSpecifier)
         tipo_completo(uso, clang_getCursorType(c), 0, 1, 1);
+    else if (k == CXCursor_TypeRef && es_calificador(c))
+        tipo_completo(uso, clang_getCursorType(c), 0, 1, 0);
     else if (k == CXCursor_FieldDecl)
         tipo_completo(uso, clang_getCursorType(c), 0, 1, 0);
     else if (k == CXCursor_DeclRefExpr || k == CXCursor_MemberRefExpr)
@@ -653,6 +672,7 @@ int main(int argc, char** argv) {
     CXIndex indice = clang_createIndex(0, 0);
     CXTranslationUnit tu = lee(indice, argc - 1, argv + 1, CXTranslationUnit_KeepGoing);
     if (!tu) return 1;
+    unidad = tu;
     errores(tu, 1);
     clang_visitChildren(clang_getTranslationUnitCursor(tu), inclusiones, NULL);
     clang_visitChildren(clang_getTranslationUnitCursor(tu), visita, NULL);

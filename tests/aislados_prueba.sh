@@ -3,8 +3,10 @@
 # something only the files before them bring: a name a project header declares, a function an
 # earlier source defines, a standard header, a macro (expanded, and tested by #ifdef), a
 # using-directive, a using-declaration, a literal's suffix, a header that needs one the source
-# includes only after it, a default argument that only a redeclaration gives, and a function that a
-# template's dependent call finds only where it is instantiated. Sources that include what they use
+# includes only after it, a default argument that only a redeclaration gives, a function that a
+# template's dependent call finds only where it is instantiated, and a class that a header the
+# source includes declares ahead, named only as the scope of a static function or a nested type
+# that its base, whose header the source includes too, declares: its definition. Sources that include what they use
 # sit between them, one with a using of its own inside a function and one using both the default and
 # the template; a second batch with the same flags has a source that uses only what the header both
 # batches force brings. The check fails on each leaning source, with its first error, passes the
@@ -48,6 +50,22 @@ namespace capa {
 inline int Usa(Punto p) { return p.x; }
 }
 EOF
+cat >"$c/base.h" <<'EOF'
+#pragma once
+namespace capa {
+struct Base {
+  using Tic = int;
+  static int Ahora() { return 7; }
+};
+}
+EOF
+printf '#pragma once\nnamespace capa { struct Reloj; }\n' >"$c/reloj_antes.h"
+cat >"$c/reloj.h" <<'EOF'
+#pragma once
+#include "capa/base.h"
+#include "capa/reloj_antes.h"
+namespace capa { struct Reloj : Base {}; }
+EOF
 cat >"$c/usa_caja.h" <<'EOF'
 #pragma once
 inline int Ancho(const capa::Caja& c) { return c.ancho; }
@@ -55,6 +73,7 @@ EOF
 cat >"$c/primero.cpp" <<'EOF'
 #include "capa/medida.h"
 #include "capa/defecto.h"
+#include "capa/reloj.h"
 #include <map>
 #include <string>
 using namespace capa;
@@ -81,6 +100,8 @@ sufijo|s/^int Sufijo/using namespace std::literals;\nint Sufijo/|unable to find 
 orden|#include "capa/medida.h"|usa_caja.h:2:24: error: 'capa' does not name a type
 defecto|#include "capa/defecto.h"|too few arguments to function 'int Escala(int)'
 instancia|#include "capa/defecto.h"|llamada.h:5:47: error: 'Usa' was not declared
+estatica|#include "capa/reloj.h"|incomplete type 'capa::Reloj' used in nested name specifier
+anidado|#include "capa/reloj.h"|invalid use of incomplete type 'struct capa::Reloj'
 EOF
 echo 'int Nombre() { return capa::Doble(2); }' >"$c/nombre.cpp"
 echo 'int Cuerpo() { return Triple(2); }' >"$c/cuerpo.cpp"
@@ -93,6 +114,9 @@ printf '#include <string>\nint Sufijo() { return int(("ab"s).size()); }\n' >"$c/
 printf '#include "capa/usa_caja.h"\n#include "capa/medida.h"\nint Orden() { return Ancho(capa::Caja{}); }\n' >"$c/orden.cpp"
 printf '#include "capa/llamada.h"\nint Defecto() { return Escala(); }\n' >"$c/defecto.cpp"
 printf '#include "capa/llamada.h"\nint Instancia() { return capa::Llama(capa::Punto{}); }\n' >"$c/instancia.cpp"
+printf '#include "capa/base.h"\n#include "capa/reloj_antes.h"\nint Estatica() { return capa::Reloj::Ahora(); }\n' \
+  >"$c/estatica.cpp"
+printf '#include "capa/base.h"\n#include "capa/reloj_antes.h"\ncapa::Reloj::Tic Anidado() { return 1; }\n' >"$c/anidado.cpp"
 # Sources that include what they use, though what they use is in the batch already.
 printf '#include "capa/medida.h"\nint Bien() { return capa::Doble(MEDIDA); }\n' >"$c/bien.cpp"
 printf '#include "capa/medida.h"\n#include "capa/usa_caja.h"\nint Bien_Orden() { return Ancho(capa::Caja{}); }\n' \
@@ -113,7 +137,7 @@ lote() {
   for f in "$@"; do printf '\n#include "%s"\n' "$c/$f.cpp"; done
 }
 lote primero nombre bien cuerpo estandar bien_orden macro libre condicion espacio declaracion sufijo local \
-  orden defecto instancia bien_llamada >"$unidad/unity_src_capa_0_cxx.cxx"
+  orden defecto instancia bien_llamada estatica anidado >"$unidad/unity_src_capa_0_cxx.cxx"
 lote segundo forzada >"$unidad/unity_src_capa_1_cxx.cxx"
 {
   echo '['
@@ -144,13 +168,13 @@ for f in primero bien bien_orden local bien_llamada segundo forzada; do
   grep -q "^  src/capa/$f.cpp$" <<<"$salida" && fallo "$f.cpp is named as failing"
 done
 if compgen -G "/usr/lib/llvm-*/include/clang-c/Index.h" >/dev/null; then
-  alone=11
+  alone=13
   grep -q "^aislados: libclang read 2 batches, 2 through its own precompiled headers$" <<<"$salida" ||
     fallo "the batches were not read through one precompiled header"
 else
-  alone=17
+  alone=19
 fi
-grep -q "17 sources of unity batches checked, $alone of them compiled alone, 11 failed; 2 more compiled alone by the build" \
+grep -q "19 sources of unity batches checked, $alone of them compiled alone, 13 failed; 2 more compiled alone by the build" \
   <<<"$salida" || fallo "the counts are wrong"
 grep -q "^Not compiled by this build, so not checked: src/capa/suelto.cpp$" <<<"$salida" ||
   fallo "the source that no batch compiles is not named"

@@ -173,6 +173,7 @@ void Google_Kml_graba_POL(int32_t n) {
     Guarda_Procedimiento(QStringLiteral("Google_Kml_graba_POL"), [&] {
         Trabajo& w = W;
         if (n < 1 || n > w.NPol) return;
+        if (Dibujo_En_Coordenadas(QStringLiteral("Guardar KML:")) == 0) return;
         const int16_t huso = kml_huso_pol_ko(n);
         if (huso == -1) return;
         const QString ruta = kml_grabar_ko();
@@ -193,6 +194,7 @@ void Google_Kml_graba(int16_t modo) {
         Trabajo& w = W;
         const QString nombre = Doc.Dibujos[Doc.Dibujo_Actual].Nombre;
         const QString e = QStringLiteral("Eart");
+        if (Dibujo_En_Coordenadas(modo == -1 ? QStringLiteral("Localizar en Google Earh") : QStringLiteral("Crear Kml:")) == 0) return;
         if (modo == -1) {
             if (w.NPuntos <= 0) {
                 MsgBox(QStringLiteral("No hay puntos"), msg::Critico, QStringLiteral("Localizar en Google Earh"));
@@ -368,6 +370,7 @@ void GML_Crea(int32_t n) {
     Guarda_Procedimiento(QStringLiteral("GML_Crea"), [&] {
         Trabajo& w = W;
         if (n < 1 || n > w.NPol || w.Poli_Datos[n].NVertices < 3) return;
+        if (Dibujo_En_Coordenadas(QStringLiteral("Guardar GML:")) == 0) return;
         // The namespaces the parcel file declares, as the install gives them: without them no
         // parcel reader would take the file for one.
         const QString ns_ruta = Carpeta_Recursos() + QStringLiteral("/Parcela GML.txt");

@@ -10,6 +10,7 @@
 #include "core/estado.h"
 #include "core/ficheros.h"
 #include "core/geometria.h"
+#include "work/guardas.h"
 #include "work/importar_dibujos.h"
 #include "core/intersecciones.h"
 #include "core/numeros_texto.h"
@@ -479,6 +480,7 @@ void Leer_XML() {
 
 void Graba_XML() {
     Guarda_Procedimiento(QStringLiteral("Graba_XML"), [&] {
+        if (Dibujo_En_Coordenadas(QStringLiteral("Grabar LandXML:")) == 0) return;
         QString nombre = Doc.Dibujos[Doc.Dibujo_Actual].Nombre;
         const QString ruta = Fichero_Leer(nombre, QStringLiteral("Grabar LandXML:"), QStringLiteral(" LandXML de intercambio (*.XML)|*.xml"),
                                           QStringLiteral("XML"), -1);

@@ -46,6 +46,8 @@
 #include "view/redibujo.h"
 #include "view/rotulos.h"
 #include "view/vista_3d_ordenes.h"
+#include "view/aviso_herramienta.h"
+#include "view/extremos_lejanos.h"
 
 #include <QPointer>
 #include <QApplication>
@@ -600,7 +602,15 @@ void F_qlm::Lateral_Cambia() {
 }
 
 void F_qlm::Titulo_Pon(const QString& t) { setWindowTitle(t); }
-void F_qlm::Estado_Texto_Pon(const QString& t) { Etiqueta_Estado->setText(t); }
+void F_qlm::Estado_Texto_Pon(const QString& t) {
+    Estado_Texto = t;
+    Etiqueta_Estado->setText(t.isEmpty() ? Estado_Mostrado() : t);
+}
+
+QString F_qlm::Estado_Mostrado() const {
+    if (QString informa = Informa_Mostrado(); !informa.isEmpty()) return informa;
+    return Estado_Texto.isEmpty() ? Lejanos_Estado.Aviso : Estado_Texto;
+}
 void F_qlm::Dibujo_Refresca() { draw->update(); }
 Picture* F_qlm::Dibujo_Picture() { return &draw->Pic(); }
 

@@ -61,6 +61,7 @@ public:
     QTreeWidget* Capas_Lista = nullptr;    // the layer list (ListView1)
     Capas_Panel* PanelCapas = nullptr;     // the layer frame's contents (capas_panel.cpp)
     QLabel* Etiqueta_Estado = nullptr;     // status caption (first panel of the status bar)
+    QString Estado_Texto;                  // the last text given to it (Estado_Texto_Pon)
     QPlainTextEdit* Text1 = nullptr;       // the text of document (OTROS) drawings
     QLabel* LabXYZ[4] = {};                // the four status labels
 
@@ -172,6 +173,9 @@ public:
     void Capa_Principal_Refresca() override;
     void Titulo_Pon(const QString& t) override;
     void Estado_Texto_Pon(const QString& t) override;
+    // What the status caption shows: the prompt while a command or view tool waits, else the last
+    // status text, else the far points the view leaves out.
+    QString Estado_Mostrado() const;
     void Dibujo_Refresca() override;
     Picture* Dibujo_Picture() override;
     void Text1_Pon(const QString& t) override;

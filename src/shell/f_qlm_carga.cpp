@@ -35,6 +35,7 @@
 #include "work/empaquetado.h"
 #include "core/dibujo_datos1.h"
 #include "core/estado.h"
+#include "core/ficheros.h"
 #include "work/limpieza.h"
 #include "work/fichero_estado.h"
 #include "work/fichero_obra.h"
@@ -437,7 +438,13 @@ void F_qlm::Load_10() {
         Leer_Bak();
         recuperado = QFile::exists(Fichero_Bak()) && Fichero_Estado.Cambios > 0;
     }
-    if (!plan.ruta.isEmpty() && !recuperado) {
+    // A named file that is not there is said, and the program starts as without it: with the
+    // example works offered.
+    if (!plan.ruta.isEmpty() && !recuperado && (!Fichero_Existe(plan.ruta) || QFileInfo(plan.ruta).isDir())) {
+        MsgBox(QStringLiteral("El fichero ") + QDir::toNativeSeparators(plan.ruta) + QStringLiteral(" no existe."),
+               msg::Critico, QStringLiteral("Cargar Quiloma:"));
+        Shell.Linea_Ordenes.clear();
+    } else if (!plan.ruta.isEmpty() && !recuperado) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         Cede_Ya();
         Fichero_Carga(plan.ruta, -1);

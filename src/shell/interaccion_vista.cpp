@@ -344,7 +344,9 @@ void F_qlm::Interaccion_Refresca() {
     Cajas_Dist_Ang_Refresca(*this);
     Panel_Captura_Refresca(this);
     const auto& I = Inter;
-    if (Etiqueta_Estado) Etiqueta_Estado->setText(Informa_Mostrado());
+    // Each refresh (a pointer move, a menu item left) shows the prompt over the status text and
+    // leaves that text in place when there is none.
+    if (Etiqueta_Estado) Etiqueta_Estado->setText(Estado_Mostrado());
     if (picSts) {
         picSts->setVisible(I.Sts_Visible);
         LabSts->setText(I.Sts_Etiqueta);

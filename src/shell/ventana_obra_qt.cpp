@@ -134,7 +134,11 @@ public:
         for (int i = 0; i < 12; ++i)
             if (botones_[i]) botones_[i]->setObjectName(QStringLiteral("Boton%1").arg(i));
         muestra();
-        move(f_.Left / 15, f_.Top / 15);
+        // Placed and kept by its client area, at the size it opens with: a position moved to
+        // before the window exists is the frame's, and a window manager that sets the client
+        // there puts the frame a title bar higher, where the next opening then started.
+        adjustSize();
+        setGeometry(QRect(QPoint(f_.Left / 15, f_.Top / 15), size()));
     }
 
     // Closing from the frame is "Cancelar".
@@ -235,8 +239,8 @@ private:
         f_.Peraltes = peraltes_->isChecked();
         f_.Sobreancho_Ambos = sobreancho_->isChecked();
         f_.Mdt_Modificado = mdt_->isChecked();
-        f_.Top = pos().y() * 15;
-        f_.Left = pos().x() * 15;
+        f_.Top = geometry().y() * 15;
+        f_.Left = geometry().x() * 15;
     }
 
     void evento(const Evento_Obra& e) {

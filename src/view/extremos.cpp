@@ -52,6 +52,11 @@ struct Extension {
 
 bool finito(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
+// The room a lone place is shown with: 100 m by 60 m around it. A frame with neither width nor
+// height (one point, or every point at one place) would give the fit a scale of 0.
+Marco alrededor(double x, double y) { return {x - 50, y - 30, x + 50, y + 30}; }
+bool sin_area(const Marco& m) { return m.x0 == m.x1 && m.y0 == m.y1; }
+
 // What a pass added, taken into the extents as if its entities were walked here one by one.
 void aplica(Extension& e, const Tramo_Extremos& t) {
     if (t.hay) e.empieza(t.x0, t.y0, t.z0);
@@ -206,10 +211,13 @@ void MaximosyMinimos(int16_t bruto) {
                 aplica(e, tramo);
             }
 
-            // A single point is shown with room around it.
-            if (r.NPuntos == 1 && finito(r.PtoX[1], r.PtoY[1])) {
-                v.XMin = r.PtoX[1] - 50; v.XMax = r.PtoX[1] + 50;
-                v.YMin = r.PtoY[1] - 30; v.YMax = r.PtoY[1] + 30;
+            // A single point, or all that was counted standing at one place, is shown with room
+            // around it.
+            const bool uno = r.NPuntos == 1 && finito(r.PtoX[1], r.PtoY[1]);
+            if (uno || (e.n > 0 && sin_area({v.XMin, v.YMin, v.XMax, v.YMax}))) {
+                const Marco m = uno ? alrededor(r.PtoX[1], r.PtoY[1]) : alrededor(v.XMin, v.YMin);
+                v.XMin = m.x0; v.XMax = m.x1;
+                v.YMin = m.y0; v.YMax = m.y1;
             }
 
             paso = QStringLiteral("7");
@@ -269,6 +277,8 @@ void MaximosyMinimos(int16_t bruto) {
         if (vf.XMax != 0 && vf.YMax != 0 && (vf.XMax == vf.XMin || vf.YMax == vf.YMin)) vf.Activa = 0;
 
         paso = QStringLiteral("9");
+        QString& aviso = Lejanos_Estado.Aviso;
+        aviso.clear();
         if (vf.Activa == -1) {
             v.Ancho = (vf.XMax - vf.XMin) * 1.1;
             v.Alto = (vf.YMax - vf.YMin) * 1.1;
@@ -284,7 +294,10 @@ void MaximosyMinimos(int16_t bruto) {
             // framed on the rest (the extents stay those of everything).
             Marco m{v.XMin, v.YMin, v.XMax, v.YMax};
             if (!seccion)
-                if (const Puntos_Lejanos l = Lejanos_Fuera(r); l.hay) m = l.resto;
+                if (const Puntos_Lejanos l = Lejanos_Fuera(r); l.hay) {
+                    m = sin_area(l.resto) ? alrededor(l.resto.x0, l.resto.y0) : l.resto;
+                    aviso = Lejanos_Aviso(l);
+                }
             v.Ancho = (m.x1 - m.x0) * 1.1;
             v.Alto = (m.y1 - m.y0) * 1.1;
             v.Desnivel = v.ZMax - v.ZMin;

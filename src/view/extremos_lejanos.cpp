@@ -89,4 +89,8 @@ QString Lejanos_Distancia(const Puntos_Lejanos& l) {
                      : QString::number(std::round(d), 'f', 0) + QStringLiteral(" m");
 }
 
+QString Lejanos_Aviso(const Puntos_Lejanos& l) {
+    return QStringLiteral("Fuera de la vista: ") + Lejanos_Nombres(l) + QStringLiteral(", a ") + Lejanos_Distancia(l);
+}
+
 } // namespace qlm

@@ -31,6 +31,8 @@ Puntos_Lejanos Lejanos_Busca(const Trabajo& w);
 // 4 más"; and the farthest one's distance from the rest: "300 km", "850 m".
 QString Lejanos_Nombres(const Puntos_Lejanos& l);
 QString Lejanos_Distancia(const Puntos_Lejanos& l);
+// The status text of far points left out of the view: "Fuera de la vista: " + names + ", a " + distance.
+QString Lejanos_Aviso(const Puntos_Lejanos& l);
 
 // The far points the user chose to leave out of the view when fitting it to the whole drawing:
 // the later fits leave them out while the far points are these (a work with others, or these
@@ -39,6 +41,10 @@ struct Lejanos_Estado_Datos {
     bool Fuera = false;
     std::vector<int32_t> primeros;
     int32_t cuantos = 0;
+    // The far points the last framing of the view left out, as the status bar names them
+    // ("Fuera de la vista: el punto nº 401, a 300 km"); empty when it left none out. Every framing
+    // sets it, so it holds while the view leaves them out, whatever the status label showed since.
+    QString Aviso;
 };
 // The far points of the active drawing when the user chose to leave them out; none otherwise.
 Puntos_Lejanos Lejanos_Fuera(const Trabajo& w);

@@ -192,9 +192,8 @@ void Ver_Todo() {
         Lejanos_Estado = {fuera, l.primeros, l.cuantos};
     }
     Vista_Refresca();
-    if (l.hay && Lejanos_Estado.Fuera)
-        Ventana().Estado_Texto_Pon(QStringLiteral("Fuera de la vista: ") + Lejanos_Nombres(l) + QStringLiteral(", a ") +
-                                   Lejanos_Distancia(l));
+    // The status label then shows what the fit left out (Lejanos_Estado.Aviso), or nothing.
+    Ventana().Estado_Texto_Pon(QString());
 }
 
 void Vista_Refresca_Doble() {

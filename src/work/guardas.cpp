@@ -86,6 +86,20 @@ int16_t Es_Planta(const QString& t) {
     return exige(Hay_Triangulos(W), kNoMDT, t);
 }
 
+int16_t Dibujo_En_Coordenadas(const QString& t) {
+    const int32_t d = Doc.Dibujo_Actual;
+    if (d < 1 || d > Doc.Dibujos.Limite_Superior()) return -1;
+    const Dibujo& dib = Doc.Dibujos[d];
+    QString clase;
+    if (dib.Tipo == tipos::Longitudinal) clase = QStringLiteral("un perfil longitudinal");
+    else if (dib.Tipo == tipos::Perfil) clase = QStringLiteral("un perfil transversal");
+    else if (dib.Tipo == tipos::Seccion) clase = QStringLiteral("una sección tipo");
+    else return -1;
+    return falla(QStringLiteral("El dibujo «") + dib.Nombre + QStringLiteral("» es ") + clase +
+                     QStringLiteral(": sus puntos son distancias y cotas, no coordenadas del terreno. Exporta desde un dibujo de Planta."),
+                 t);
+}
+
 QString Ext_Pide_Texto(const QString& defecto, const QString& pregunta) {
     return InputBox(pregunta, QString(), defecto);
 }

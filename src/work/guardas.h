@@ -24,6 +24,11 @@ int16_t Hay_Seleccion(const QString& titulo);       // silent
 // switching to the recorded plan drawing when another drawing is active.
 int16_t Es_Planta(const QString& titulo);
 
+// The exports that write the active drawing at survey or geographic coordinates (a LandXML surface,
+// KML, a cadastral GML parcel): a longitudinal profile, a cross section or a typical section holds
+// distances and heights, not coordinates, and is refused with a message naming the drawing.
+int16_t Dibujo_En_Coordenadas(const QString& titulo);
+
 // The plan drawing the linear work is tied to, as recorded in the hidden DATOS1 drawing (the layer
 // field of its text 121); 0 when none is recorded or there is no DATOS1 drawing.
 int32_t Planta_Obra_Lineal();

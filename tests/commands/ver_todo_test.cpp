@@ -7,7 +7,6 @@
 #include "view/extremos_lejanos.h"
 #include "view/vista_prueba.h"
 #include "view/zoom.h"
-#include "work/ventana.h"
 #include "work/vista.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +17,6 @@ using namespace qlm;
 using namespace qlm::prueba;
 
 namespace {
-
-struct Estado_Visto : IVentana {
-    QString estado;
-    void Estado_Texto_Pon(const QString& t) override { estado = t; }
-    Estado_Visto() { Ventana_Pon(this); }
-    ~Estado_Visto() override { Ventana_Pon(nullptr); }
-};
 
 constexpr double X0 = 450000, Y0 = 4470000;
 
@@ -50,7 +42,6 @@ TEST(Ver_Todo, UnPuntoLejanoSeNombraYElUsuarioEligeLaVista) {
         SCOPED_TRACE(texto.toStdString());
         Lejanos_Estado = {};
         levantamiento(lejos);
-        Estado_Visto ventana;
         const auto& v = W.Vista_Estado;
         // Until the user chooses, the fits take in everything.
         Vista_Refresca();
@@ -65,10 +56,11 @@ TEST(Ver_Todo, UnPuntoLejanoSeNombraYElUsuarioEligeLaVista) {
         EXPECT_NEAR(v.Alto, 1900 * 1.1, 1e-6);
         EXPECT_NEAR(v.X0 + 400 * v.Escala, X0 + 950, 1e-6);        // the survey centred across
         EXPECT_GT(v.XMax, X0 + 1900 + lejos / 2);                  // the extents are everything's
-        EXPECT_EQ(ventana.estado, QStringLiteral("Fuera de la vista: el punto nº 401, a ") + texto);
+        EXPECT_EQ(Lejanos_Estado.Aviso, QStringLiteral("Fuera de la vista: el punto nº 401, a ") + texto);
         // The later fits keep the answer.
         Vista_Refresca();
         EXPECT_NEAR(v.Ancho, 1900 * 1.1, 1e-6);
+        EXPECT_FALSE(Lejanos_Estado.Aviso.isEmpty());
 
         // One more far point: the view takes in everything until the user chooses again.
         Punto_Vista(X0 - lejos, Y0, 600);
@@ -85,6 +77,7 @@ TEST(Ver_Todo, UnPuntoLejanoSeNombraYElUsuarioEligeLaVista) {
         Ejecuta_Orden(QStringLiteral("1814"));
         EXPECT_FALSE(pregunta(antes).isEmpty());
         EXPECT_GT(v.Ancho, 1.1 * lejos / std::sqrt(2.0));
+        EXPECT_TRUE(Lejanos_Estado.Aviso.isEmpty());
     }
 }
 
@@ -130,4 +123,25 @@ TEST(Ver_Todo, UnDibujoPequenoConPuntosLejanos) {
     const size_t antes = Guion().mostrados.size();
     Ejecuta_Orden(QStringLiteral("1814"));
     EXPECT_EQ(Guion().mostrados.size(), antes);
+}
+
+// The rest of the drawing standing at one place (a DXF's points all at one spot, and one typed far
+// off): left out, the far point leaves the rest framed as one point is, not a view of no size
+// that draws nothing.
+TEST(Ver_Todo, ElRestoEnUnSitio) {
+    Lejanos_Estado = {};
+    Dibujo_Nuevo();
+    for (int i = 0; i < 40; ++i) Punto_Vista(X0, Y0, 600);
+    Punto_Vista(X0 + 300000, Y0, 600);
+    Pic_Dibujo().Redimensiona(800, 600);
+    const size_t antes = Guion().mostrados.size();
+    Guion().respuestas = {msg::RespSi};
+    Ejecuta_Orden(QStringLiteral("1814"));
+    EXPECT_EQ(pregunta(antes), QStringLiteral("El punto nº 41 está a 300 km del resto del dibujo.\n¿Dejarlo fuera de la vista?"));
+    const auto& v = W.Vista_Estado;
+    EXPECT_NEAR(v.Ancho, 110, 1e-9);
+    EXPECT_NEAR(v.Alto, 66, 1e-9);
+    EXPECT_NEAR(v.Escala, 110.0 / 800, 1e-12);
+    EXPECT_NEAR(v.X0 + 400 * v.Escala, X0, 1e-6);
+    EXPECT_EQ(Lejanos_Estado.Aviso, QStringLiteral("Fuera de la vista: el punto nº 41, a 300 km"));
 }

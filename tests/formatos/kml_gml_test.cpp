@@ -14,12 +14,15 @@
 #include "kernels/eje_calculo.h"
 #include "work/ventana.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -319,6 +322,55 @@ TEST(Kml, LocateCommand) {
     EXPECT_EQ(W.Poli_Datos[W.NPol].Vertices[5], 2);
     ASSERT_EQ(g.urls.size(), 1);
     EXPECT_TRUE(g.urls[0].endsWith(QStringLiteral("Quiloma.Kml")));
+}
+
+// A longitudinal profile, a cross section or a typical section holds distances and heights, not
+// coordinates: the exports that write the active drawing at survey or geographic coordinates (a
+// LandXML surface, KML of the drawing, of one polyline and of the view, a GML parcel) refuse it
+// with a message naming it, before asking anything. The composite longitudinal with its PDF
+// (5515) leaves the last cross section active, and 1425 wrote its (offset, elevation) pairs as a
+// surface at world coordinates without a word.
+TEST(Exportaciones, UnPerfilOUnaSeccionNoSeExportanComoTerreno) {
+    struct Tipo {
+        QString tipo;
+        const char* clase;
+    } tipos_[] = {{tipos::Perfil, "un perfil transversal"}, {tipos::Longitudinal, "un perfil longitudinal"},
+                  {tipos::Seccion, "una sección tipo"}};
+    struct Exportacion {
+        const char* titulo;
+        std::function<void()> orden;
+    } exportaciones[] = {{"Grabar LandXML:", [] { Ejecuta_Orden(QStringLiteral("1425")); }},
+                         {"Crear Kml:", [] { Ejecuta_Orden(QStringLiteral("1416")); }},
+                         {"Localizar en Google Earh", [] { Ejecuta_Orden(QStringLiteral("6011")); }},
+                         {"Guardar KML:", [] { Google_Kml_graba_POL(1); }},
+                         {"Guardar GML:", [] { GML_Crea(1); }}};
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("salida"));
+    for (const Tipo& t : tipos_) {
+        for (const Exportacion& e : exportaciones) {
+            SCOPED_TRACE(t.tipo.toStdString() + " " + e.titulo);
+            Estado_Reiniciar();
+            Dialogos_Guion_Instala();
+            Dibujo_Puntos({{-7.5, 612.25, 0}, {0, 611.8, 0}, {7.5, 612.4, 0}, {0, 600, 0}});
+            Pol({1, 2, 3, 4, 1});
+            Doc.Dibujos[1].Tipo = t.tipo;
+            Doc.Dibujos[1].Nombre = QStringLiteral("P.K. 0+480");
+            auto& g = Guion();
+            g.ficheros.push_back(ruta);
+            const int32_t puntos = W.NPuntos;
+            e.orden();
+            ASSERT_FALSE(g.mostrados.empty());
+            EXPECT_EQ(g.mostrados.front().texto.toStdString(),
+                      std::string("El dibujo «P.K. 0+480» es ") + t.clase +
+                          ": sus puntos son distancias y cotas, no coordenadas del terreno. Exporta desde un dibujo de Planta.");
+            EXPECT_EQ(g.mostrados.front().titulo.toStdString(), e.titulo);
+            EXPECT_TRUE(g.peticiones_fichero.empty());
+            EXPECT_TRUE(g.formularios.empty());
+            EXPECT_TRUE(g.informes.empty());
+            EXPECT_EQ(W.NPuntos, puntos);                       // the view's frame is not drawn either
+            EXPECT_TRUE(QDir(dir.path()).isEmpty());
+        }
+    }
 }
 
 TEST(Gml, AreaRingAndPath) {

@@ -147,3 +147,24 @@ TEST(ObraVentanaQt, SinEjesMuestraElAviso) {
     });
     EXPECT_EQ(visto, QStringLiteral("No hay creada ninguna Obra Lineal"));
 }
+
+TEST(ObraVentanaQt, AbreDondeSeCerro) {
+    // The window's own area opens where the store says and closing stores that same place, time
+    // after time. A frame (this platform draws one of 2 px) never shifts it: the place moved to
+    // before the window existed was the frame's, the place stored the frame's after it closed, and
+    // where the frame stood above the area asked for the window opened higher each time.
+    Formulario_Obra f = formulario(true);
+    f.Top = 86 * 15;
+    f.Left = 200 * 15;
+    for (int vez = 0; vez < 3; ++vez) {
+        Sesion_Ventana s;
+        QPoint abierta;
+        s.Juega(f, {6}, [&](QWidget& d) {
+            abierta = d.geometry().topLeft();
+            d.close();
+        });
+        EXPECT_EQ(abierta, QPoint(200, 86)) << "vez " << vez;
+        EXPECT_EQ(f.Top, 86 * 15);
+        EXPECT_EQ(f.Left, 200 * 15);
+    }
+}

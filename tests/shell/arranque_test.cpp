@@ -274,6 +274,28 @@ TEST_F(Carga, TheOfferComesBeforeAWorkNamedOnTheCommandLine) {
     QFile::remove(Fichero_Bak());
 }
 
+// A file named on the command line that is not there (or is a folder) is named in a message, and
+// the program starts as without it: an empty work and the example works offered.
+TEST_F(Carga, AMissingWorkNamedOnTheCommandLineIsSaid) {
+    QTemporaryDir dir;
+    for (const QString& ruta : {dir.filePath(QStringLiteral("no está.top")), dir.filePath(QStringLiteral("carpeta.top"))}) {
+        SCOPED_TRACE(ruta.toStdString());
+        QDir().mkpath(dir.filePath(QStringLiteral("carpeta.top")));
+        Shell.Linea_Ordenes = QLatin1Char('"') + ruta + QLatin1Char('"');
+        F_qlm f;
+        ASSERT_TRUE(f.Form_Load());
+        const auto& m = prueba::Guion().mostrados;
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(m.front().texto, QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) + QStringLiteral(" no existe."));
+        EXPECT_EQ(m.front().titulo, QStringLiteral("Cargar Quiloma:"));
+        EXPECT_EQ(W.NPuntos, 0);
+        EXPECT_EQ(prueba::Guion().peticiones_obra.size(), 1u); // the examples, as with no file named
+        EXPECT_TRUE(prueba::Guion().informes.empty());
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+    }
+}
+
 TEST_F(Carga, ExamplesAreOfferedOnlyWithoutAWork) {
     prueba::Guion().obras = {QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Levantamiento.top")};
     F_qlm f;

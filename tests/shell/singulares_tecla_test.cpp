@@ -7,6 +7,7 @@
 #include "work/constructores.h"
 #include "ventana_ejemplo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QFile>

@@ -14,6 +14,8 @@
 #include "work/en3d_estado.h"
 
 #include "shell/area_dibujo.h"
+#include "view/interaccion.h"
+#include "view/vista_prueba.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -112,6 +114,36 @@ TEST_F(VentanaPrincipal, MenuItemsReachTheDispatcher) {
     EXPECT_EQ(f.LabXYZ[3]->text(), QStringLiteral("T= 0.1 s"));
     Ventana().Etiqueta_XYZ_Pon(0, QStringLiteral("Calculando..."));
     EXPECT_EQ(f.LabXYZ[0]->text(), QStringLiteral("Calculando..."));
+}
+
+// "Ver todo" answered Sí names the points it left out of the view in the status caption, and the
+// caption keeps saying so while the view leaves them out: a pointer move (each refreshes the
+// window's interaction state) and an autosave (its notice, then cleared) took it away at once. A
+// command's prompt shows over it only while the command waits; answered No, it goes.
+TEST_F(VentanaPrincipal, StatusCaptionNamesThePointsLeftOutOfTheView) {
+    F_qlm f;
+    f.Form_Load();
+    prueba::Dibujo_Nuevo();
+    for (int i = 0; i < 40; ++i) prueba::Punto_Vista(450000 + (i % 8) * 100.0, 4470000 + (i / 8) * 100.0, 600);
+    prueba::Punto_Vista(750000, 4470000, 600);
+    const auto caption = [&] { return f.Etiqueta_Estado->text().toStdString(); };
+    const std::string fuera = "Fuera de la vista: el punto nº 41, a 299 km";
+    prueba::Guion().respuestas = {msg::RespSi};
+    emit f.Tira->Orden(QStringLiteral("1814"));
+    EXPECT_EQ(caption(), fuera);
+    f.Interaccion_Refresca();
+    EXPECT_EQ(caption(), fuera);
+    Autoguardado();
+    EXPECT_EQ(caption(), fuera);
+    Inter.Informa_Texto = QStringLiteral("Designa el punto");
+    f.Interaccion_Refresca();
+    EXPECT_EQ(caption(), "Designa el punto");
+    Inter.Informa_Texto.clear();
+    f.Interaccion_Refresca();
+    EXPECT_EQ(caption(), fuera);
+    prueba::Guion().respuestas = {msg::RespNo};
+    emit f.Tira->Orden(QStringLiteral("1814"));
+    EXPECT_EQ(caption(), "");
 }
 
 // A click on a command of the top strip runs it and leaves its button unlit, the pointer still on

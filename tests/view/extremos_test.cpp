@@ -5,6 +5,8 @@
 #include "view/bloques_cuenta.h"
 #include "work/ventana_fija.h"
 #include "view/extremos.h"
+#include "view/extremos_lejanos.h"
+#include "view/zoom.h"
 #include "work/pintores_estado.h"
 #include "work/vista.h"
 #include "vista_prueba.h"
@@ -42,15 +44,33 @@ TEST(Extremos, DibujosVaciosPorTipo) {
     EXPECT_EQ(v.YMax, 30);
 }
 
-TEST(Extremos, UnPuntoTieneHolguraFija) {
-    prueba::Dibujo_Nuevo();
-    prueba::Punto_Vista(100, 200, 5);
-    MaximosyMinimos(0);
+// One point, or any number standing at one place (a DXF's points, a cloud's, a polyline of no
+// length between them), is framed 100 m by 60 m around it: the whole-drawing fit got a scale of 0
+// from a frame of no size and drew nothing.
+TEST(Extremos, PuntosEnUnSitioTienenLaHolguraDeUno) {
     const auto& v = W.Vista_Estado;
-    EXPECT_EQ(v.XMin, 50);
-    EXPECT_EQ(v.XMax, 150);
-    EXPECT_EQ(v.YMin, 170);
-    EXPECT_EQ(v.YMax, 230);
+    struct Caso {
+        const char* que;
+        int puntos;
+        bool polilinea;
+    } casos[] = {{"uno", 1, false}, {"dos", 2, false}, {"dos y su polilinea", 2, true}, {"20000", 20000, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        prueba::Dibujo_Nuevo();
+        for (int i = 0; i < c.puntos; ++i) prueba::Punto_Vista(100, 200, 5);
+        if (c.polilinea) prueba::Polilinea_Vista(1, 2, 0);
+        Pic_Dibujo().Redimensiona(800, 600);
+        MaximosyMinimos(0);
+        EXPECT_EQ(v.XMin, 50);
+        EXPECT_EQ(v.XMax, 150);
+        EXPECT_EQ(v.YMin, 170);
+        EXPECT_EQ(v.YMax, 230);
+        // The fit as the redraw asks for it: again while the scale is 0.
+        for (int i = 0; i < 3 && (i == 0 || v.Escala == 0); ++i) Zoom_Total();
+        EXPECT_NEAR(v.Escala, 110.0 / 800, 1e-12);
+        EXPECT_NEAR(v.X0 + 400 * v.Escala, 100, 1e-9);
+        EXPECT_NEAR(v.Y0 + 300 * v.Escala, 200, 1e-9);
+    }
 }
 
 // The block extents the painter kept from another drawing (blocks at survey coordinates) do not
