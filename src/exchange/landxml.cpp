@@ -270,6 +270,15 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
         const auto it = ids.constFind(v.toString());
         return it != ids.constEnd() ? *it : -1;
     };
+    // The point a pntRef names among those read so far, the last of that name; the names are
+    // indexed as the points come, so a file of many references reads in one pass.
+    QHash<QString, size_t> por_nombre;
+    size_t nombrados = 0;
+    const auto punto_nombrado = [&](const QString& nombre) -> const LandXML_Punto* {
+        for (; nombrados < r.Puntos.size(); ++nombrados) por_nombre.insert(r.Puntos[nombrados].Nombre, nombrados);
+        const auto it = por_nombre.constFind(nombre);
+        return it != por_nombre.constEnd() ? &r.Puntos[*it] : nullptr;
+    };
     // Faces written before their points, once the surface is read.
     const auto cierra_superficie = [&] {
         for (const auto& c : caras_texto) {
@@ -386,8 +395,8 @@ LandXML_Lectura LandXML_Lee(const QByteArray& bytes, const LandXML_Avance& avanc
                     double v[2] = {0, 0};
                     QString texto = x.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
                     if (texto.isEmpty() && !ref.isEmpty()) {
-                        for (const auto& p : r.Puntos)
-                            if (p.Nombre == ref) texto = QString::number(p.Y, 'g', 17) + u' ' + QString::number(p.X, 'g', 17);
+                        if (const LandXML_Punto* p = punto_nombrado(ref))
+                            texto = QString::number(p->Y, 'g', 17) + u' ' + QString::number(p->X, 'g', 17);
                     }
                     if (texto.isEmpty() || (h != u"Start" && h != u"End" && h != u"PI" && h != u"Center")) continue;
                     // A coordinate no survey holds is no number to the rest, and named.

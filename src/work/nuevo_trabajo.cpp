@@ -1,6 +1,7 @@
 #include "work/nuevo_trabajo.h"
 #include "work/redibujo_servicios.h"
 #include "work/arbol_servicios.h"
+#include "work/carga_servicios.h"
 
 #include "core/error_vb.h"
 #include "core/estado.h"
@@ -126,6 +127,9 @@ void trabajo_nuevo() {
     // The empty drawing is packed so that the record equals what is shown: a new work holds
     // nothing unsaved.
     Quiloma_Haz1();
+    // The road's settings in memory become the store's, as for a work opened without its own:
+    // none is kept from the work open before.
+    Carga_Servicios().Eje_Trabajo_Abierto();
     Trabajo_Guardado();
 }
 

@@ -10,6 +10,7 @@
 #include "prueba_util.h"
 #include "qlm_rutas.h"
 #include "road/cajeo_volumen.h"
+#include "road/cubicacion_estado.h"
 #include "road/peralte_ajustes.h"
 #include "view/eje_ajustes.h"
 #include "work/fichero_estado.h"
@@ -187,4 +188,45 @@ TEST(Obra_Tras_Otra, VentanaConLasCasillasDeLaObra) {
         EXPECT_EQ(ventana.vistos[0].Volumenes, marca);
         EXPECT_EQ(ventana.vistos[0].Guitarra, marca);
     }
+}
+
+// A new work after one with its own settings (superelevation on at 8 %, a topsoil depth of
+// 0.30 m, both boxes ticked) holds the store's settings, as a work opened without its own.
+TEST(Obra_Tras_Otra, TrabajoNuevoConLosAjustesDelAlmacen) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    Top_Lectura ejemplo = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+    ASSERT_TRUE(ejemplo.ok);
+    Documento d = ejemplo.documento;
+    for (int32_t i = 1; i <= d.NDibujos; ++i)
+        if (d.Dibujos[i].Tipo == tipos::Datos1) {
+            Texto_Datos& t = d.Dibujos[i].Textos.Texto_Datos[Ranura_Peralte];
+            t.Altura = 1, t.Y = 8, t.Ancla_Y = 0.30;
+            d.Dibujos[i].Textos.Texto_Datos[121].X = d.Dibujos[i].Textos.Texto_Datos[121].Y = 1;
+        }
+    const QString ruta = carpeta.filePath(QStringLiteral("propios.top"));
+    QByteArray bytes;
+    QString error;
+    ASSERT_TRUE(Top_Escribe(d, bytes, error) && Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
+    Estado_Reiniciar();
+    Ajustes_Reabre();
+    QFile::remove(Ajustes_Fichero());
+    Dialogos_Guion_Instala();
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte_SiNo"), 0);
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte"), 3);
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Desbroce"), 0.10);
+    abre(ruta);
+    EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 1);
+    EXPECT_EQ(Obra_Cubicacion.Obra_Volumenes, 1);
+    Trabajo_Guardado();
+    Guion().mostrados.clear();
+    Ejecuta_Orden(QStringLiteral("1101"));
+    EXPECT_TRUE(Guion().mostrados.empty());
+    EXPECT_NE(Fichero_Estado.Ruta, ruta);
+    EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 0);
+    EXPECT_EQ(Peralte_Ajustes.Peralte, 3);
+    EXPECT_EQ(Peralte_Ajustes.Desbroce, 0.10);
+    EXPECT_EQ(Obra_Cubicacion.Obra_Volumenes, 0);
+    EXPECT_EQ(Obra_Cubicacion.Obra_Guitarra, 0);
+    EXPECT_EQ(Obra_Cubicacion.Desbroce, 0.10);
 }

@@ -255,3 +255,26 @@ TEST(LandXML, UnreadKindsAreTalliedInOneLookUpEach) {
     EXPECT_GE(l.Omitidos_Comparados, repeticiones + 1);
     EXPECT_LE(l.Omitidos_Comparados, 2 * (repeticiones + 1));
 }
+
+// Ends given by pntRef take the point of that name read before them, the last of that name
+// where two share it; a name no point read so far has leaves the element without that end.
+TEST(LandXML, EndsByPointReferenceTakeThePointReadBefore) {
+    const QByteArray b = "<?xml version=\"1.0\"?>\n<LandXML><CgPoints>\n"
+                         "<CgPoint name=\"A\">10 20 1</CgPoint><CgPoint name=\"B\">110 20 2</CgPoint>\n"
+                         "<CgPoint name=\"A\">0 20 3</CgPoint></CgPoints>\n"
+                         "<Alignments><Alignment name=\"Uno\"><CoordGeom>\n"
+                         "<Line><Start pntRef=\"A\"/><End pntRef=\"B\"/></Line>\n"
+                         "<Line><Start pntRef=\"B\"/><End pntRef=\"C\"/></Line>\n"
+                         "</CoordGeom></Alignment></Alignments>\n"
+                         "<CgPoints><CgPoint name=\"C\">200 20 4</CgPoint></CgPoints></LandXML>\n";
+    const LandXML_Lectura l = LandXML_Lee(b);
+    ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+    ASSERT_EQ(l.Alineaciones.size(), 1u);
+    const auto& e = l.Alineaciones[0].Elementos;
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].X_Ini, 20);
+    EXPECT_EQ(e[0].Y_Ini, 0);
+    EXPECT_EQ(e[0].X_Fin, 20);
+    EXPECT_EQ(e[0].Y_Fin, 110);
+    EXPECT_EQ(l.Puntos.size(), 4u);
+}
