@@ -2,11 +2,14 @@
 
 #include "core/puntos_arreglos.h"
 
+#include <algorithm>
+
 namespace qlm {
 
 void Dibujo_DATOS1(const QString& nombre) {
     int32_t k = 0;
-    const int32_t n = std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior());
+    // Drawings count from 1, also in a table never sized.
+    const int32_t n = std::max(0, std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()));
     for (int32_t i = 1; i <= n && !k; ++i)
         if (Doc.Dibujos.Datos()[size_t(i)].Tipo == tipos::Datos1) k = i;
     if (!k) {

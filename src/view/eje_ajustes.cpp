@@ -177,6 +177,8 @@ Texto_Datos& Ranura_DATOS1(int32_t n) {
     return Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[n];
 }
 
+const Texto_Datos* Ranura_DATOS1_Existente(int32_t n) { return n >= 0 ? ranura_existente(datos1_existente(), n) : nullptr; }
+
 bool Obra_Con_Ajustes() {
     const Texto_Datos* t = ranura_existente(datos1_existente(), 105);
     return t && t->Y > 0;
