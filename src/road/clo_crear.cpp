@@ -245,8 +245,8 @@ void Eje_Trabajo_Abierto() {
     // The road's settings in memory are the work's own, or the store's for a work without them:
     // none is kept from the work open before, whoever reads them before loading.
     const Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga();
-    const Texto_Datos& t = Ranura_DATOS1(121);
-    Obra_Cubicacion = Obra_Cubicacion_Datos{.Obra_Volumenes = t.X == 1 ? 1 : 0, .Obra_Guitarra = t.Y == 1 ? 1 : 0,
+    const Texto_Datos* t = Ranura_DATOS1_Existente(121);
+    Obra_Cubicacion = Obra_Cubicacion_Datos{.Obra_Volumenes = t && t->X == 1 ? 1 : 0, .Obra_Guitarra = t && t->Y == 1 ? 1 : 0,
                                             .Desbroce = a.Desbroce};
 }
 

@@ -31,8 +31,9 @@ void Clo_Propiedades_Peralte(int16_t& modo) {
     }
     Guarda_Procedimiento(QStringLiteral("Clo_Propiedades_Peralte"), [] {
         auto& a = Peralte_Ajustes;
-        const Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);
-        if (t.X == -1) {
+        const Texto_Datos* propios = Ranura_DATOS1_Existente(Ranura_Peralte);
+        if (propios && propios->X == -1) {
+            const Texto_Datos& t = *propios;
             a.Peralte_SiNo = entero_peralte(t.Altura);
             a.Peralte = std::fabs(t.Y);
             a.Bombeo = std::fabs(t.X2);
@@ -59,8 +60,8 @@ void Clo_Propiedades_Peralte(int16_t& modo) {
 }
 
 double Desbroce_Obra() {
-    const Texto_Datos& t = Ranura_DATOS1(Ranura_Peralte);
-    return t.X == -1 ? t.Ancla_Y : lee_peralte(QStringLiteral("Desbroce"), Peralte_Ajustes_Defecto().Desbroce);
+    const Texto_Datos* t = Ranura_DATOS1_Existente(Ranura_Peralte);
+    return t && t->X == -1 ? t->Ancla_Y : lee_peralte(QStringLiteral("Desbroce"), Peralte_Ajustes_Defecto().Desbroce);
 }
 
 Peralte_Ajustes_Datos Peralte_Ajustes_Defecto() {

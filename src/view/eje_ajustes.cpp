@@ -177,6 +177,13 @@ Texto_Datos& Ranura_DATOS1(int32_t n) {
     return Doc.Dibujos[Dibujos_Estado.Indice_DATOS1].Textos.Texto_Datos[n];
 }
 
+const Texto_Datos* Ranura_DATOS1_Existente(int32_t n) {
+    // Where Ranura_DATOS1 made it, which in a table of no drawings is entry 0.
+    const int32_t k = Dibujos_Estado.Indice_DATOS1;
+    const bool hecho = k >= 0 && k <= Doc.Dibujos.Limite_Superior() && Doc.Dibujos.Datos()[size_t(k)].Tipo == tipos::Datos1;
+    return ranura_existente(hecho ? &Doc.Dibujos.Datos()[size_t(k)] : datos1_existente(), n);
+}
+
 bool Obra_Con_Ajustes() {
     const Texto_Datos* t = ranura_existente(datos1_existente(), 105);
     return t && t->Y > 0;

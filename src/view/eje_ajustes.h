@@ -42,6 +42,9 @@ inline constexpr int32_t Ranura_Peralte = 120;
 
 // DATOS1 text slot n (1..1000), the drawing made first when missing.
 Texto_Datos& Ranura_DATOS1(int32_t n);
+// DATOS1 text slot n as the work holds it, or null for a work without the drawing: a reader that
+// must not add the drawing to the work (a new work stays as it was made).
+const Texto_Datos* Ranura_DATOS1_Existente(int32_t n);
 // True when the work holds its own axis settings (slot 105 Y above 0).
 bool Obra_Con_Ajustes();
 
