@@ -66,6 +66,17 @@ int32_t vertices_poli(int32_t pol) { return pol >= 1 && pol <= npol_ventana() ? 
 bool obra_nueva(int32_t pol) { return pol >= 1 && pol <= npol_ventana() && !Es_Eje_Numerado(tipo_poli(pol)); }
 
 QString dos_decimales(double v) { return Formato_Num(v, 2, 0); }
+
+// What a field filled with `valor` at two decimals holds: the value itself, with every digit it
+// has, while the field shows it as filled; what the user typed once it was changed. A value with
+// more decimals than the window shows goes on as it came.
+double campo_valor(const QString& texto, double valor) { return texto == dos_decimales(valor) ? valor : Val_Punto(texto); }
+
+// The text height of the cross sections the work keeps, or the one a work without it gets.
+double altura_perfiles_obra() {
+    const double altura = Ranura_DATOS1(103).Altura;
+    return altura == 0 ? Altura_Perfiles_Defecto : altura;
+}
 int casilla_valor(bool b) { return b ? 1 : 0; }
 
 // The curve type as the list shows it: 1, 2 or 3 by the first character.
@@ -300,8 +311,7 @@ void Obra_Rellena(Obra_Ventana& v) {
     f.Sobreancho_Ambos = p.Sobreancho_Dbl == 1;
     f.Peraltes = Peralte_Activo(p);
     Dibujo_DATOS1(QString());
-    double altura = Ranura_DATOS1(103).Altura;
-    if (altura == 0) altura = Altura_Perfiles_Defecto;
+    const double altura = altura_perfiles_obra();
     // Fill left, cut left, fill right, cut right, as the records keep them.
     std::array<QString, 4> t{Ranura_DATOS1(100).Texto, Ranura_DATOS1(101).Texto, Ranura_DATOS1(102).Texto, Ranura_DATOS1(103).Texto};
     const std::array<QString, 4> claves{QStringLiteral("Talud Terraplen Iz H/V"), QStringLiteral("Talud desmonte Iz H/V"),
@@ -329,13 +339,13 @@ void Obra_Rellena(Obra_Ventana& v) {
 void Obra_Cubica_Haz(Obra_Ventana& v) {
     const Formulario_Obra& f = v.F;
     auto& p = Peralte_Ajustes;
-    p.Peralte = std::fabs(Val_Punto(f.Peralte[0]));
-    p.Bombeo = Bombeo_Escrito(std::fabs(Val_Punto(f.Peralte[1])), 2);
-    p.Sobreancho = std::fabs(Val_Punto(f.Peralte[2]));
-    p.Trancision = std::fabs(Val_Punto(f.Peralte[3]));
+    p.Peralte = std::fabs(campo_valor(f.Peralte[0], p.Peralte));
+    p.Bombeo = Bombeo_Escrito(std::fabs(campo_valor(f.Peralte[1], p.Bombeo)), 2);
+    p.Sobreancho = std::fabs(campo_valor(f.Peralte[2], p.Sobreancho));
+    p.Trancision = std::fabs(campo_valor(f.Peralte[3], Transicion_Arcos(p.Trancision)));
     p.Sobreancho_Dbl = casilla_valor(f.Sobreancho_Ambos);
     p.Peralte_SiNo = casilla_valor(f.Peraltes);
-    p.Desbroce = std::fabs(Val_Punto(f.Desbroce));
+    p.Desbroce = std::fabs(campo_valor(f.Desbroce, p.Desbroce));
     p.Transv_P_Sing = casilla_valor(f.Singulares);
     Obra_Cubicacion.Obra_Volumenes = casilla_valor(f.Volumenes);
     Obra_Cubicacion.Obra_Guitarra = casilla_valor(f.Guitarra);
@@ -345,17 +355,15 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
     // A station interval, start chainage or section width typed in the window moves every
     // station: the sections are cut again, as the geometry dialog has them.
-    const std::array<double, 4> antes{a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
-    a.Intervalo = Val_Punto(f.Geo[0]);
-    a.PK_Origen = Val_Punto(f.Geo[1]);
-    a.Ancho_Izq = Val_Punto(f.Geo[2]);
-    a.Ancho_Drc = Val_Punto(f.Geo[3]);
-    for (size_t k = 0; k < 4; ++k)
-        if (Val_Punto(f.Geo[k]) != Val_Punto(dos_decimales(antes[k]))) {
-            Eje_Estado.Obra_Calculada = 0;
-            if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
-        }
-    const double altura = Val_Punto(f.Altura_Planta);
+    std::array<double*, 4> geo{&a.Intervalo, &a.PK_Origen, &a.Ancho_Izq, &a.Ancho_Drc};
+    for (size_t k = 0; k < 4; ++k) {
+        const double valor = campo_valor(f.Geo[k], *geo[k]);
+        if (valor == *geo[k]) continue;
+        *geo[k] = valor;
+        Eje_Estado.Obra_Calculada = 0;
+        if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
+    }
+    const double altura = campo_valor(f.Altura_Planta, a.Altura);
     if (altura != a.Altura) a.Altura = a.Altura_Esp = altura;
     // Fill left, cut left, fill right, cut right.
     auto& tal = Eje_Estado.Obra_Taludes.Talud;
@@ -364,7 +372,7 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
         tal[i].Texto = tal[i].Texto_Seccion = textos[i];
         tal[i].Razon = Talud_Razon(textos[i]);
     }
-    const double altura_perfiles = Val_Punto(f.Altura_Perfiles);
+    const double altura_perfiles = campo_valor(f.Altura_Perfiles, altura_perfiles_obra());
     // The records of the work, so that it opens and boxes with what was committed.
     Registros_Obra_Escribe(altura_perfiles);
     auto g = [](const char* clave, const QVariant& valor) { Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QString::fromUtf8(clave), valor); };
@@ -549,7 +557,7 @@ bool Obra_Atiende(Obra_Ventana& v, const Evento_Obra& e) {
             break;
         }
         case 8:
-            Eje_Estado.Eje_Ajustes.PK_Origen = Val_Punto(f.Geo[1]);
+            Eje_Estado.Eje_Ajustes.PK_Origen = campo_valor(f.Geo[1], Eje_Estado.Eje_Ajustes.PK_Origen);
             Peralte_Ajustes.Transv_P_Sing = casilla_valor(f.Singulares);
             Secion_Tipo_por_Pk(v.Obra_Salir, 0, 0);
             break;
