@@ -112,13 +112,14 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
             const Datos1_Antes antes;
             guarda_taludes_obra(t);
             for (int k = 0; k < 4; ++k) o.Talud[size_t(k)].Texto_Seccion = t[size_t(k)];
-            a.Desbroce = std::fabs(Val_Punto(d.Lee(8)));
+            // A field left as shown keeps the value with every digit it has.
+            a.Desbroce = std::fabs(Campo_Numero(d.Lee(8), a.Desbroce, 3));
             a.Peralte_SiNo = int32_t(Val_Punto(d.Lee(10)));
-            a.Peralte = std::fabs(Val_Punto(d.Lee(11)));
-            a.Bombeo = Bombeo_Escrito(std::fabs(Val_Punto(d.Lee(12))), 3);
-            a.Sobreancho = std::fabs(Val_Punto(d.Lee(13)));
+            a.Peralte = std::fabs(Campo_Numero(d.Lee(11), a.Peralte, 3));
+            a.Bombeo = Bombeo_Escrito(std::fabs(Campo_Numero(d.Lee(12), a.Bombeo, 3)), 3);
+            a.Sobreancho = std::fabs(Campo_Numero(d.Lee(13), a.Sobreancho, 3));
             a.Sobreancho_Dbl = int32_t(Val_Punto(d.Lee(14)));
-            a.Trancision = std::fabs(Val_Punto(d.Lee(15)));
+            a.Trancision = std::fabs(Campo_Numero(d.Lee(15), a.Trancision, 3));
             if (a.Peralte > Peralte_Maximo) {
                 MsgBox(QStringLiteral("Peralte máximo de 15%"), msg::Informacion, QStringLiteral("Peralte:"));
                 a.Peralte = Peralte_Maximo;

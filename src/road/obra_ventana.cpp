@@ -66,11 +66,8 @@ int32_t vertices_poli(int32_t pol) { return pol >= 1 && pol <= npol_ventana() ? 
 bool obra_nueva(int32_t pol) { return pol >= 1 && pol <= npol_ventana() && !Es_Eje_Numerado(tipo_poli(pol)); }
 
 QString dos_decimales(double v) { return Formato_Num(v, 2, 0); }
-
-// What a field filled with `valor` at two decimals holds: the value itself, with every digit it
-// has, while the field shows it as filled; what the user typed once it was changed. A value with
-// more decimals than the window shows goes on as it came.
-double campo_valor(const QString& texto, double valor) { return texto == dos_decimales(valor) ? valor : Val_Punto(texto); }
+// What a field the window filled with `valor` holds (Campo_Numero).
+double campo_valor(const QString& texto, double valor) { return Campo_Numero(texto, valor, 2); }
 
 // The text height of the cross sections the work keeps, or the one a work without it gets.
 double altura_perfiles_obra() {

@@ -1,10 +1,11 @@
-// Values with more decimals than the linear-work window shows go on with every digit they came
-// with: confirming the window again without touching a field changes nothing the work keeps, builds
-// or lists.
+// Values with more decimals than the linear-work window or the slopes dialog shows go on with
+// every digit they came with: confirming again without touching a field changes nothing the work
+// keeps, builds or lists.
 #include "../commands/arnes.h"
 #include "ejemplo_cajeado.h"
 #include "platform/ventana_obra.h"
 #include "work/fichero_estado.h"
+#include "road/cajeo_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "view/eje_estado.h"
 
@@ -81,4 +82,24 @@ TEST(Ventana_Digitos, ConfirmarSinTocarGuardaLosValoresEnteros) {
     // A field the user changes is taken as typed.
     cubica_en_ventana([](Formulario_Obra& f) { f.Geo[1] = QStringLiteral("100"); });
     EXPECT_EQ(Eje_Estado.Eje_Ajustes.PK_Origen, 100);
+}
+
+// The slopes dialog shows three decimals: accepted as shown, the work keeps a topsoil depth of
+// 0.1255 m, a superelevation of 7.1255 % and a transition of 22.3456 m as they were (they became
+// 0.126, 7.126 and 22.346); a field the user changes is taken as typed.
+TEST(Ventana_Digitos, DialogoDeTaludesAceptadoComoSeMuestra) {
+    ejemplo_abierto();
+    Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga();
+    a.Desbroce = 0.1255, a.Peralte = 7.1255, a.Trancision = 22.3456;
+    Peralte_Ranura_Escribe(a);
+    int16_t modo = 0, nada = 0;
+    Guion().propiedades.push_back({false, {}});
+    Taludes_Propiedades(modo, nada);
+    ASSERT_FALSE(Guion().formularios.empty());
+    EXPECT_EQ(Guion().formularios.back().campos[10].valor, QStringLiteral("7.126"));
+    EXPECT_EQ(Peralte_Ajustes_Carga(), a);
+    Guion().propiedades.push_back({false, {{11, QStringLiteral("6.5")}}});
+    Taludes_Propiedades(modo, nada);
+    EXPECT_EQ(Ranura_DATOS1(Ranura_Peralte).Y, 6.5);
+    EXPECT_EQ(Ranura_DATOS1(Ranura_Peralte).Ancla_Y, 0.1255);
 }
