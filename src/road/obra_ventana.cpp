@@ -293,6 +293,8 @@ void Obra_Carga(Obra_Ventana& v) {
         // The work takes the settings when the window is confirmed (Registros_Obra_Escribe).
         Clo_Propiedades_Taludes_Lee();
         Obra_Rellena(v);
+        const auto& a = Eje_Estado.Eje_Ajustes;
+        v.Geo_Cortada = {a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
         acuerdo_sigue(v, false);
     });
 }
@@ -351,12 +353,12 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     // "Rotular Eje" as the user left it (a dialog opened from the window reads the work's switches).
     if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
     // A station interval, start chainage or section width typed in the window moves every
-    // station: the sections are cut again, as the geometry dialog has them.
+    // station: the sections are cut again, as the geometry dialog has them. Against the values
+    // the stations were cut with, since "PK Secc. Tipo" takes the typed start chainage before.
     std::array<double*, 4> geo{&a.Intervalo, &a.PK_Origen, &a.Ancho_Izq, &a.Ancho_Drc};
     for (size_t k = 0; k < 4; ++k) {
-        const double valor = campo_valor(f.Geo[k], *geo[k]);
-        if (valor == *geo[k]) continue;
-        *geo[k] = valor;
+        *geo[k] = campo_valor(f.Geo[k], *geo[k]);
+        if (*geo[k] == v.Geo_Cortada[k]) continue;
         Eje_Estado.Obra_Calculada = 0;
         if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
     }
