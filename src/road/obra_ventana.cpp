@@ -113,9 +113,7 @@ void acuerdo_sigue(Obra_Ventana& v, bool corto) {
 // over: the user is told the least one and the window stays open.
 bool transicion_corta(const Formulario_Obra& f) {
     if (!f.Modo_Cubica || !f.Peraltes || std::fabs(Val_Punto(f.Peralte[3])) >= Transicion_Minima) return false;
-    MsgBox(QStringLiteral("La distancia de transición (si no hay Clotoide) debe ser de ") + Texto_General(Transicion_Minima) +
-               QStringLiteral(" m o más: con menos, el peralte cambiaría de golpe al entrar y al salir de cada curva."),
-           msg::Informacion, f.Titulo);
+    MsgBox(Transicion_Corta_Mensaje(), msg::Informacion, f.Titulo);
     return true;
 }
 
