@@ -232,6 +232,10 @@ QString Texto_General(double valor) {
     return s;
 }
 
+double Campo_Numero(const QString& texto, double valor, int decimales) {
+    return texto == Formato_Num(valor, decimales) ? valor : Val_Punto(texto);
+}
+
 QString Formato_Num(double valor, int decimales, int ancho) {
     if (!std::isfinite(valor)) return QString();
     const int dec = std::clamp(decimales, 0, 15);

@@ -33,6 +33,10 @@ QString Numero_Con_Blanco(int64_t n);
 QString Formato_Num(double valor, int decimales, int ancho = 0);
 // A text value is read first (Val_Punto) and then written as above.
 QString Formato_Num(const QString& valor, int decimales, int ancho = 0);
+// The number a field filled with Formato_Num(valor, decimales) holds: `valor` itself, with every
+// digit it has, while the field still shows what it was filled with; what the user typed
+// (Val_Punto) once it is changed. A value with more decimals than a dialog shows goes on whole.
+double Campo_Numero(const QString& texto, double valor, int decimales);
 inline QString Formato_Num_Texto(double valor, int decimales, int ancho = 0) {
     return Formato_Num(valor, decimales, ancho);
 }

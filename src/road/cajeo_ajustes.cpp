@@ -10,6 +10,7 @@
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "road/peralte_ajustes.h"
+#include "road/peralte_calculo.h"
 #include "work/fichero_estado.h"
 
 #include <array>
@@ -98,7 +99,10 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
             d.Anade_Campo(campo::Numero, QStringLiteral("Bombeo Existente"), numero_3_decimales(a.Bombeo));
             d.Anade_Campo(campo::Numero, QStringLiteral("SobreAncho"), numero_3_decimales(a.Sobreancho));
             d.Anade_Campo(campo::Casilla, QStringLiteral("SobreA. ambos Lados"), QString::number(a.Sobreancho_Dbl));
-            d.Anade_Campo(campo::Numero, QStringLiteral("Transición (sin clotoides)"), numero_3_decimales(a.Trancision));
+            // The transition the arcs take: a stored one too short to run a crossfall out over
+            // shows as the one used in its place, as in the linear-work window.
+            const double transicion = Transicion_Arcos(a.Trancision);
+            d.Anade_Campo(campo::Numero, QStringLiteral("Transición (sin clotoides)"), numero_3_decimales(transicion));
             d.Mostrar();
             if (d.Cancelado() || !d.Aceptado()) {
                 modo = -1;
@@ -109,16 +113,23 @@ void Taludes_Propiedades(int16_t& modo, int16_t&) {
             t[Talud_Desm_Izq] = d.Lee(5);
             t[Talud_Desm_Dch] = d.Lee(6);
             if (!subidas_de_taludes(t, {Talud_Terr_Izq, Talud_Desm_Izq, Talud_Terr_Dch, Talud_Desm_Dch})) continue;
+            // A transition too short for the crossfall to run out over is refused with superelevation
+            // applied, as the linear-work window refuses it.
+            if (Val_Punto(d.Lee(10)) != 0 && std::fabs(Campo_Numero(d.Lee(15), transicion, 3)) < Transicion_Minima) {
+                MsgBox(Transicion_Corta_Mensaje(), msg::Informacion, QStringLiteral("Parámetro de Cajeo:"));
+                continue;
+            }
             const Datos1_Antes antes;
             guarda_taludes_obra(t);
             for (int k = 0; k < 4; ++k) o.Talud[size_t(k)].Texto_Seccion = t[size_t(k)];
-            a.Desbroce = std::fabs(Val_Punto(d.Lee(8)));
+            // A field left as shown keeps the value with every digit it has.
+            a.Desbroce = std::fabs(Campo_Numero(d.Lee(8), a.Desbroce, 3));
             a.Peralte_SiNo = int32_t(Val_Punto(d.Lee(10)));
-            a.Peralte = std::fabs(Val_Punto(d.Lee(11)));
-            a.Bombeo = Bombeo_Escrito(std::fabs(Val_Punto(d.Lee(12))), 3);
-            a.Sobreancho = std::fabs(Val_Punto(d.Lee(13)));
+            a.Peralte = std::fabs(Campo_Numero(d.Lee(11), a.Peralte, 3));
+            a.Bombeo = Bombeo_Escrito(std::fabs(Campo_Numero(d.Lee(12), a.Bombeo, 3)), 3);
+            a.Sobreancho = std::fabs(Campo_Numero(d.Lee(13), a.Sobreancho, 3));
             a.Sobreancho_Dbl = int32_t(Val_Punto(d.Lee(14)));
-            a.Trancision = std::fabs(Val_Punto(d.Lee(15)));
+            a.Trancision = std::fabs(Campo_Numero(d.Lee(15), transicion, 3));
             if (a.Peralte > Peralte_Maximo) {
                 MsgBox(QStringLiteral("Peralte máximo de 15%"), msg::Informacion, QStringLiteral("Peralte:"));
                 a.Peralte = Peralte_Maximo;

@@ -42,11 +42,12 @@ std::vector<Vertice_Rasante> Rasante_Provisional(const std::vector<double>& X, c
     const size_t n = std::min(X.size(), Y.size());
     if (n < 2 || !(X[n - 1] > origen)) return r;
     // A quarter of the road's own length, from its start: a road whose chainage starts past 0
-    // gets its four stretches as one that starts at 0 does.
+    // gets its four stretches as one that starts at 0 does. Each vertex is placed from the start
+    // and the last is the end itself: quarters summed one by one can fall short of the end and
+    // leave a stretch of nothing before it.
     const double paso = (X[n - 1] - origen) / 4;
-    for (double v = origen; v <= X[n - 1] && r.size() <= n + 100; v += paso) r.push_back({v, 0});
-    if (r.empty() || r.size() > n + 100) return {};
-    if (r.back().PK < X[n - 1]) r.push_back({X[n - 1], 0});
+    for (int k = 0; k < 4; ++k) r.push_back({origen + k * paso, 0});
+    r.push_back({X[n - 1], 0});
     const std::vector<double> xs(X.begin(), X.begin() + long(n)), ys(Y.begin(), Y.begin() + long(n));
     for (size_t k = 0; k < r.size(); ++k) {
         r[k].Z = interpola_rasante(xs, ys, r[k].PK);

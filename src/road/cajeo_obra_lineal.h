@@ -21,10 +21,9 @@ struct Rasante_Provisional_Datos {
 inline Rasante_Provisional_Datos Terreno_Perfil;
 inline const Reinicio_Registrado Terreno_Perfil_reinicio{[] { Terreno_Perfil = Rasante_Provisional_Datos{}; }};
 
-// Kernel: the provisional grade vertices over a terrain line (stations ascending): from `origen`
-// every quarter of the last station, the last station added when the steps stop short of it; the
-// inner vertices 2 m above and below the terrain in turn. Empty when the terrain does not reach
-// beyond `origen`.
+// Kernel: the provisional grade vertices over a terrain line (stations ascending): five, from
+// `origen` to the last station in quarters of that length; the inner vertices 2 m above and below
+// the terrain in turn. Empty when the terrain does not reach beyond `origen`.
 struct Vertice_Rasante {
     double PK = 0, Z = 0;
 };

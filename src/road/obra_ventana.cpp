@@ -66,6 +66,14 @@ int32_t vertices_poli(int32_t pol) { return pol >= 1 && pol <= npol_ventana() ? 
 bool obra_nueva(int32_t pol) { return pol >= 1 && pol <= npol_ventana() && !Es_Eje_Numerado(tipo_poli(pol)); }
 
 QString dos_decimales(double v) { return Formato_Num(v, 2, 0); }
+// What a field the window filled with `valor` holds (Campo_Numero).
+double campo_valor(const QString& texto, double valor) { return Campo_Numero(texto, valor, 2); }
+
+// The text height of the cross sections the work keeps, or the one a work without it gets.
+double altura_perfiles_obra() {
+    const double altura = Ranura_DATOS1(103).Altura;
+    return altura == 0 ? Altura_Perfiles_Defecto : altura;
+}
 int casilla_valor(bool b) { return b ? 1 : 0; }
 
 // The curve type as the list shows it: 1, 2 or 3 by the first character.
@@ -105,9 +113,7 @@ void acuerdo_sigue(Obra_Ventana& v, bool corto) {
 // over: the user is told the least one and the window stays open.
 bool transicion_corta(const Formulario_Obra& f) {
     if (!f.Modo_Cubica || !f.Peraltes || std::fabs(Val_Punto(f.Peralte[3])) >= Transicion_Minima) return false;
-    MsgBox(QStringLiteral("La distancia de transición (si no hay Clotoide) debe ser de ") + Texto_General(Transicion_Minima) +
-               QStringLiteral(" m o más: con menos, el peralte cambiaría de golpe al entrar y al salir de cada curva."),
-           msg::Informacion, f.Titulo);
+    MsgBox(Transicion_Corta_Mensaje(), msg::Informacion, f.Titulo);
     return true;
 }
 
@@ -285,6 +291,8 @@ void Obra_Carga(Obra_Ventana& v) {
         // The work takes the settings when the window is confirmed (Registros_Obra_Escribe).
         Clo_Propiedades_Taludes_Lee();
         Obra_Rellena(v);
+        const auto& a = Eje_Estado.Eje_Ajustes;
+        v.Geo_Cortada = {a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
         acuerdo_sigue(v, false);
     });
 }
@@ -300,8 +308,7 @@ void Obra_Rellena(Obra_Ventana& v) {
     f.Sobreancho_Ambos = p.Sobreancho_Dbl == 1;
     f.Peraltes = Peralte_Activo(p);
     Dibujo_DATOS1(QString());
-    double altura = Ranura_DATOS1(103).Altura;
-    if (altura == 0) altura = Altura_Perfiles_Defecto;
+    const double altura = altura_perfiles_obra();
     // Fill left, cut left, fill right, cut right, as the records keep them.
     std::array<QString, 4> t{Ranura_DATOS1(100).Texto, Ranura_DATOS1(101).Texto, Ranura_DATOS1(102).Texto, Ranura_DATOS1(103).Texto};
     const std::array<QString, 4> claves{QStringLiteral("Talud Terraplen Iz H/V"), QStringLiteral("Talud desmonte Iz H/V"),
@@ -329,13 +336,13 @@ void Obra_Rellena(Obra_Ventana& v) {
 void Obra_Cubica_Haz(Obra_Ventana& v) {
     const Formulario_Obra& f = v.F;
     auto& p = Peralte_Ajustes;
-    p.Peralte = std::fabs(Val_Punto(f.Peralte[0]));
-    p.Bombeo = Bombeo_Escrito(std::fabs(Val_Punto(f.Peralte[1])), 2);
-    p.Sobreancho = std::fabs(Val_Punto(f.Peralte[2]));
-    p.Trancision = std::fabs(Val_Punto(f.Peralte[3]));
+    p.Peralte = std::fabs(campo_valor(f.Peralte[0], p.Peralte));
+    p.Bombeo = Bombeo_Escrito(std::fabs(campo_valor(f.Peralte[1], p.Bombeo)), 2);
+    p.Sobreancho = std::fabs(campo_valor(f.Peralte[2], p.Sobreancho));
+    p.Trancision = std::fabs(campo_valor(f.Peralte[3], Transicion_Arcos(p.Trancision)));
     p.Sobreancho_Dbl = casilla_valor(f.Sobreancho_Ambos);
     p.Peralte_SiNo = casilla_valor(f.Peraltes);
-    p.Desbroce = std::fabs(Val_Punto(f.Desbroce));
+    p.Desbroce = std::fabs(campo_valor(f.Desbroce, p.Desbroce));
     p.Transv_P_Sing = casilla_valor(f.Singulares);
     Obra_Cubicacion.Obra_Volumenes = casilla_valor(f.Volumenes);
     Obra_Cubicacion.Obra_Guitarra = casilla_valor(f.Guitarra);
@@ -344,18 +351,16 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     // "Rotular Eje" as the user left it (a dialog opened from the window reads the work's switches).
     if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
     // A station interval, start chainage or section width typed in the window moves every
-    // station: the sections are cut again, as the geometry dialog has them.
-    const std::array<double, 4> antes{a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
-    a.Intervalo = Val_Punto(f.Geo[0]);
-    a.PK_Origen = Val_Punto(f.Geo[1]);
-    a.Ancho_Izq = Val_Punto(f.Geo[2]);
-    a.Ancho_Drc = Val_Punto(f.Geo[3]);
-    for (size_t k = 0; k < 4; ++k)
-        if (Val_Punto(f.Geo[k]) != Val_Punto(dos_decimales(antes[k]))) {
-            Eje_Estado.Obra_Calculada = 0;
-            if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
-        }
-    const double altura = Val_Punto(f.Altura_Planta);
+    // station: the sections are cut again, as the geometry dialog has them. Against the values
+    // the stations were cut with, since "PK Secc. Tipo" takes the typed start chainage before.
+    std::array<double*, 4> geo{&a.Intervalo, &a.PK_Origen, &a.Ancho_Izq, &a.Ancho_Drc};
+    for (size_t k = 0; k < 4; ++k) {
+        *geo[k] = campo_valor(f.Geo[k], *geo[k]);
+        if (*geo[k] == v.Geo_Cortada[k]) continue;
+        Eje_Estado.Obra_Calculada = 0;
+        if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
+    }
+    const double altura = campo_valor(f.Altura_Planta, a.Altura);
     if (altura != a.Altura) a.Altura = a.Altura_Esp = altura;
     // Fill left, cut left, fill right, cut right.
     auto& tal = Eje_Estado.Obra_Taludes.Talud;
@@ -364,7 +369,7 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
         tal[i].Texto = tal[i].Texto_Seccion = textos[i];
         tal[i].Razon = Talud_Razon(textos[i]);
     }
-    const double altura_perfiles = Val_Punto(f.Altura_Perfiles);
+    const double altura_perfiles = campo_valor(f.Altura_Perfiles, altura_perfiles_obra());
     // The records of the work, so that it opens and boxes with what was committed.
     Registros_Obra_Escribe(altura_perfiles);
     auto g = [](const char* clave, const QVariant& valor) { Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QString::fromUtf8(clave), valor); };
@@ -549,7 +554,7 @@ bool Obra_Atiende(Obra_Ventana& v, const Evento_Obra& e) {
             break;
         }
         case 8:
-            Eje_Estado.Eje_Ajustes.PK_Origen = Val_Punto(f.Geo[1]);
+            Eje_Estado.Eje_Ajustes.PK_Origen = campo_valor(f.Geo[1], Eje_Estado.Eje_Ajustes.PK_Origen);
             Peralte_Ajustes.Transv_P_Sing = casilla_valor(f.Singulares);
             Secion_Tipo_por_Pk(v.Obra_Salir, 0, 0);
             break;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 namespace qlm {
@@ -28,6 +29,8 @@ struct Obra_Ventana {
     QString Modo;
     QString Rotulos;                       // the label switches "Rotular Eje" set ("1" or "0"), the
                                            // work's once confirmed; empty when untouched
+    std::array<double, 4> Geo_Cortada{};   // interval, start chainage and widths as the window
+                                           // opened: those the stations were cut with
 };
 
 // Opens the window for `obra` ("Crear", "Recalcular" or "Cubica") on axis polyline `poli` and

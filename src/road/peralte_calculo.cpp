@@ -21,6 +21,11 @@ bool tiene(const QString& s, const char* t) { return s.contains(QLatin1String(t)
 
 } // namespace
 
+QString Transicion_Corta_Mensaje() {
+    return QStringLiteral("La distancia de transición (si no hay Clotoide) debe ser de ") + Texto_General(Transicion_Minima) +
+           QStringLiteral(" m o más: con menos, el peralte cambiaría de golpe al entrar y al salir de cada curva.");
+}
+
 double Transicion_Arcos(double trancision) {
     if (!(trancision > 0) || !std::isfinite(trancision)) return Transicion_Sin_Clotoides;
     return std::max(trancision, Transicion_Minima);

@@ -38,6 +38,10 @@ inline constexpr double Transicion_Sin_Clotoides = 30;
 // Shorter, it steps at each end of the arc (10 % within 2 cm at 0.01 m) rather than runs out.
 inline constexpr double Transicion_Minima = 10;
 
+// What the user is told when a transition under Transicion_Minima is written with
+// superelevation applied: the window or dialog refuses it and stays open.
+QString Transicion_Corta_Mensaje();
+
 // The transition an arc without clothoids takes from the setting: its length when it is one a
 // crossfall can run out over (Transicion_Minima or more); a shorter one, kept in a work from
 // before the window refused it, reads as Transicion_Minima, the nearest that runs out; a setting

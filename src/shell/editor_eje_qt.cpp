@@ -105,9 +105,7 @@ public:
             if (!r || !(r->flags() & Qt::ItemIsEditable)) continue;
             const size_t i = size_t(f + 1);
             // A cell left as shown keeps its value with all its digits, not the three shown.
-            const auto lee_celda = [](const QTableWidgetItem* c, double& v) {
-                if (c->text() != num_eje(v)) v = Val_Punto(c->text());
-            };
+            const auto lee_celda = [](const QTableWidgetItem* c, double& v) { v = Campo_Numero(c->text(), v, 3); };
             lee_celda(r, t_.R[i]);
             if (con_l) lee_celda(tabla_->item(f, 5), t_.L[i]);
         }
@@ -220,11 +218,14 @@ public:
         QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
         forma->addRow(botones);
         if (d.exec() != QDialog::Accepted) return false;
+        // A curve left as shown keeps its code as it came, with every digit: an imported axis's
+        // curves that meet end to end would overlap with their values at three decimals.
+        const double nr = Campo_Numero(r->text(), R, 3), nl = Campo_Numero(l->text(), L, 3);
+        if (nr == R && nl == L) return true;
         // The other tokens of the code stay; the curve is written anew.
         QStringList fichas;
         for (const QString& f : codigo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             if (!f.contains(QLatin1String("R=")) && !f.contains(QLatin1String("L="))) fichas << f;
-        const double nr = lee_numero(r), nl = lee_numero(l);
         if (nr > 0 || nl > 0) fichas << Eje_Codigo_Curva(std::max(0.0, nr), std::max(0.0, nl));
         codigo = fichas.join(QLatin1Char(' '));
         return true;

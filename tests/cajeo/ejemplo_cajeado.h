@@ -56,7 +56,6 @@ inline QString ejemplo_cajeado(bool peralte, double interruptor = 1, double tran
     EXPECT_EQ(Ranura_DATOS1(120).Altura, 1);
     Ranura_DATOS1(120).Altura = peralte ? interruptor : 0;
     if (transicion > 0) Ranura_DATOS1(120).X3 = transicion;
-    if (transicion > 0) Ranura_DATOS1(120).X3 = transicion;
     QString informe;
     double desmonte = 0, terraplen = 0, diferencia = 0;
     Cajeo(QStringLiteral("T4"), informe, desmonte, terraplen, diferencia, -1, 0);

@@ -39,6 +39,15 @@ TEST(Cajeo_Rasante_Provisional, VerticesCadaCuarto) {
     ASSERT_EQ(w.size(), 5u);
     EXPECT_DOUBLE_EQ(w[1].PK, 150);
     EXPECT_DOUBLE_EQ(w[4].PK, 300);
+    // From 5000 to 5102.1, whose quarters summed one by one fall a hair short of the end: still
+    // four stretches, the last ending on the terrain at the end (a fifth vertex 2 m below the
+    // terrain 2e-12 m before the end made the line drop and climb 2 m there).
+    const std::vector<Vertice_Rasante> u = Rasante_Provisional({5000, 5102.1}, {100, 100}, 5000);
+    ASSERT_EQ(u.size(), 5u);
+    EXPECT_DOUBLE_EQ(u[3].PK, 5076.575);
+    EXPECT_DOUBLE_EQ(u[3].Z, 102);
+    EXPECT_EQ(u[4].PK, 5102.1);
+    EXPECT_EQ(u[4].Z, 100);
     // A terrain that does not reach past the start: nothing.
     EXPECT_TRUE(Rasante_Provisional({0, 50}, {0, 0}, 100).empty());
 }

@@ -223,6 +223,8 @@ TEST(Obra_Tras_Otra, TrabajoNuevoConLosAjustesDelAlmacen) {
     Ejecuta_Orden(QStringLiteral("1101"));
     EXPECT_TRUE(Guion().mostrados.empty());
     EXPECT_NE(Fichero_Estado.Ruta, ruta);
+    // Reading them adds nothing to the work: it holds its one plan, no hidden data drawing.
+    EXPECT_EQ(Doc.NDibujos, 1);
     EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 0);
     EXPECT_EQ(Peralte_Ajustes.Peralte, 3);
     EXPECT_EQ(Peralte_Ajustes.Desbroce, 0.10);

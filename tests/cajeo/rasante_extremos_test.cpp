@@ -81,6 +81,25 @@ TEST_F(Rasante_Extremos, OrigenTecleadoEnLaVentana) {
     EXPECT_EQ(sin_cubicar(), 36);
 }
 
+// "Pk. origen" 5000 typed, then "PK Secc. Tipo" (which takes the typed origin for its table of
+// typical sections by station) before "Cubicar": the sections are cut again at the new chainages
+// as well. They stayed at PK 0 to 0+499.731 under an origin of 5000, and all 36 went unboxed
+// "sin Sección Tipo para su PK".
+TEST_F(Rasante_Extremos, OrigenTecleadoYTablaDeSeccionesPorPK) {
+    cubicar();
+    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        f.Geo[1] = QStringLiteral("5000");
+        envia({Evento_Obra::Boton, 8});
+        envia({Evento_Obra::Boton, 5});
+    });
+    Guion().mostrados.clear();
+    Ejecuta_Orden(QStringLiteral("5113"));
+    EXPECT_EQ(mostrados(QStringLiteral("Cajear Sección Tipo")), QStringList{fuera_de_la_rasante()});
+    const std::vector<double> pk = estaciones();
+    ASSERT_EQ(pk.size(), 36u);
+    EXPECT_EQ(pk.front(), 5000);
+}
+
 // The linear work deleted (5117) and made again from its axis at chainage origin 5000 (5106): the
 // grade line the work keeps runs from PK 0 and is not carried 5 km to the new sections.
 TEST_F(Rasante_Extremos, ObraRehechaEnOtroOrigen) {

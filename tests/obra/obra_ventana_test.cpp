@@ -6,6 +6,7 @@
 #include "view/eje_estado.h"
 #include "road/obra_lineal_ordenes.h"
 #include "road/obra_ventana.h"
+#include "road/cajeo_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "road/talud_texto.h"
 #include "salida/salida_prueba.h"
@@ -231,6 +232,40 @@ TEST(ObraVentana, TransicionDemasiadoCorta) {
         EXPECT_TRUE(envia({Evento_Obra::Boton, 5}));
     });
     EXPECT_EQ(f_Obra_A_Carga(salir, poli, QStringLiteral("Cubica")).A_Cubica, -1);
+}
+
+// The slopes dialog ("Parámetro de Cajeo:") holds the transition to the same bound: a stored one
+// of 0.01 m shows as the 10 m the arcs take (it showed 0.010), one typed under 10 m with
+// superelevation applied is refused with the window's message and the dialog shown again (0.01 m
+// was taken without a word), 10 m is taken; with superelevation not applied it is not checked.
+TEST(ObraVentana, TransicionCortaEnElDialogoDeTaludes) {
+    obra_con_eje(QStringLiteral("R=250"));
+    Peralte_Ajustes_Datos a = Peralte_Ajustes_Defecto();
+    a.Trancision = 0.01;
+    Peralte_Ranura_Escribe(a);
+    auto& g = Guion();
+    const auto avisos = [&] {
+        QStringList r;
+        for (const auto& m : g.mostrados)
+            if (m.texto.startsWith(QStringLiteral("La distancia de transición"))) r << m.titulo + u'|' + m.texto;
+        return r;
+    };
+    g.propiedades.push_back({false, {{15, QStringLiteral("0.01")}}});
+    g.propiedades.push_back({false, {{15, QStringLiteral("10")}}});
+    g.mostrados.clear();
+    int16_t modo = 0, nada = 0;
+    Taludes_Propiedades(modo, nada);
+    ASSERT_EQ(g.formularios.size(), 2u);
+    EXPECT_EQ(g.formularios[0].campos[14].valor, QStringLiteral("10.000"));
+    EXPECT_EQ(avisos(), QStringList{QStringLiteral("Parámetro de Cajeo:|La distancia de transición (si no hay Clotoide) debe ser de 10 m "
+                                                   "o más: con menos, el peralte cambiaría de golpe al entrar y al salir de cada curva.")});
+    EXPECT_EQ(Ranura_DATOS1(Ranura_Peralte).X3, 10);
+
+    g.propiedades.push_back({false, {{10, QStringLiteral("0")}, {15, QStringLiteral("1")}}});
+    g.mostrados.clear();
+    Taludes_Propiedades(modo, nada);
+    EXPECT_TRUE(avisos().isEmpty());
+    EXPECT_EQ(Ranura_DATOS1(Ranura_Peralte).X3, 1);
 }
 
 // Confirming the window asks to change the axis's curves only about curves it has: circular curves
