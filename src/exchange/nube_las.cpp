@@ -366,6 +366,16 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
             r.Sin_Cuenta_Bytes = (fin - inicio) % largo;
         }
     }
+    // A compressed file whose header counts none: its chunk table may say how many points it
+    // holds.
+    if (cuenta == 0 && comprimido) {
+        const Laz_Cabecera c{cabecera, le_las<uint32_t>(d + 100), inicio, formato, largo, 0};
+        if (QString e = Laz_Cuenta_Sin_Cabecera(d, n, c, cuenta); !e.isEmpty()) {
+            r.Error = QStringLiteral("es una nube comprimida (") + r.Variante + QStringLiteral(") y ") + e;
+            return r;
+        }
+        if (cuenta > 0) r.Sin_Cuenta = true, r.Sin_Cuenta_Registros = cuenta;
+    }
     if (!poligono && cuenta > kMax_Puntos_Nube) {
         r.Error = Nube_Demasiados_Puntos(cuenta);
         return r;

@@ -107,9 +107,11 @@ struct Trozo_Laz {
     uint64_t Primero = 0;                  // the chunk's first point, counted from the file's first
 };
 
-// The chunk table: where each chunk starts and, with chunks of their own size, how many points
-// each holds. Written after the points, compressed; the point data starts with its offset.
-QString lee_tabla_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, const Compresion_Laz& z, std::vector<Trozo_Laz>& trozos) {
+// The chunk table: each chunk's size and, with chunks of their own size, how many points each
+// holds; `t` where it starts, which is where the chunks end. Written after the points,
+// compressed; the point data starts with its offset.
+QString tabla_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, const Compresion_Laz& z, std::vector<uint32_t>& tam,
+                 std::vector<uint32_t>& cuentas, size_t& t) {
     const QString danada = QStringLiteral("la tabla de trozos está dañada");
     if (c.Inicio > n || n - c.Inicio < 8) return QStringLiteral("el fichero está incompleto: no tiene puntos");
     int64_t tabla = Lee_LE<int64_t>(d + c.Inicio);
@@ -117,13 +119,13 @@ QString lee_tabla_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, const Co
     const size_t primero = c.Inicio + 8;
     if (tabla < int64_t(primero) || uint64_t(tabla) > n || n - size_t(tabla) < 8)
         return QStringLiteral("el fichero está incompleto o la tabla de trozos está dañada");
-    const size_t t = size_t(tabla);
+    t = size_t(tabla);
     if (Lee_LE<uint32_t>(d + t) != 0) return danada;
     const uint32_t nt = Lee_LE<uint32_t>(d + t + 4);
     // Each chunk holds at least its raw first point.
     if (nt > (t - primero) / c.Largo) return danada;
     const bool propios = z.Trozo == 0xFFFFFFFFu;
-    std::vector<uint32_t> tam(nt), cuentas(nt);
+    tam.assign(nt, 0), cuentas.assign(nt, 0);
     if (nt > 0) {
         Decodificador dec;
         dec.Inicia(d + t + 8, d + n);
@@ -134,10 +136,20 @@ QString lee_tabla_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, const Co
         }
         if (dec.Sobrantes() > kHolgura_Laz) return danada;
     }
+    return QString();
+}
+
+// Where each chunk starts and how many points it holds, the header's count shared out.
+QString lee_tabla_lz(const uint8_t* d, size_t n, const Laz_Cabecera& c, const Compresion_Laz& z, std::vector<Trozo_Laz>& trozos) {
+    const QString danada = QStringLiteral("la tabla de trozos está dañada");
+    std::vector<uint32_t> tam, cuentas;
+    size_t t = 0;
+    if (QString e = tabla_lz(d, n, c, z, tam, cuentas, t); !e.isEmpty()) return e;
+    const bool propios = z.Trozo == 0xFFFFFFFFu;
     uint64_t quedan = c.Cuenta;
-    size_t p = primero;
+    size_t p = c.Inicio + 8;
     trozos.clear();
-    for (uint32_t i = 0; i < nt && quedan > 0; ++i) {
+    for (size_t i = 0; i < tam.size() && quedan > 0; ++i) {
         const uint64_t puntos = propios ? cuentas[i] : std::min<uint64_t>(z.Trozo, quedan);
         if (tam[i] < c.Largo || tam[i] > t - p || puntos == 0 || puntos > quedan) return danada;
         trozos.push_back({p, p + tam[i], puntos, c.Cuenta - quedan});
@@ -337,6 +349,33 @@ QString recorre_trozos_lz(const uint8_t* d, size_t largo, const Compresion_Laz& 
 }
 
 } // namespace
+
+QString Laz_Cuenta_Sin_Cabecera(const uint8_t* d, size_t n, const Laz_Cabecera& c, uint64_t& cuenta) {
+    cuenta = 0;
+    Compresion_Laz z;
+    if (QString e = lee_compresion_lz(d, n, c, z); !e.isEmpty()) return e;
+    if (QString e = comprueba_variante_lz(z); !e.isEmpty()) return e;
+    const QString cero = QStringLiteral("la cabecera declara 0 puntos, pero ");
+    if (z.Compresor == 1) {
+        if (c.Inicio <= n && n - c.Inicio >= c.Largo)
+            return cero + QStringLiteral("el fichero tiene puntos comprimidos uno tras otro, sin tabla de trozos que diga cuántos son: "
+                                         "no se ha leído ninguno");
+        return QString();
+    }
+    // A file of no points may end where its points would start.
+    if (c.Inicio > n || n - c.Inicio < 8) return QString();
+    std::vector<uint32_t> tam, cuentas;
+    size_t t = 0;
+    if (QString e = tabla_lz(d, n, c, z, tam, cuentas, t); !e.isEmpty()) return e;
+    if (tam.empty()) return QString();
+    if (z.Trozo != 0xFFFFFFFFu)
+        return cero + QStringLiteral("el fichero tiene ") + QString::number(tam.size()) +
+               (tam.size() == 1 ? QStringLiteral(" trozo") : QStringLiteral(" trozos")) + QStringLiteral(" de hasta ") +
+               QString::number(z.Trozo) + QStringLiteral(" puntos comprimidos: sin la cuenta no se sabe cuántos guarda el último, "
+                                                         "y no se ha leído ninguno");
+    for (const uint32_t k : cuentas) cuenta += k;
+    return QString();
+}
 
 QString Laz_Recorre(const uint8_t* d, size_t n, const Laz_Cabecera& c, const std::function<void(size_t)>& prepara,
                     const Laz_Bloque& bloque, size_t hilos) {

@@ -35,4 +35,9 @@ using Laz_Bloque = std::function<void(size_t trozo, uint64_t primero, const uint
 QString Laz_Recorre(const uint8_t* datos, size_t n, const Laz_Cabecera& c, const std::function<void(size_t trozos)>& prepara,
                     const Laz_Bloque& bloque, size_t hilos = 0);
 
+// The points of a file whose header counts none, from the chunk table where each chunk says how
+// many it holds (0 when the file holds no point). Returns why they cannot be counted where the
+// chunks share a fixed count (the last one's is unknown) or the points have no chunk table.
+QString Laz_Cuenta_Sin_Cabecera(const uint8_t* datos, size_t n, const Laz_Cabecera& c, uint64_t& cuenta);
+
 } // namespace qlm

@@ -379,6 +379,51 @@ TEST(Laz, RefusesDamageAndUnknownVariants) {
     }
 }
 
+// A header that counts no points before compressed points, as a writer that stopped before its
+// count leaves them: chunks that state their own counts are read whole and the user told; chunks
+// of a fixed count, whose last one's count is unknown, and points without a chunk table are
+// refused with their reason. A file of no points is what it says.
+TEST(Laz, HeaderThatCountsNoPoints) {
+    const auto sin_cuenta = [](QByteArray b) {
+        std::memset(b.data() + 107, 0, 4);
+        if (b[25] >= 4) std::memset(b.data() + 247, 0, 8);
+        return b;
+    };
+    const QByteArray las12 = las_variado(1, 40), las14 = las14_variado(7, 60);
+    struct Caso {
+        QByteArray con_cuenta;        // the file as written, with its count
+        size_t puntos;
+        bool error;
+        const char* texto;            // the message, or a piece of the error
+    };
+    const Caso casos[] = {
+        {Comprime_Las(las12, 0, {1, 13, 26}), 40, false,
+         "La cabecera del fichero declara 0 puntos, pero el fichero tiene 40 registros de puntos: se han leído los 40."},
+        {Comprime_Las(las14, 0, {1, 2, 57}), 60, false,
+         "La cabecera del fichero declara 0 puntos, pero el fichero tiene 60 registros de puntos: se han leído los 60."},
+        {Comprime_Las(las12, 16), 0, true,
+         "la cabecera declara 0 puntos, pero el fichero tiene 3 trozos de hasta 16 puntos comprimidos: sin la cuenta no se sabe"},
+        {Comprime_Las(las14, 50000), 0, true, "el fichero tiene 1 trozo de hasta 50000 puntos comprimidos"},
+        {Comprime_Las(las12, 0), 0, true, "puntos comprimidos uno tras otro, sin tabla de trozos"},
+        {Comprime_Las(las_variado(1, 0), 50000), 0, false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const Nube_Lectura l = lee(sin_cuenta(c.con_cuenta));
+        const QString texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(l.size(), c.puntos);
+        if (c.error) {
+            EXPECT_TRUE(l.Error.contains(texto)) << l.Error.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+        EXPECT_EQ(Nube_Avisos(l), texto);
+        // The points are those of the file with its count.
+        const Nube_Lectura a = lee(c.con_cuenta);
+        EXPECT_TRUE(a.X == l.X && a.Y == l.Y && a.Z == l.Z && a.Clase == l.Clase);
+    }
+}
+
 // The commands read LAZ as they read LAS: 1422 the whole file into a new plan drawing; the step of
 // 1421 the points inside the picked closed polyline, and a click on no polyline only ends the
 // command.
