@@ -44,76 +44,116 @@ Marco Marco_Del_Grueso(std::vector<double> x, std::vector<double> y, const Marco
     return {x0, y0, x1, y1};
 }
 
-Celdas_Niveles::Celdas_Niveles(std::span<const Caja> cajas, double por_celda) {
+Celdas_Niveles::Celdas_Niveles(std::span<const Segmento> segmentos, double por_celda) {
+    std::vector<Caja> cajas;
+    std::vector<uint8_t> baja;
+    cajas.reserve(segmentos.size()), baja.reserve(segmentos.size());
+    for (const Segmento& g : segmentos) {
+        cajas.push_back({std::min(g.ax, g.bx), std::min(g.ay, g.by), std::max(g.ax, g.bx), std::max(g.ay, g.by)});
+        baja.push_back((g.bx - g.ax) * (g.by - g.ay) < 0);
+    }
+    construye(cajas, por_celda, baja, true);
+}
+
+void Celdas_Niveles::construye(std::span<const Caja> cajas, double por_celda, std::span<const uint8_t> baja, bool segmentos) {
     std::vector<int32_t> resto, sigue;
     for (size_t k = 0; k < cajas.size(); ++k) (finita(cajas[k]) ? resto : siempre_).push_back(int32_t(k));
     for (int nivel = 0; nivel < Niveles_Max && !resto.empty(); ++nivel) {
         const bool ultimo = nivel + 1 == Niveles_Max;
-        Marco todo = Marco::Nada();
+        Nivel n;
+        n.marco = Marco::Nada();
         for (const int32_t k : resto) {
             const Caja& c = cajas[size_t(k)];
-            todo.Abarca(c.x0, c.y0, c.x1, c.y1);
+            n.marco.Abarca(c.x0, c.y0, c.x1, c.y1);
         }
-        Nivel n;
-        n.marco = ultimo ? todo : Marco_Del_Grueso(resto.size(), [&](size_t i) {
-            const Caja& c = cajas[size_t(resto[i])];
-            return std::pair{c.x0 / 2 + c.x1 / 2, c.y0 / 2 + c.y1 / 2};
-        }, todo);
-        // The cells cover the extent of the boxes within that frame (all of them when none lies
-        // whole within it: a few boxes, each reaching beyond it).
-        size_t cuantas = 0;
-        double medida = 0;
-        Marco suyo = Marco::Nada();
-        for (const int32_t k : resto)
-            if (const Caja& c = cajas[size_t(k)]; n.marco.Contiene(c.x0, c.y0, c.x1, c.y1))
-                ++cuantas, medida += std::max(c.x1 - c.x0, c.y1 - c.y0), suyo.Abarca(c.x0, c.y0, c.x1, c.y1);
-        if (cuantas == 0) {
-            suyo = todo;
-            for (const int32_t k : resto) {
-                const Caja& c = cajas[size_t(k)];
-                ++cuantas, medida += std::max(c.x1 - c.x0, c.y1 - c.y0);
-            }
+        // The boxes' mean size, leaving out those across a good part of the extent (a line to a
+        // far point), which the cells are not for.
+        const size_t cuantas = resto.size();
+        const double grande = std::max(n.marco.x1 - n.marco.x0, n.marco.y1 - n.marco.y0) / 64;
+        double medida = 0, todas = 0;
+        size_t medidas = 0;
+        for (const int32_t k : resto) {
+            const Caja& c = cajas[size_t(k)];
+            const double t = std::max(c.x1 - c.x0, c.y1 - c.y0);
+            todas += t;
+            if (t <= grande) medida += t, ++medidas;
         }
-        n.marco = suyo;
-        const auto dentro = [&](const Caja& c) { return n.marco.Contiene(c.x0, c.y0, c.x1, c.y1); };
-        // About por_celda boxes a cell, no smaller than the boxes' mean size; a side of no extent
-        // is cut along the other alone.
+        medida = medidas ? medida / double(medidas) : todas / double(cuantas);
+        // About por_celda boxes a cell over the extent, no smaller than the boxes' mean size; a
+        // side of no extent is cut along the other alone. Then smaller where the boxes take a
+        // small part of the extent.
         const double w = n.marco.x1 - n.marco.x0, h = n.marco.y1 - n.marco.y0, m = double(cuantas) / por_celda;
         double lado = w > 0 && h > 0 ? std::sqrt(w * h / m) : std::max(w, h) / m;
-        lado = std::max({lado, medida / double(cuantas), w / Celdas_Por_Lado, h / Celdas_Por_Lado});
+        lado = std::max({lado, medida, w / Celdas_Por_Lado, h / Celdas_Por_Lado});
         if (!(lado > 0) || !std::isfinite(lado)) lado = std::max({w, h, 1.0});
+        const double minimo = std::max({medida, w / Celdas_Eje_Max, h / Celdas_Eje_Max});
+        lado = Lado_Adaptado(cuantas, [&](size_t i) {
+            const Caja& c = cajas[size_t(resto[i])];
+            return std::pair{c.x0 / 2 + c.x1 / 2, c.y0 / 2 + c.y1 / 2};
+        }, n.marco.x0, n.marco.y0, lado, minimo, por_celda);
         n.ox = n.marco.x0, n.oy = n.marco.y0, n.lado = lado;
-        n.nx = int32_t(std::min(Celdas_Por_Lado, std::floor(w / lado) + 1));
-        n.ny = int32_t(std::min(Celdas_Por_Lado, std::floor(h / lado) + 1));
-        // Each box in its cells, or on to the next level (beyond the frame, or over too many
-        // cells), or, past the last level, into the list looked at box by box.
-        std::vector<int32_t> cuenta(size_t(n.nx) * size_t(n.ny) + 1, 0);
-        const auto recorre = [&](const Caja& c, auto&& pon) {
+        const double cx = std::floor(w / lado) + 1, cy = std::floor(h / lado) + 1;
+        n.nx = int32_t(std::min(Celdas_Eje_Max, cx));
+        n.ny = int32_t(std::min(Celdas_Eje_Max, cy));
+        const bool dispersa = Numeracion_Dispersa(double(n.nx), double(n.ny), cuantas);
+        // Each box in its cells, or, over too many cells, on to the next level or, past the last
+        // level, into the list looked at box by box.
+        // A segment's cells, column by column: the rows its stretch over the column (widened a
+        // little, so that rounding at a cell side loses neither cell) meets.
+        const double margen = lado * 1e-6;
+        const auto recorre_segmento = [&](size_t k, auto&& pon) {
+            const Caja& c = cajas[k];
+            const double ya = baja[k] ? c.y1 : c.y0, yb = baja[k] ? c.y0 : c.y1, w = c.x1 - c.x0;
+            const int32_t a = n.col(c.x0), b = n.col(c.x1);
+            for (int32_t i = a; i <= b; ++i) {
+                double p = ya, q = yb;
+                if (a < b && w > 0) {
+                    const double u0 = std::max(c.x0, n.ox + i * lado - margen), u1 = std::min(c.x1, n.ox + (i + 1) * lado + margen);
+                    p = ya + (yb - ya) * std::clamp((u0 - c.x0) / w, 0.0, 1.0);
+                    q = ya + (yb - ya) * std::clamp((u1 - c.x0) / w, 0.0, 1.0);
+                }
+                for (int32_t j = n.fil(std::min(p, q) - margen), f1 = n.fil(std::max(p, q) + margen); j <= f1; ++j) pon(uint32_t(j), uint32_t(i));
+            }
+        };
+        const auto recorre_k = [&](size_t k, auto&& pon) {
+            if (segmentos) return recorre_segmento(k, pon);
+            const Caja& c = cajas[k];
             const int32_t a = n.col(c.x0), b = n.col(c.x1), f0 = n.fil(c.y0), f1 = n.fil(c.y1);
             for (int32_t j = f0; j <= f1; ++j)
-                for (int32_t i = a; i <= b; ++i) pon(size_t(j) * size_t(n.nx) + size_t(i));
+                for (int32_t i = a; i <= b; ++i) pon(uint32_t(j), uint32_t(i));
         };
         std::vector<int32_t> aqui;
         sigue.clear();
         for (const int32_t k : resto) {
             const Caja& c = cajas[size_t(k)];
-            if (!dentro(c)) {
-                sigue.push_back(k);
-                continue;
-            }
-            const int64_t celdas = int64_t(n.col(c.x1) - n.col(c.x0) + 1) * int64_t(n.fil(c.y1) - n.fil(c.y0) + 1);
+            const int64_t columnas = n.col(c.x1) - n.col(c.x0) + 1, filas = n.fil(c.y1) - n.fil(c.y0) + 1;
+            const int64_t celdas = segmentos ? columnas + filas : columnas * filas;
             if (celdas > Celdas_Por_Caja) {
                 if (ultimo) sueltas_.push_back({k, c});
                 else sigue.push_back(k);
                 continue;
             }
             aqui.push_back(k);
-            recorre(c, [&](size_t celda) { ++cuenta[celda + 1]; });
         }
+        if (dispersa) {
+            std::vector<std::vector<uint64_t>> claves(1);
+            for (const int32_t k : aqui)
+                recorre_k(size_t(k), [&](uint32_t f, uint32_t c) { claves[0].push_back(Numeracion_Celdas::Clave(f, c)); });
+            n.num.Dispersa(Claves_Unicas(claves));
+        } else {
+            n.num.Densa(size_t(n.ny), size_t(n.nx));
+        }
+        std::vector<int32_t> cuenta(n.num.Cuantas() + 1, 0);
+        for (const int32_t k : aqui) recorre_k(size_t(k), [&](uint32_t f, uint32_t c) { ++cuenta[n.num.Numero(f, c) + 1]; });
         for (size_t i = 1; i < cuenta.size(); ++i) cuenta[i] += cuenta[i - 1];
         n.ini = cuenta;
         n.lista.resize(size_t(cuenta.back()));
-        for (const int32_t k : aqui) recorre(cajas[size_t(k)], [&](size_t celda) { n.lista[size_t(cuenta[celda]++)] = k; });
+        for (const int32_t k : aqui)
+            recorre_k(size_t(k), [&](uint32_t f, uint32_t c) { n.lista[size_t(cuenta[n.num.Numero(f, c)]++)] = k; });
+        if (nivel > 0) {
+            n.cajas.reserve(n.lista.size());
+            for (const int32_t k : n.lista) n.cajas.push_back(cajas[size_t(k)]);
+        }
         if (!aqui.empty()) niveles_.push_back(std::move(n));
         std::swap(resto, sigue);
     }
@@ -121,7 +161,10 @@ Celdas_Niveles::Celdas_Niveles(std::span<const Caja> cajas, double por_celda) {
 
 size_t Celdas_Niveles::Celdas_Visitadas(double x0, double y0, double x1, double y1) const {
     size_t r = 0;
-    for (const Nivel& n : niveles_) r += n.Celdas(x0, y0, x1, y1);
+    for (const Nivel& n : niveles_)
+        if (n.marco.Toca(x0, y0, x1, y1))
+            n.num.Tramos(uint32_t(n.fil(y0)), uint32_t(n.fil(y1)), uint32_t(n.col(x0)), uint32_t(n.col(x1)),
+                         [&](size_t a, size_t b) { r += b - a; });
     return r;
 }
 

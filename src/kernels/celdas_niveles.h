@@ -1,8 +1,7 @@
-// Grids that a few far places do not crowd. A grid sized from the whole extent of its data puts a
-// survey beside one point 300 km away in a handful of cells, and every query then meets most of
-// the survey. Here a grid covers the bulk of the data (the frame of Marco_Del_Grueso), is sized
-// from what lies within it, and what lies beyond, or is too large for its cells, is filed again in
-// a grid of its own bulk, down to a few levels.
+// Grids that neither a few far places nor an uneven layout crowd. A grid covers the extent of its
+// boxes with cells fitted to where they lie (celdas_adaptadas.h); what is too large for its cells
+// is filed again in a grid of its own, down to a few levels. The frame of the bulk of a set of
+// places (Marco_Del_Grueso) tells a view which places lie far from the rest.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "kernels/celdas_adaptadas.h"
 
 namespace qlm {
 
@@ -71,7 +72,13 @@ public:
     Celdas_Niveles() = default;
     // About `por_celda` boxes a cell, and cells no smaller than the boxes' mean size (their longer
     // side) within each level. A box that is not finite is visited by every query.
-    Celdas_Niveles(std::span<const Caja> cajas, double por_celda);
+    Celdas_Niveles(std::span<const Caja> cajas, double por_celda) { construye(cajas, por_celda, {}); }
+    // Segments (a-b), each filed in the cells it crosses rather than in every cell of its box: a
+    // long segment across the axes takes a few of its box's many cells. Box k is segment k's.
+    struct Segmento {
+        double ax, ay, bx, by;
+    };
+    Celdas_Niveles(std::span<const Segmento> segmentos, double por_celda);
 
     // Calls f(k) for each box k filed in a cell that the query box meets (a box over several cells
     // once for each), and for the boxes left out of the cells that meet the query or are not
@@ -81,9 +88,22 @@ public:
         for (const Nivel& n : niveles_) {
             if (!n.marco.Toca(x0, y0, x1, y1)) continue;
             const int32_t c0 = n.col(x0), c1 = n.col(x1), f0 = n.fil(y0), f1 = n.fil(y1);
+            // The cells of the levels of large boxes are large too: their boxes are tested first.
+            const auto celdas = [&](size_t a, size_t b) {
+                if (n.cajas.empty()) {
+                    for (int32_t k = n.ini[a]; k < n.ini[b]; ++k) f(n.lista[size_t(k)]);
+                    return;
+                }
+                for (int32_t k = n.ini[a]; k < n.ini[b]; ++k)
+                    if (const Caja& c = n.cajas[size_t(k)]; !(c.x0 > x1 || c.x1 < x0 || c.y0 > y1 || c.y1 < y0)) f(n.lista[size_t(k)]);
+            };
+            if (n.num.Es_Dispersa()) {
+                n.num.Tramos(uint32_t(f0), uint32_t(f1), uint32_t(c0), uint32_t(c1), celdas);
+                continue;
+            }
             for (int32_t j = f0; j <= f1; ++j) {
                 const size_t a = size_t(j) * size_t(n.nx);
-                for (int32_t k = n.ini[a + size_t(c0)]; k < n.ini[a + size_t(c1) + 1]; ++k) f(n.lista[size_t(k)]);
+                celdas(a + size_t(c0), a + size_t(c1) + 1);
             }
         }
         for (const Suelta& s : sueltas_)
@@ -95,8 +115,14 @@ public:
     size_t Niveles() const { return niveles_.size(); }
 
 private:
+    // `baja`, when given, marks the boxes that are segments from their top left to their bottom
+    // right corner; the others (all, when it is not given, but then they are boxes) run from the
+    // bottom left to the top right.
+    void construye(std::span<const Caja> cajas, double por_celda, std::span<const uint8_t> baja, bool segmentos = false);
     struct Nivel : Reja_Celdas {
+        Numeracion_Celdas num;           // row by row; only the cells that hold boxes where sparse
         std::vector<int32_t> ini, lista; // the boxes of a row's cells lie together, cell by cell
+        std::vector<Caja> cajas;         // beside lista, below the first level
     };
     struct Suelta {
         int32_t k;

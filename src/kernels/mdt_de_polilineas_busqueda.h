@@ -76,15 +76,13 @@ public:
                    const std::vector<double>& Y) {
         const size_t n = a.size();
         visto_.assign(n, 0);
-        std::vector<Celdas_Niveles::Caja> cajas(n);
-        for (size_t w = 0; w < n; ++w) {
-            const double ax = X[size_t(a[w])], ay = Y[size_t(a[w])], bx = X[size_t(b[w])], by = Y[size_t(b[w])];
-            cajas[w] = {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
-        }
-        // About one line a cell, the cells no smaller than the lines.
-        celdas_ = Celdas_Niveles(cajas, 1);
+        std::vector<Celdas_Niveles::Segmento> lineas(n);
+        for (size_t w = 0; w < n; ++w) lineas[w] = {X[size_t(a[w])], Y[size_t(a[w])], X[size_t(b[w])], Y[size_t(b[w])]};
+        // About one line a cell, the cells no smaller than the lines; each line in the cells it
+        // crosses.
+        celdas_ = Celdas_Niveles(lineas, 1);
     }
-    // Every line whose cells meet the box, once each.
+    // Every line whose cells meet the box (every line that meets it among them), once each.
     template <class F>
     void Visita(double x1, double y1, double x2, double y2, F&& f) const {
         ++marca_;

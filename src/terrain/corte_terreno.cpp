@@ -246,13 +246,12 @@ void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
         if (!hay_aristas_) {
             // No edge: no model, as below.
             sin_triangulos();
-            ox_ = oy_ = 0, lado_ = 1, nx_ = ny_ = 0;
+            ox_ = oy_ = 0, lado_ = 1, nx_ = ny_ = 0, dispersa_ = false;
             return;
         }
         lados_ = true;
         Rejilla_Triangulos();
         visto_ = Marcas_Cero(t1_.size());
-        celda_vista_ = Marcas_Cero(size_t(nx_) * size_t(ny_));
         consulta_ = 0;
         return;
     }
@@ -357,19 +356,25 @@ void Modelo_Corte::Carga_Aristas(int32_t n, const Arreglo<double>& X, const Arre
 
 namespace {
 
-// A block of cells as its first cell and its extra columns and rows (two bits each); an item
-// whose block is bigger is walked again instead. Cells are numbered column by column.
+// Cells an item may take on a sparse grid before it is kept apart (numbering each would cost more
+// than looking at the item from every query that meets its box).
+constexpr double Celdas_Por_Item = 4096;
+
+// A block of cells as its first column and row (30 bits each) and its extra columns and rows (two
+// bits each); an item whose block is bigger is walked again instead. No column is 2^30 - 1, so
+// the marks below are no block.
 constexpr uint64_t Bloque_Grande = ~uint64_t(0);
 
-inline uint64_t bloque(size_t k0, int32_t columnas, int32_t filas) {
-    return (uint64_t(k0) << 4) | uint64_t(columnas << 2) | uint64_t(filas);
+inline uint64_t bloque(int32_t c0, int32_t r0, int32_t columnas, int32_t filas) {
+    return uint64_t(uint32_t(c0)) << 34 | uint64_t(uint32_t(r0)) << 4 | uint64_t(columnas << 2) | uint64_t(filas);
 }
 
+// The cells of a block column by column: visita(column, first row, last row).
 template <class F>
-inline void recorre_bloque(uint64_t b, size_t ny, F&& visita) {
-    const size_t k0 = size_t(b >> 4), columnas = size_t((b >> 2) & 3), filas = size_t(b & 3);
-    for (size_t c = 0; c <= columnas; ++c)
-        for (size_t r = 0; r <= filas; ++r) visita(k0 + c * ny + r);
+inline void recorre_bloque(uint64_t b, F&& visita) {
+    const int32_t c0 = int32_t(b >> 34), r0 = int32_t((b >> 4) & ((uint64_t(1) << 30) - 1));
+    const int32_t columnas = int32_t((b >> 2) & 3), filas = int32_t(b & 3);
+    for (int32_t c = c0; c <= c0 + columnas; ++c) visita(c, r0, r0 + filas);
 }
 
 // Items 0..n-1 placed in the lists of their cells, in ascending order, `ini` holding each cell's
@@ -380,6 +385,11 @@ void Coloca(Vector_Sin_Ceros<int32_t>& ini, size_t n, F&& celdas_de, Vector_Sin_
     for (size_t i = 0; i < n; ++i) celdas_de(i, [&](size_t c) { lista[size_t(ini[c]++)] = int32_t(i); });
     for (size_t c = ini.size() - 1; c > 0; --c) ini[c] = ini[c - 1];
     ini[0] = 0;
+}
+
+// The keys of the cells of rows r0..r1 of column c, onto `claves`.
+inline void anade_claves(std::vector<uint64_t>& claves, int32_t c, int32_t r0, int32_t r1) {
+    for (int32_t r = r0; r <= r1; ++r) claves.push_back(Numeracion_Celdas::Clave(uint32_t(c), uint32_t(r)));
 }
 
 } // namespace
@@ -407,58 +417,87 @@ Marco caja_corte(double x1, double y1, double x2, double y2) {
 
 } // namespace
 
-template <class F>
-bool Modelo_Corte::Marco_Rejilla(const std::vector<uint8_t>& usado, size_t total, F&& cuantos_fuera) {
-    // The extent of the points (marked first, as the marks stay in the cache, then read in order)
-    // and about 65,536 of them spread over the arrays.
+bool Modelo_Corte::Extension(const std::vector<uint8_t>& usado) {
+    // The points are marked first, as the marks stay in the cache, then read in order.
     Marco todo = Marco::Nada();
-    std::vector<double> sx, sy;
-    const size_t paso = std::max<size_t>(1, usado.size() / 65536);
     for (size_t p = 0; p < usado.size(); ++p) {
         if (!usado[p]) continue;
         const double qx = x_[p], qy = y_[p];
-        if (!std::isfinite(qx) || !std::isfinite(qy)) continue;
-        todo.Abarca(qx, qy, qx, qy);
-        if (p % paso == 0) sx.push_back(qx), sy.push_back(qy);
+        if (std::isfinite(qx) && std::isfinite(qy)) todo.Abarca(qx, qy, qx, qy);
     }
     if (!(todo.x0 <= todo.x1) || !(todo.y0 <= todo.y1)) return false;
     marco_ = todo;
-    const Marco grueso = Marco_Del_Grueso(std::move(sx), std::move(sy), todo);
-    if (grueso.Contiene(todo.x0, todo.y0, todo.x1, todo.y1)) return true;
-    Marco m = Marco::Nada();
-    for (size_t p = 0; p < usado.size(); ++p)
-        if (usado[p] && grueso.Contiene(x_[p], y_[p], x_[p], y_[p])) m.Abarca(x_[p], y_[p], x_[p], y_[p]);
-    if (!(m.x0 <= m.x1) || !(m.y0 <= m.y1)) return true;
-    // A few items far off are kept apart; with many the grid covers them all.
-    marco_ = m;
-    if (cuantos_fuera() > std::max<size_t>(4096, total / 16)) marco_ = todo;
     return true;
 }
 
-void Modelo_Corte::Rejilla_Medidas(double xmin, double ymin, double xmax, double ymax, size_t m, double largo,
-                                   size_t muestras) {
-    const double ancho = std::max(xmax - xmin, 1e-3), alto = std::max(ymax - ymin, 1e-3);
+template <class F>
+double Modelo_Corte::Largo_Medio(size_t cuantos, F&& lado) const {
+    // A side with an end that is no finite point counts, with no length.
+    const double largo_max = std::max(marco_.x1 - marco_.x0, marco_.y1 - marco_.y0) / 64;
+    const size_t salto = std::max<size_t>(1, cuantos / 50000);
+    double largo = 0, todos = 0;
+    size_t muestras = 0, todas = 0;
+    for (size_t i = 0; i < cuantos; i += salto) {
+        size_t a, b;
+        if (!lado(i, a, b)) continue;
+        const double dx = x_[b] - x_[a], dy = y_[b] - y_[a], l = std::sqrt(dx * dx + dy * dy);
+        const bool finito = std::isfinite(l);
+        ++todas;
+        if (finito) todos += l;
+        if (finito && l > largo_max) continue;
+        if (finito) largo += l;
+        ++muestras;
+    }
+    if (muestras > 0) return largo / double(muestras);
+    return todas > 0 ? todos / double(todas) : 0.0;
+}
+
+void Modelo_Corte::Rejilla_Medidas(size_t m, double largo) {
+    const double ancho = std::max(marco_.x1 - marco_.x0, 1e-3), alto = std::max(marco_.y1 - marco_.y0, 1e-3);
     // About a dozen edges to a cell, two edge lengths to its side: a cut tests a few more edges
     // than on a finer grid, and each edge and triangle is listed in fewer cells. Cells much
     // smaller than the edges would list each edge many times.
     const int64_t objetivo = std::clamp<int64_t>(int64_t(m / 12), 1, Celdas_Maximas);
-    lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo / double(std::max<size_t>(muestras, 1)));
+    lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo);
     while ((std::floor(ancho / lado_) + 1) * (std::floor(alto / lado_) + 1) > double(Celdas_Maximas * 2)) lado_ *= 1.5;
     nx_ = int32_t(std::floor(ancho / lado_) + 1);
     ny_ = int32_t(std::floor(alto / lado_) + 1);
-    ox_ = xmin;
-    oy_ = ymin;
+    ox_ = marco_.x0;
+    oy_ = marco_.y0;
+    dispersa_ = false;
+}
+
+template <class Centro>
+void Modelo_Corte::Ajusta_Lado(size_t n, Centro centro, double largo, double por_celda) {
+    dispersa_ = false;
+    const double ancho = std::max(marco_.x1 - marco_.x0, 1e-3), alto = std::max(marco_.y1 - marco_.y0, 1e-3);
+    // Never cells much smaller than the edges, nor more along an axis than a column or row number
+    // holds.
+    const double minimo = std::max(0.5 * largo, std::max(ancho, alto) / (Celdas_Eje_Max - 2));
+    const double lado = Lado_Adaptado(n, centro, ox_, oy_, lado_, minimo, por_celda);
+    // A compact model keeps the grid as measured.
+    if (lado == lado_) return;
+    lado_ = lado;
+    nx_ = int32_t(std::min(Celdas_Eje_Max, std::floor(ancho / lado_) + 1));
+    ny_ = int32_t(std::min(Celdas_Eje_Max, std::floor(alto / lado_) + 1));
+    dispersa_ = Numeracion_Dispersa(double(nx_), double(ny_), n);
+}
+
+bool Modelo_Corte::Aparte(double celdas) const { return dispersa_ && celdas > Celdas_Por_Item; }
+
+Modelo_Corte::Rango_Celdas Modelo_Corte::Celdas_Caja(double x0, double y0, double x1, double y1) const {
+    auto celda = [&](double v, double o, int32_t n) {
+        return int32_t(std::clamp(std::floor((v - o) / lado_), 0.0, double(n - 1)));
+    };
+    return {celda(x0 - Margen, ox_, nx_), celda(x1 + Margen, ox_, nx_), celda(y0 - Margen, oy_, ny_),
+            celda(y1 + Margen, oy_, ny_)};
 }
 
 uint64_t Modelo_Corte::Bloque_De(double x0, double y0, double x1, double y1, int32_t maximo) const {
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return Bloque_Grande;
-    auto celda = [&](double v, double o, int32_t n) {
-        return int32_t(std::clamp(std::floor((v - o) / lado_), 0.0, double(n - 1)));
-    };
-    const int32_t c0 = celda(x0 - Margen, ox_, nx_), c1 = celda(x1 + Margen, ox_, nx_);
-    const int32_t r0 = celda(y0 - Margen, oy_, ny_), r1 = celda(y1 + Margen, oy_, ny_);
-    if (c1 - c0 > maximo || r1 - r0 > maximo) return Bloque_Grande;
-    return bloque(size_t(c0) * size_t(ny_) + size_t(r0), c1 - c0, r1 - r0);
+    const Rango_Celdas k = Celdas_Caja(x0, y0, x1, y1);
+    if (k.c1 - k.c0 > maximo || k.r1 - k.r0 > maximo) return Bloque_Grande;
+    return bloque(k.c0, k.r0, k.c1 - k.c0, k.r1 - k.r0);
 }
 
 void Modelo_Corte::Prepara_Rejilla() {
@@ -466,35 +505,27 @@ void Modelo_Corte::Prepara_Rejilla() {
     visto_ = Marcas_Cero(m);
     consulta_ = 0;
     if (m == 0) return;
-    // The frame of the points the edges use.
+    // The extent of the points the edges use, and their mean length.
     std::vector<uint8_t> usado(x_.size(), 0);
     for (size_t i = 0; i < m; ++i) usado[size_t(aristas_a_[i])] = usado[size_t(aristas_b_[i])] = 1;
-    const auto dentro = [&](size_t i) { return Dentro(size_t(aristas_a_[i]), size_t(aristas_b_[i])); };
-    Marco_Rejilla(usado, m, [&] {
-        size_t n = 0;
-        for (size_t i = 0; i < m; ++i) n += !dentro(i);
-        return n;
+    Extension(usado);
+    const double largo = Largo_Medio(m, [&](size_t i, size_t& a, size_t& b) {
+        a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
+        return true;
     });
-    // The mean edge length, from about 50,000 edges within it spread over the list.
-    const size_t salto = std::max<size_t>(1, m / 50000);
-    double largo = 0;
-    size_t muestras = 0;
-    for (size_t i = 0; i < m; i += salto) {
-        if (!dentro(i)) continue;
+    Rejilla_Medidas(m, largo);
+    // A dozen edges to a cell where they lie.
+    Ajusta_Lado(m, [&](size_t i) {
         const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
-        const double dx = x_[b] - x_[a], dy = y_[b] - y_[a], l = std::sqrt(dx * dx + dy * dy);
-        if (std::isfinite(l)) largo += l;
-        ++muestras;
-    }
-    Rejilla_Medidas(marco_.x0, marco_.y0, marco_.x1, marco_.y1, m, largo, muestras);
+        return std::pair{x_[a] / 2 + x_[b] / 2, y_[a] / 2 + y_[b] / 2};
+    }, largo, 12);
     Rejilla_Aristas();
     Rejilla_Triangulos();
 }
 
 bool Modelo_Corte::Rejilla_De_Triangulos() {
-    // The frame of the triangles' corners and the mean length of about 50,000 of the first sides
-    // of triangles within it, spread over the list; a planar model has about three edges for
-    // every two triangles.
+    // The extent of the triangles' corners and the mean length of their first sides; a planar
+    // model has about three edges for every two triangles.
     const size_t nt = t1_.size();
     std::vector<uint8_t> usado(x_.size(), 0);
     bool distintas = false;
@@ -505,27 +536,19 @@ bool Modelo_Corte::Rejilla_De_Triangulos() {
         distintas = distintas || a != b || b != c;
     }
     hay_aristas_ = distintas;
-    const auto fuera = [&](size_t t) {
-        Marco c;
-        return caja_triangulo(x_, y_, t1_, t2_, t3_, t, c) && !marco_.Contiene(c.x0, c.y0, c.x1, c.y1);
-    };
-    const bool hay = Marco_Rejilla(usado, nt, [&] {
-        size_t n = 0;
-        for (size_t t = 0; t < nt; ++t) n += fuera(t);
-        return n;
+    if (!Extension(usado)) return false;
+    const double largo = Largo_Medio(nt, [&](size_t t, size_t& a, size_t& b) {
+        a = size_t(t1_[t]), b = size_t(t2_[t]);
+        return a != 0;
     });
-    if (!hay) return false;
-    const size_t salto = std::max<size_t>(1, nt / 50000);
-    double largo = 0;
-    size_t muestras = 0;
-    for (size_t t = 0; t < nt; t += salto) {
-        if (t1_[t] == 0 || fuera(t)) continue;
-        const size_t a = size_t(t1_[t]), b = size_t(t2_[t]);
-        const double dx = x_[b] - x_[a], dy = y_[b] - y_[a], l = std::sqrt(dx * dx + dy * dy);
-        if (std::isfinite(l)) largo += l;
-        ++muestras;
-    }
-    Rejilla_Medidas(marco_.x0, marco_.y0, marco_.x1, marco_.y1, nt / 2 * 3 + 3, largo, muestras);
+    Rejilla_Medidas(nt / 2 * 3 + 3, largo);
+    // About eight triangles to a cell where they lie (a dozen edges, three for every two
+    // triangles).
+    Ajusta_Lado(nt, [&](size_t t) {
+        const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
+        if (a == 0) return std::pair{double(NAN), double(NAN)};
+        return std::pair{(x_[a] + x_[b] + x_[c]) / 3, (y_[a] + y_[b] + y_[c]) / 3};
+    }, largo, 8);
     return true;
 }
 
@@ -533,25 +556,45 @@ template <class F>
 void Modelo_Corte::Celdas_Arista(size_t a, size_t b, F&& visita) const {
     const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
     const uint64_t k = Bloque_De(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), 1);
-    if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), visita);
+    if (k != Bloque_Grande) recorre_bloque(k, visita);
     else Celdas_Segmento(ax, ay, bx, by, Margen, visita);
 }
 
 void Modelo_Corte::Rejilla_Aristas() {
     const size_t m = aristas_a_.size();
-    const size_t celdas = size_t(nx_) * size_t(ny_);
     // A short edge by the block of its box, a longer one by the cells it crosses. Two passes,
-    // counting then placing, each finding the cells again (cheaper than keeping them, in a
-    // process whose memory is new); edges come in ascending order, so every cell lists its edges
-    // in ascending order.
-    // Edges reaching beyond the frame are kept apart.
+    // counting then placing (on a sparse grid, after a first that lists the cells they take),
+    // each finding the cells again (cheaper than keeping them, in a process whose memory is new);
+    // edges come in ascending order, so every cell lists its edges in ascending order.
+    // Edges with an end that is no finite point, and on a sparse grid those over too many cells
+    // (a segment crosses no more than the columns and rows of its box), are kept apart.
     fuera_aristas_.clear();
     std::vector<uint8_t> aparte(m, 0);
-    for (size_t i = 0; i < m; ++i)
-        if (!Dentro(size_t(aristas_a_[i]), size_t(aristas_b_[i]))) aparte[i] = 1, fuera_aristas_.push_back(int32_t(i));
-    auto celdas_de = [&](size_t i, auto&& visita) {
+    for (size_t i = 0; i < m; ++i) {
+        const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
+        bool fuera = !std::isfinite(x_[a]) || !std::isfinite(y_[a]) || !std::isfinite(x_[b]) || !std::isfinite(y_[b]);
+        if (!fuera && dispersa_) {
+            const Rango_Celdas k = Celdas_Caja(std::min(x_[a], x_[b]), std::min(y_[a], y_[b]), std::max(x_[a], x_[b]),
+                                               std::max(y_[a], y_[b]));
+            fuera = Aparte(double(k.c1 - k.c0 + 1) + double(k.r1 - k.r0 + 1));
+        }
+        if (fuera) aparte[i] = 1, fuera_aristas_.push_back(int32_t(i));
+    }
+    auto columnas_de = [&](size_t i, auto&& visita) {
         if (!aparte[i]) Celdas_Arista(size_t(aristas_a_[i]), size_t(aristas_b_[i]), visita);
     };
+    if (dispersa_) {
+        std::vector<std::vector<uint64_t>> claves(1);
+        for (size_t i = 0; i < m; ++i)
+            columnas_de(i, [&](int32_t c, int32_t r0, int32_t r1) { anade_claves(claves[0], c, r0, r1); });
+        num_aristas_.Dispersa(Claves_Unicas(claves));
+    } else {
+        num_aristas_.Densa(size_t(nx_), size_t(ny_));
+    }
+    auto celdas_de = [&](size_t i, auto&& visita) {
+        columnas_de(i, [&](int32_t c, int32_t r0, int32_t r1) { Numeros(num_aristas_, c, r0, r1, visita); });
+    };
+    const size_t celdas = num_aristas_.Cuantas();
     celda_aristas_ini_.assign(celdas + 1, 0);
     for (size_t i = 0; i < m; ++i) celdas_de(i, [&](size_t c) { ++celda_aristas_ini_[c + 1]; });
     for (size_t c = 0; c < celdas; ++c) celda_aristas_ini_[c + 1] += celda_aristas_ini_[c];
@@ -560,43 +603,52 @@ void Modelo_Corte::Rejilla_Aristas() {
 }
 
 void Modelo_Corte::Rejilla_Triangulos() {
-    // Triangles by their boxes; a triangle with a corner that is no finite point is in no cell.
-    const size_t celdas = size_t(nx_) * size_t(ny_);
-    celda_tri_ini_.assign(celdas + 1, 0);
+    // Triangles by their boxes; a triangle with a corner that is no finite point is in no cell,
+    // and on a sparse grid one over too many cells is kept apart.
     celda_tri_.clear();
     fuera_tri_.clear();
-    if (t1_.empty()) return;
     const size_t nt = t1_.size();
+    if (nt == 0) {
+        if (dispersa_) num_tri_.Dispersa({});
+        else num_tri_.Densa(size_t(nx_), size_t(ny_));
+        celda_tri_ini_.assign(num_tri_.Cuantas() + 1, 0);
+        return;
+    }
     auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
         Marco c;
         if (!caja_triangulo(x_, y_, t1_, t2_, t3_, t, c)) return false;
         x0 = c.x0, y0 = c.y0, x1 = c.x1, y1 = c.y1;
         return true;
     };
-    // A box too big for a block, cell by cell.
-    auto celdas_caja = [&](size_t t, auto&& visita) {
-        double x0, y0, x1, y1;
-        if (!caja(t, x0, y0, x1, y1)) return;
-        const int32_t c0 = std::clamp(int32_t(std::floor((x0 - Margen - ox_) / lado_)), 0, nx_ - 1);
-        const int32_t c1 = std::clamp(int32_t(std::floor((x1 + Margen - ox_) / lado_)), 0, nx_ - 1);
-        const int32_t r0 = std::clamp(int32_t(std::floor((y0 - Margen - oy_) / lado_)), 0, ny_ - 1);
-        const int32_t r1 = std::clamp(int32_t(std::floor((y1 + Margen - oy_) / lado_)), 0, ny_ - 1);
-        for (int32_t c = c0; c <= c1; ++c)
-            for (int32_t r = r0; r <= r1; ++r) visita(size_t(c) * size_t(ny_) + size_t(r));
-    };
     // Counting then placing on a few threads, each over its own run of triangles: the first pass
-    // keeps each triangle's block of cells, so the second reads no corner again; a run's places
-    // in a cell follow the runs before it, so every cell lists its triangles in ascending order.
+    // keeps each triangle's block of cells, so the others read no corner again (a box too big for
+    // a block is walked cell by cell); a run's places in a cell follow the runs before it, so
+    // every cell lists its triangles in ascending order. On a sparse grid the first pass lists
+    // the cells the triangles take, to number them, and a pass of its own counts.
     constexpr uint64_t Ninguno = Bloque_Grande - 1;
     Vector_Sin_Ceros<uint64_t> bloques(nt);
     const size_t hilos = nt < 100000 ? 1 : Hilos_Disponibles(4);
     std::vector<std::vector<int32_t>> cuentas(hilos), fuera(hilos);
+    std::vector<std::vector<uint64_t>> claves(hilos);
     auto tramo = [&](size_t h, size_t& desde, size_t& hasta) {
         desde = nt * h / hilos, hasta = nt * (h + 1) / hilos;
     };
+    auto columnas_de = [&](size_t t, auto&& visita) {
+        const uint64_t k = bloques[t];
+        if (k == Ninguno) return;
+        if (k != Bloque_Grande) return recorre_bloque(k, visita);
+        double x0, y0, x1, y1;
+        caja(t, x0, y0, x1, y1);
+        const Rango_Celdas r = Celdas_Caja(x0, y0, x1, y1);
+        for (int32_t c = r.c0; c <= r.c1; ++c) visita(c, r.r0, r.r1);
+    };
+    auto celdas_de = [&](size_t t, auto&& visita) {
+        columnas_de(t, [&](int32_t c, int32_t r0, int32_t r1) { Numeros(num_tri_, c, r0, r1, visita); });
+    };
+    if (!dispersa_) num_tri_.Densa(size_t(nx_), size_t(ny_));
     En_Paralelo(hilos, [&](size_t h) {
         std::vector<int32_t>& cuenta = cuentas[h];
-        cuenta.assign(celdas, 0);
+        if (!dispersa_) cuenta.assign(num_tri_.Cuantas(), 0);
         size_t desde, hasta;
         tramo(h, desde, hasta);
         for (size_t t = desde; t < hasta; ++t) {
@@ -605,19 +657,32 @@ void Modelo_Corte::Rejilla_Triangulos() {
                 bloques[t] = Ninguno;
                 continue;
             }
-            if (!marco_.Contiene(x0, y0, x1, y1)) {
+            const Rango_Celdas r = Celdas_Caja(x0, y0, x1, y1);
+            if (Aparte(r.Cuantas())) {
                 bloques[t] = Ninguno;
                 fuera[h].push_back(int32_t(t));
                 continue;
             }
-            const uint64_t k = Bloque_De(x0, y0, x1, y1, 3);
-            bloques[t] = k;
-            if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), [&](size_t c) { ++cuenta[c]; });
-            else celdas_caja(t, [&](size_t c) { ++cuenta[c]; });
+            bloques[t] = r.c1 - r.c0 > 3 || r.r1 - r.r0 > 3 ? Bloque_Grande : bloque(r.c0, r.r0, r.c1 - r.c0, r.r1 - r.r0);
+            if (dispersa_) columnas_de(t, [&](int32_t c, int32_t r0, int32_t r1) { anade_claves(claves[h], c, r0, r1); });
+            else celdas_de(t, [&](size_t c) { ++cuenta[c]; });
         }
     });
     for (const auto& f : fuera) fuera_tri_.insert(fuera_tri_.end(), f.begin(), f.end());
+    if (dispersa_) {
+        num_tri_.Dispersa(Claves_Unicas(claves));
+        claves = {};
+        En_Paralelo(hilos, [&](size_t h) {
+            std::vector<int32_t>& cuenta = cuentas[h];
+            cuenta.assign(num_tri_.Cuantas(), 0);
+            size_t desde, hasta;
+            tramo(h, desde, hasta);
+            for (size_t t = desde; t < hasta; ++t) celdas_de(t, [&](size_t c) { ++cuenta[c]; });
+        });
+    }
     // Each run's first place in each cell.
+    const size_t celdas = num_tri_.Cuantas();
+    celda_tri_ini_.assign(celdas + 1, 0);
     int32_t lugar = 0;
     for (size_t c = 0; c < celdas; ++c) {
         celda_tri_ini_[c] = lugar;
@@ -633,13 +698,8 @@ void Modelo_Corte::Rejilla_Triangulos() {
         std::vector<int32_t>& siguiente = cuentas[h];
         size_t desde, hasta;
         tramo(h, desde, hasta);
-        for (size_t t = desde; t < hasta; ++t) {
-            const uint64_t k = bloques[t];
-            if (k == Ninguno) continue;
-            auto pon_t = [&](size_t c) { celda_tri_[size_t(siguiente[c]++)] = int32_t(t); };
-            if (k != Bloque_Grande) recorre_bloque(k, size_t(ny_), pon_t);
-            else celdas_caja(t, pon_t);
-        }
+        for (size_t t = desde; t < hasta; ++t)
+            celdas_de(t, [&](size_t c) { celda_tri_[size_t(siguiente[c]++)] = int32_t(t); });
     });
 }
 
@@ -683,15 +743,17 @@ void Modelo_Corte::Celdas_Segmento(double x1, double y1, double x2, double y2, d
         }
         const int32_t r0 = std::clamp(int32_t(std::floor((ya - margen - oy_) / lado_)), 0, ny_ - 1);
         const int32_t r1 = std::clamp(int32_t(std::floor((yb + margen - oy_) / lado_)), 0, ny_ - 1);
-        for (int32_t r = r0; r <= r1; ++r) visita(size_t(c) * size_t(ny_) + size_t(r));
+        visita(c, r0, r1);
     }
 }
 
 Modelo_Corte::Coste_Corte Modelo_Corte::Coste(double x1, double y1, double x2, double y2) const {
     Coste_Corte r;
-    Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
-        ++r.celdas;
-        r.triangulos += size_t(celda_tri_ini_[c + 1] - celda_tri_ini_[c]);
+    Celdas_Segmento(x1, y1, x2, y2, Margen, [&](int32_t c, int32_t r0, int32_t r1) {
+        Numeros(num_tri_, c, r0, r1, [&](size_t k) {
+            ++r.celdas;
+            r.triangulos += size_t(celda_tri_ini_[k + 1] - celda_tri_ini_[k]);
+        });
     });
     const Marco corte = caja_corte(x1, y1, x2, y2);
     for (const int32_t t : fuera_tri_) {
@@ -716,12 +778,15 @@ bool Modelo_Corte::Cota(double x, double y, double& z) const {
         return neg || pos || !(x < std::min({x_[a], x_[b], x_[c]}) || x > std::max({x_[a], x_[b], x_[c]}) ||
                                y < std::min({y_[a], y_[b], y_[c]}) || y > std::max({y_[a], y_[b], y_[c]}));
     };
-    // The first holder in the point's cell, then any before it among the triangles kept apart.
+    // The first holder in the point's cell (when it is numbered), then any before it among the
+    // triangles kept apart.
     size_t hallado = SIZE_MAX;
     const double fx = (x - ox_) / lado_, fy = (y - oy_) / lado_;
-    if (fx > -1 && fy > -1 && fx < nx_ + 1 && fy < ny_ + 1) {
-        const size_t k = size_t(std::clamp(int32_t(std::floor(fx)), 0, nx_ - 1)) * size_t(ny_) +
-                         size_t(std::clamp(int32_t(std::floor(fy)), 0, ny_ - 1));
+    const size_t k = fx > -1 && fy > -1 && fx < nx_ + 1 && fy < ny_ + 1
+                         ? num_tri_.Numero(uint32_t(std::clamp(int32_t(std::floor(fx)), 0, nx_ - 1)),
+                                           uint32_t(std::clamp(int32_t(std::floor(fy)), 0, ny_ - 1)))
+                         : Numeracion_Celdas::Ninguna;
+    if (k != Numeracion_Celdas::Ninguna) {
         for (int32_t j = celda_tri_ini_[k]; j < celda_tri_ini_[k + 1] && hallado == SIZE_MAX; ++j)
             if (const size_t t = size_t(celda_tri_[size_t(j)]); tiene(t)) hallado = t;
     }
@@ -742,7 +807,6 @@ template <class F>
 void Modelo_Corte::Lados_Cortados(double x1, double y1, double x2, double y2, F&& cruce) const {
     if (++consulta_ == 0) {
         visto_.A_Cero();
-        celda_vista_.A_Cero();
         consulta_ = 1;
     }
     // The sides of the triangles in the cut's cells, each as its edge and its place: sides are
@@ -760,9 +824,16 @@ void Modelo_Corte::Lados_Cortados(double x1, double y1, double x2, double y2, F&
             if (a != b) lados.push_back({clave_arista(a, b), uint32_t(t) * 3 + k});
         }
     };
-    Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
-        celda_vista_[c] = consulta_;
-        for (int32_t j = celda_tri_ini_[c]; j < celda_tri_ini_[c + 1]; ++j) toma(size_t(celda_tri_[size_t(j)]));
+    // The rows the cut visits in each of its columns, from its first.
+    auto& filas = filas_vistas_;
+    filas.clear();
+    int32_t primera = 0;
+    Celdas_Segmento(x1, y1, x2, y2, Margen, [&](int32_t c, int32_t r0, int32_t r1) {
+        if (filas.empty()) primera = c;
+        filas.push_back({r0, r1});
+        Numeros(num_tri_, c, r0, r1, [&](size_t k) {
+            for (int32_t j = celda_tri_ini_[k]; j < celda_tri_ini_[k + 1]; ++j) toma(size_t(celda_tri_[size_t(j)]));
+        });
     });
     const Marco corte = caja_corte(x1, y1, x2, y2);
     for (const int32_t t : fuera_tri_) {
@@ -777,10 +848,16 @@ void Modelo_Corte::Lados_Cortados(double x1, double y1, double x2, double y2, F&
         const size_t a = size_t(v[l]), b = size_t(v[(l + 1) % 3]);
         // Tested only where a grid of the edges would have listed it in a cell the cut visits,
         // so that a cut along an edge's line finds what it always found.
-        // An edge reaching beyond the grid is in none of its cells: tested whenever the cut meets
-        // its triangle's box.
-        bool en_vista = !Dentro(a, b);
-        if (!en_vista) Celdas_Arista(a, b, [&](size_t c) { en_vista = en_vista || celda_vista_[c] == consulta_; });
+        // A side of a triangle kept apart (walking its cells would cost as much as it is long)
+        // counts as seen: tested whenever the cut meets its triangle's box, which only finds the
+        // crossings there are.
+        bool en_vista = Triangulo_Aparte(t);
+        if (!en_vista)
+            Celdas_Arista(a, b, [&](int32_t c, int32_t r0, int32_t r1) {
+                const int64_t i = int64_t(c) - primera;
+                en_vista = en_vista || (i >= 0 && i < int64_t(filas.size()) && r0 <= filas[size_t(i)].second &&
+                                        r1 >= filas[size_t(i)].first);
+            });
         if (en_vista) cruce(a, b, int32_t(lado) + 1);
     }
 }
@@ -822,8 +899,11 @@ std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, do
                 visto_[i] = consulta_;
                 cruce(size_t(aristas_a_[i]), size_t(aristas_b_[i]), int32_t(i) + 1);
             };
-            Celdas_Segmento(x1, y1, x2, y2, Margen, [&](size_t c) {
-                for (int32_t j = celda_aristas_ini_[c]; j < celda_aristas_ini_[c + 1]; ++j) toma(size_t(celda_aristas_[size_t(j)]));
+            Celdas_Segmento(x1, y1, x2, y2, Margen, [&](int32_t c, int32_t r0, int32_t r1) {
+                Numeros(num_aristas_, c, r0, r1, [&](size_t k) {
+                    for (int32_t j = celda_aristas_ini_[k]; j < celda_aristas_ini_[k + 1]; ++j)
+                        toma(size_t(celda_aristas_[size_t(j)]));
+                });
             });
             const Marco corte = caja_corte(x1, y1, x2, y2);
             for (const int32_t i : fuera_aristas_) {

@@ -28,7 +28,7 @@ thread_local bool construccion_aparte = false;
 // Below this many boxes a grid is built on the caller's thread alone.
 constexpr size_t Construye_Hilos_Desde = 65536;
 // A box's first and last cell rows (or columns) in one word; a box left out of the cells has none.
-constexpr uint32_t Sin_Celdas = UINT32_MAX;
+constexpr uint64_t Sin_Celdas = UINT64_MAX;
 
 bool caja_finita(const Rejilla_Cajas::Caja& c) {
     return std::isfinite(c.x0) && std::isfinite(c.y0) && std::isfinite(c.x1) && std::isfinite(c.y1);
@@ -54,6 +54,7 @@ void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda, siz
     if (resto.empty()) {
         // No grid to speak of: one cell, every id handed out by every query.
         niveles_.emplace_back();
+        niveles_.back().num.Densa(1, 1);
         niveles_.back().inicio.assign(2, 0);
     }
     for (int nivel = 0; nivel < Niveles_Max && !resto.empty(); ++nivel) {
@@ -70,7 +71,7 @@ void Rejilla_Cajas::llena_nivel(std::span<const Caja> cajas, const std::vector<u
     hilos = std::clamp<size_t>(n >= Construye_Hilos_Desde ? hilos : 1, 1, std::max<size_t>(n, 1));
     const auto tramo = [&](size_t k) { return std::pair{n * k / hilos, n * (k + 1) / hilos}; };
     // The extent of the boxes, by slices (the least and the greatest do not depend on the order
-    // they are met in); then the frame of their bulk, which the cells cover.
+    // they are met in), which the cells cover.
     std::vector<Marco> extensiones(hilos, Marco::Nada());
     Construccion_Reparte(hilos, [&](size_t k) {
         Marco& e = extensiones[k];
@@ -80,74 +81,49 @@ void Rejilla_Cajas::llena_nivel(std::span<const Caja> cajas, const std::vector<u
             e.Abarca(c.x0, c.y0, c.x1, c.y1);
         }
     });
-    Marco todo = Marco::Nada();
-    for (const Marco& e : extensiones) todo.Abarca(e);
     Nivel& v = niveles_.emplace_back();
-    v.marco = ultimo ? todo : Marco_Del_Grueso(n, [&](size_t i) {
+    v.marco = Marco::Nada();
+    for (const Marco& e : extensiones) v.marco.Abarca(e);
+    // Cells sized from the count over the extent, then smaller where the boxes take a small part
+    // of it; numbered all, or only those that hold boxes when they would far outnumber them.
+    const double w = std::max(v.marco.x1 - v.marco.x0, 1e-9), h = std::max(v.marco.y1 - v.marco.y0, 1e-9);
+    const double celdas = std::max(1.0, double(n) / por_celda);
+    v.ox = v.marco.x0, v.oy = v.marco.y0;
+    v.lado = std::max(std::sqrt(w * h / celdas), std::max(w, h) / 4096.0);
+    v.lado = Lado_Adaptado(n, [&](size_t i) {
         const Caja& c = cajas[resto[i]];
         return std::pair{c.x0 / 2 + c.x1 / 2, c.y0 / 2 + c.y1 / 2};
-    }, todo);
-    // The cells cover the extent of the boxes within that frame, and are sized from their count:
-    // every box and its whole extent when the frame takes in that extent (no box far off).
-    std::vector<size_t> cuantas_por(hilos, 0);
-    std::fill(extensiones.begin(), extensiones.end(), Marco::Nada());
-    if (v.marco.Contiene(todo.x0, todo.y0, todo.x1, todo.y1)) {
-        cuantas_por[0] = n, extensiones[0] = todo;
-    } else {
-        Construccion_Reparte(hilos, [&](size_t k) {
-            Marco& e = extensiones[k];
-            const auto [desde, hasta] = tramo(k);
-            for (size_t i = desde; i < hasta; ++i) {
-                const Caja& c = cajas[resto[i]];
-                if (!v.marco.Contiene(c.x0, c.y0, c.x1, c.y1)) continue;
-                e.Abarca(c.x0, c.y0, c.x1, c.y1);
-                ++cuantas_por[k];
-            }
-        });
-    }
-    size_t validas = 0;
-    for (const size_t c : cuantas_por) validas += c;
-    if (validas == 0) {
-        // No box lies whole within the bulk (a few boxes, each reaching beyond it): the whole extent.
-        v.marco = todo;
-        validas = n;
-    } else {
-        v.marco = Marco::Nada();
-        for (const Marco& e : extensiones) v.marco.Abarca(e);
-    }
-    const auto dentro = [&](const Caja& c) { return v.marco.Contiene(c.x0, c.y0, c.x1, c.y1); };
-    const double w = std::max(v.marco.x1 - v.marco.x0, 1e-9), h = std::max(v.marco.y1 - v.marco.y0, 1e-9);
-    const double celdas = std::max(1.0, double(validas) / por_celda);
-    v.lado = std::max(std::sqrt(w * h / celdas), std::max(w, h) / 4096.0);
-    v.nx = int32_t(std::min(4096.0, std::floor(w / v.lado) + 1));
-    v.ny = int32_t(std::min(4096.0, std::floor(h / v.lado) + 1));
-    v.ox = v.marco.x0, v.oy = v.marco.y0;
-    const size_t nc = size_t(v.nx) * size_t(v.ny);
-    // Each box's cells (rows and columns, below 4096 each), or none for a box beyond the frame or
-    // over too many cells: those go down a level, or from the last into the ids handed out by
-    // every query. Each slice counts besides the entries its boxes make in every row.
-    Vector_Sin_Ceros<uint32_t> filas(n), columnas(n);
+    }, v.ox, v.oy, v.lado, std::max(w, h) / Celdas_Eje_Max, por_celda);
+    v.nx = int32_t(std::min(Celdas_Eje_Max, std::floor(w / v.lado) + 1));
+    v.ny = int32_t(std::min(Celdas_Eje_Max, std::floor(h / v.lado) + 1));
+    const bool dispersa = Numeracion_Dispersa(double(v.nx), double(v.ny), n);
+    // Each box's cells (first and last row, and column, in a word), or none for a box over too
+    // many cells: those go down a level, or from the last into the ids handed out by every query.
+    // Each slice counts besides the entries its boxes make in every row (of a dense numbering) or
+    // gathers the cells they take (of a sparse one).
+    Vector_Sin_Ceros<uint64_t> filas(n), columnas(n);
     std::vector<std::vector<uint32_t>> fuera(hilos);
-    std::vector<std::vector<uint64_t>> por_fila(hilos);
+    std::vector<std::vector<uint64_t>> por_fila(hilos), claves(hilos);
     Construccion_Reparte(hilos, [&](size_t k) {
         std::vector<uint64_t>& f = por_fila[k];
-        f.assign(size_t(v.ny), 0);
+        if (!dispersa) f.assign(size_t(v.ny), 0);
         const auto [desde, hasta] = tramo(k);
         for (size_t i = desde; i < hasta; ++i) {
             const Caja& c = cajas[resto[i]];
             filas[i] = columnas[i] = Sin_Celdas;
-            if (!dentro(c)) {
-                fuera[k].push_back(resto[i]);
-                continue;
-            }
             const int32_t cx0 = v.col(c.x0), cx1 = v.col(c.x1), cy0 = v.fil(c.y0), cy1 = v.fil(c.y1);
             if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > Celdas_Max_Por_Caja) {
                 fuera[k].push_back(resto[i]);
                 continue;
             }
-            filas[i] = uint32_t(cy0) | uint32_t(cy1) << 16;
-            columnas[i] = uint32_t(cx0) | uint32_t(cx1) << 16;
-            for (int32_t cy = cy0; cy <= cy1; ++cy) f[size_t(cy)] += uint64_t(cx1 - cx0 + 1);
+            filas[i] = uint64_t(uint32_t(cy0)) | uint64_t(uint32_t(cy1)) << 32;
+            columnas[i] = uint64_t(uint32_t(cx0)) | uint64_t(uint32_t(cx1)) << 32;
+            if (dispersa) {
+                for (int32_t cy = cy0; cy <= cy1; ++cy)
+                    for (int32_t cx = cx0; cx <= cx1; ++cx) claves[k].push_back(Numeracion_Celdas::Clave(uint32_t(cy), uint32_t(cx)));
+            } else {
+                for (int32_t cy = cy0; cy <= cy1; ++cy) f[size_t(cy)] += uint64_t(cx1 - cx0 + 1);
+            }
         }
     });
     sigue.clear();
@@ -156,51 +132,60 @@ void Rejilla_Cajas::llena_nivel(std::span<const Caja> cajas, const std::vector<u
             if (ultimo) grandes_.push_back(cajas[i].id);
             else sigue.push_back(i);
         }
-    // The rows are shared out in bands of about as many entries each. A band's cells are its own:
-    // its part walks every box in order and puts down the entries that fall in the band, so each
-    // cell holds its ids in the order of the boxes, as one pass over them gives.
-    std::vector<uint64_t> fila(size_t(v.ny), 0);
-    uint64_t entradas = 0;
-    for (const auto& f : por_fila)
-        for (size_t r = 0; r < f.size(); ++r) fila[r] += f[r], entradas += f[r];
+    if (dispersa) v.num.Dispersa(Claves_Unicas(claves));
+    else v.num.Densa(size_t(v.ny), size_t(v.nx));
+    const size_t nc = v.num.Cuantas();
+    // The rows are shared out in bands of about as many entries (of a sparse numbering, as many
+    // cells) each. A band's cells are its own: its part walks every box in order and puts down the
+    // entries that fall in the band, so each cell holds its ids in the order of the boxes, as one
+    // pass over them gives.
     const size_t nbandas = std::min(hilos, size_t(v.ny));
-    std::vector<int32_t> bandas{0};
-    uint64_t hecho = 0;
-    for (int32_t r = 0; r < v.ny && bandas.size() < nbandas; ++r) {
-        hecho += fila[size_t(r)];
-        if (hecho * nbandas >= entradas * bandas.size() && r + 1 < v.ny) bandas.push_back(r + 1);
+    std::vector<uint32_t> bandas{0};
+    if (dispersa) {
+        for (size_t b = 1; b < nbandas && nc > 0; ++b)
+            if (const uint32_t r = v.num.Linea(nc * b / nbandas); r > bandas.back()) bandas.push_back(r);
+    } else {
+        std::vector<uint64_t> fila(size_t(v.ny), 0);
+        uint64_t entradas = 0;
+        for (const auto& f : por_fila)
+            for (size_t r = 0; r < f.size(); ++r) fila[r] += f[r], entradas += f[r];
+        uint64_t hecho = 0;
+        for (int32_t r = 0; r < v.ny && bandas.size() < nbandas; ++r) {
+            hecho += fila[size_t(r)];
+            if (hecho * nbandas >= entradas * bandas.size() && r + 1 < v.ny) bandas.push_back(uint32_t(r + 1));
+        }
     }
-    bandas.push_back(v.ny);
+    bandas.push_back(uint32_t(v.ny));
     const size_t nb = bandas.size() - 1;
-    const size_t nx = size_t(v.nx);
     const auto por_banda = [&](size_t b, auto&& pon) {
-        const uint32_t r0 = uint32_t(bandas[b]), r1 = uint32_t(bandas[b + 1]);
+        const uint32_t r0 = bandas[b], r1 = bandas[b + 1];
         for (size_t i = 0; i < n; ++i) {
-            const uint32_t f = filas[i];
+            const uint64_t f = filas[i];
             if (f == Sin_Celdas) continue;
-            const uint32_t cy0 = std::max(f & 0xFFFF, r0), cy1 = std::min(f >> 16, r1 - 1);
+            const uint32_t cy0 = std::max(uint32_t(f), r0), cy1 = std::min(uint32_t(f >> 32), r1 - 1);
             if (cy0 > cy1) continue;
-            const uint32_t cx0 = columnas[i] & 0xFFFF, cx1 = columnas[i] >> 16;
+            const uint32_t cx0 = uint32_t(columnas[i]), cx1 = uint32_t(columnas[i] >> 32);
             for (uint32_t cy = cy0; cy <= cy1; ++cy)
-                for (uint32_t cx = cx0; cx <= cx1; ++cx) pon(size_t(cy) * nx + cx, cajas[resto[i]].id);
+                for (uint32_t cx = cx0; cx <= cx1; ++cx) pon(v.num.Numero(cy, cx), cajas[resto[i]].id);
         }
     };
+    const auto celdas_banda = [&](size_t b) { return std::pair{v.num.Inicio_Linea(bandas[b]), v.num.Inicio_Linea(bandas[b + 1])}; };
     Vector_Sin_Ceros<int32_t> cuenta(nc + 1);
     cuenta[0] = 0;
     std::vector<int32_t> totales(nb, 0);
     Construccion_Reparte(nb, [&](size_t b) {
-        const size_t c0 = size_t(bandas[b]) * nx, c1 = size_t(bandas[b + 1]) * nx;
+        const auto [c0, c1] = celdas_banda(b);
         std::fill(cuenta.begin() + ptrdiff_t(c0 + 1), cuenta.begin() + ptrdiff_t(c1 + 1), 0);
         por_banda(b, [&](size_t celda, int32_t) { ++cuenta[celda + 1]; });
         // The running sums within the band; the bands before it are added next.
         for (size_t c = c0 + 2; c <= c1; ++c) cuenta[c] += cuenta[c - 1];
-        totales[b] = cuenta[c1];
+        totales[b] = c1 > c0 ? cuenta[c1] : 0;
     });
     Construccion_Reparte(nb, [&](size_t b) {
         int32_t antes = 0;
         for (size_t k = 0; k < b; ++k) antes += totales[k];
         if (antes == 0) return;
-        const size_t c0 = size_t(bandas[b]) * nx, c1 = size_t(bandas[b + 1]) * nx;
+        const auto [c0, c1] = celdas_banda(b);
         for (size_t c = c0 + 1; c <= c1; ++c) cuenta[c] += antes;
     });
     v.inicio.assign(cuenta.begin(), cuenta.end());
@@ -273,7 +258,10 @@ void Rejilla_Cajas::Escalones::Ordenados(std::vector<int32_t>& ids) const {
 
 size_t Rejilla_Cajas::Celdas_Consulta(double x0, double y0, double x1, double y1) const {
     size_t r = 0;
-    for (const Nivel& v : niveles_) r += v.Celdas(x0, y0, x1, y1);
+    for (const Nivel& v : niveles_)
+        if (v.marco.Toca(x0, y0, x1, y1))
+            v.num.Tramos(uint32_t(v.fil(y0)), uint32_t(v.fil(y1)), uint32_t(v.col(x0)), uint32_t(v.col(x1)),
+                         [&](size_t a, size_t b) { r += b - a; });
     return r;
 }
 
@@ -304,18 +292,26 @@ bool Rejilla_Cajas::Consulta(std::span<const Consulta_Caja> cajas, std::vector<i
         if (base.marco.Toca(q.x0, q.y0, q.x1, q.y1)) total += cs.back().n();
     }
     // One box over a quarter of the grid is left to a scan; many boxes, whose candidates are
-    // gathered in one pass, only when they add up to the whole grid.
-    const uint64_t nc = uint64_t(base.nx) * uint64_t(base.ny);
-    if (total * (cajas.size() == 1 ? 4 : 1) > nc && nc > 16) return false;
+    // gathered in one pass, only when they add up to the whole grid. Of a grid that numbers only
+    // the cells holding boxes, the cells counted are those.
+    const uint64_t nc = base.num.Cuantas();
+    const uint64_t parte = cajas.size() == 1 ? 4 : 1;
+    if (total * parte > nc && nc > 16 && base.num.Es_Dispersa()) {
+        total = 0;
+        for (size_t k = 0; k < cajas.size() && total * parte <= nc; ++k)
+            if (base.marco.Toca(cajas[k].x0, cajas[k].y0, cajas[k].x1, cajas[k].y1))
+                base.num.Tramos(uint32_t(cs[k].cy0), uint32_t(cs[k].cy1), uint32_t(cs[k].cx0), uint32_t(cs[k].cx1),
+                                [&](size_t a, size_t b) { total += b - a; });
+    }
+    if (total * parte > nc && nc > 16) return false;
     for (const Nivel& v : niveles_)
         for (size_t k = 0; k < cajas.size(); ++k) {
             const Consulta_Caja& q = cajas[k];
             if (!v.marco.Toca(q.x0, q.y0, q.x1, q.y1)) continue;
             const Celdas c = &v == &base ? cs[k] : celdas(v, q);
-            for (int32_t cy = c.cy0; cy <= c.cy1; ++cy) {
-                const size_t c0 = size_t(cy) * size_t(v.nx) + size_t(c.cx0), c1 = size_t(cy) * size_t(v.nx) + size_t(c.cx1);
-                ids.insert(ids.end(), v.ids.begin() + v.inicio[c0], v.ids.begin() + v.inicio[c1 + 1]);
-            }
+            v.num.Tramos(uint32_t(c.cy0), uint32_t(c.cy1), uint32_t(c.cx0), uint32_t(c.cx1), [&](size_t a, size_t b) {
+                ids.insert(ids.end(), v.ids.begin() + v.inicio[a], v.ids.begin() + v.inicio[b]);
+            });
         }
     ids.insert(ids.end(), grandes_.begin(), grandes_.end());
     // Entries of entities gone since the build (renumbered whole) are dropped before sorting.

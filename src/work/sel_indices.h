@@ -1,8 +1,8 @@
 // Spatial indices of the pickers: a grid of boxes that hands out, for a query box, the candidate
 // ids in ascending order. The caller tests each candidate exactly, in that order, so a pick through
 // the index takes the same entity as a scan in index order, the lowest qualifying index first.
-// The grid covers the bulk of the boxes; those beyond it (a point far from the survey) or too
-// large for its cells are filed in grids of their own below it, so that they do not crowd it.
+// The grid's cells fit where the boxes lie (a second site far off, a corridor across the axes), and
+// the boxes too large for them are filed in grids of their own below it.
 #pragma once
 
 #include "core/arreglo.h"
@@ -71,7 +71,7 @@ public:
     bool Vacia() const { return niveles_.empty(); }
     size_t Memoria() const {
         size_t m = grandes_.size() * 4 + aparte_.size() * (sizeof(Caja) + 48);
-        for (const Nivel& n : niveles_) m += n.inicio.size() * 4 + n.ids.size() * 4;
+        for (const Nivel& n : niveles_) m += n.inicio.size() * 4 + n.ids.size() * 4 + n.num.Memoria();
         return m;
     }
 
@@ -101,11 +101,12 @@ private:
     // A level's cells cover its frame; it holds the boxes that lie within the frame and take few
     // of its cells.
     struct Nivel : Reja_Celdas {
-        std::vector<int32_t> inicio;       // cell c holds ids[inicio[c] .. inicio[c + 1])
+        Numeracion_Celdas num;             // row by row; where sparse, only the cells holding ids
+        std::vector<int32_t> inicio;       // cell number c holds ids[inicio[c] .. inicio[c + 1])
         std::vector<int32_t> ids;
         bool operator==(const Nivel&) const = default;
     };
-    // The first level holds the bulk of the boxes, each further one what the one above left out;
+    // The first level holds the boxes, each further one those too large for the one above;
     // the boxes aside are found by the cells of the first.
     std::vector<Nivel> niveles_;
     std::vector<int32_t> grandes_;         // ids of boxes left out of every level (or not finite), ascending
