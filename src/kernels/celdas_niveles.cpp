@@ -122,6 +122,11 @@ void Celdas_Niveles::construye(std::span<const Caja> cajas, double por_celda, st
             for (int32_t j = f0; j <= f1; ++j)
                 for (int32_t i = a; i <= b; ++i) pon(uint32_t(j), uint32_t(i));
         };
+        // The boxes of a dense numbering are counted in their cells as they are sorted out; those
+        // of a sparse one first give the cells that hold something.
+        if (!dispersa) n.num.Densa(size_t(n.ny), size_t(n.nx));
+        std::vector<int32_t> cuenta(dispersa ? 0 : n.num.Cuantas() + 1, 0);
+        std::vector<std::vector<uint64_t>> claves(1);
         std::vector<int32_t> aqui;
         sigue.clear();
         for (const int32_t k : resto) {
@@ -134,17 +139,14 @@ void Celdas_Niveles::construye(std::span<const Caja> cajas, double por_celda, st
                 continue;
             }
             aqui.push_back(k);
+            if (dispersa) recorre_k(size_t(k), [&](uint32_t f, uint32_t c) { claves[0].push_back(Numeracion_Celdas::Clave(f, c)); });
+            else recorre_k(size_t(k), [&](uint32_t f, uint32_t c) { ++cuenta[n.num.Numero(f, c) + 1]; });
         }
         if (dispersa) {
-            std::vector<std::vector<uint64_t>> claves(1);
-            for (const int32_t k : aqui)
-                recorre_k(size_t(k), [&](uint32_t f, uint32_t c) { claves[0].push_back(Numeracion_Celdas::Clave(f, c)); });
             n.num.Dispersa(Claves_Unicas(claves));
-        } else {
-            n.num.Densa(size_t(n.ny), size_t(n.nx));
+            cuenta.assign(n.num.Cuantas() + 1, 0);
+            for (const int32_t k : aqui) recorre_k(size_t(k), [&](uint32_t f, uint32_t c) { ++cuenta[n.num.Numero(f, c) + 1]; });
         }
-        std::vector<int32_t> cuenta(n.num.Cuantas() + 1, 0);
-        for (const int32_t k : aqui) recorre_k(size_t(k), [&](uint32_t f, uint32_t c) { ++cuenta[n.num.Numero(f, c) + 1]; });
         for (size_t i = 1; i < cuenta.size(); ++i) cuenta[i] += cuenta[i - 1];
         n.ini = cuenta;
         n.lista.resize(size_t(cuenta.back()));

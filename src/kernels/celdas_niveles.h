@@ -53,8 +53,9 @@ struct Reja_Celdas {
     Marco marco{0, 0, 0, 0};
     double ox = 0, oy = 0, lado = 1;
     int32_t nx = 1, ny = 1;
-    int32_t col(double x) const { return int32_t(std::clamp(std::floor((x - ox) / lado), 0.0, double(nx - 1))); }
-    int32_t fil(double y) const { return int32_t(std::clamp(std::floor((y - oy) / lado), 0.0, double(ny - 1))); }
+    // Clamped first, the quotient is not below 0, where dropping its fraction rounds it down.
+    int32_t col(double x) const { return int32_t(std::clamp((x - ox) / lado, 0.0, double(nx - 1))); }
+    int32_t fil(double y) const { return int32_t(std::clamp((y - oy) / lado, 0.0, double(ny - 1))); }
     // The cells a query box looks at: none when it misses the frame.
     size_t Celdas(double x0, double y0, double x1, double y1) const {
         if (!marco.Toca(x0, y0, x1, y1)) return 0;
