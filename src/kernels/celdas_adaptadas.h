@@ -60,7 +60,7 @@ public:
     static uint64_t Clave(uint32_t mayor, uint32_t menor) { return uint64_t(mayor) << 32 | menor; }
 
     void Densa(size_t nmayor, size_t nmenor) {
-        claves_.clear(), tabla_.clear(), dispersa_ = false, nmenor_ = nmenor, cuantas_ = nmayor * nmenor;
+        claves_.clear(), lineas_.clear(), tabla_.clear(), dispersa_ = false, nmenor_ = nmenor, cuantas_ = nmayor * nmenor;
     }
     // The keys (Clave) of the cells numbered, ascending and each once.
     void Dispersa(std::vector<uint64_t> claves);
@@ -69,18 +69,17 @@ public:
     // The number of a cell, Ninguna for one that holds nothing.
     size_t Numero(uint32_t mayor, uint32_t menor) const {
         if (!dispersa_) return size_t(mayor) * nmenor_ + menor;
-        const uint64_t c = Clave(mayor, menor);
-        for (size_t h = Mezcla_Bits(c) & mascara_;; h = (h + 1) & mascara_) {
-            if (tabla_[h].clave == c) return tabla_[h].numero;
-            if (tabla_[h].clave == Vacia) return Ninguna;
-        }
+        const auto [a, b] = Linea_Tramo(mayor);
+        const auto i = std::lower_bound(claves_.begin() + std::ptrdiff_t(a), claves_.begin() + std::ptrdiff_t(b), Clave(mayor, menor));
+        return i != claves_.begin() + std::ptrdiff_t(b) && *i == Clave(mayor, menor) ? size_t(i - claves_.begin()) : Ninguna;
     }
     // The numbers of line `mayor`'s cells m0..m1 (those numbered): [first, second).
     std::pair<size_t, size_t> Tramo(uint32_t mayor, uint32_t m0, uint32_t m1) const {
         if (!dispersa_) return {size_t(mayor) * nmenor_ + m0, size_t(mayor) * nmenor_ + m1 + 1};
-        const auto a = std::lower_bound(claves_.begin(), claves_.end(), Clave(mayor, m0));
-        const auto b = std::upper_bound(a, claves_.end(), Clave(mayor, m1));
-        return {size_t(a - claves_.begin()), size_t(b - claves_.begin())};
+        const auto [a, b] = Linea_Tramo(mayor);
+        const auto i = std::lower_bound(claves_.begin() + std::ptrdiff_t(a), claves_.begin() + std::ptrdiff_t(b), Clave(mayor, m0));
+        const auto j = std::upper_bound(i, claves_.begin() + std::ptrdiff_t(b), Clave(mayor, m1));
+        return {size_t(i - claves_.begin()), size_t(j - claves_.begin())};
     }
     // The number of the first cell of line `mayor` or of a line after it.
     size_t Inicio_Linea(uint32_t mayor) const {
@@ -88,8 +87,8 @@ public:
         return size_t(std::lower_bound(claves_.begin(), claves_.end(), Clave(mayor, 0)) - claves_.begin());
     }
     // The numbered cells of lines m0..m1, cells k0..k1 of each, as runs of consecutive numbers:
-    // f(first, one past the last). A sparse numbering over more lines than it has cells walks its
-    // cells instead of the lines.
+    // f(first, one past the last), one a line at most. A sparse numbering over more lines than
+    // hold cells walks those lines instead.
     template <class F>
     void Tramos(uint32_t m0, uint32_t m1, uint32_t k0, uint32_t k1, F&& f) const {
         if (m0 > m1 || k0 > k1) return;
@@ -97,57 +96,44 @@ public:
             for (uint32_t m = m0; m <= m1; ++m) f(size_t(m) * nmenor_ + k0, size_t(m) * nmenor_ + k1 + 1);
             return;
         }
-        // Of a few cells, the first numbered one of each line is looked up cell by cell, and those
-        // after it follow in the keys (a line's numbered cells have consecutive numbers).
-        if (uint64_t(m1 - m0 + 1) * uint64_t(k1 - k0 + 1) <= 16) {
-            for (uint32_t m = m0; m <= m1; ++m) {
-                size_t a = Ninguna;
-                for (uint32_t k = k0; k <= k1 && a == Ninguna; ++k) a = Numero(m, k);
-                if (a == Ninguna) continue;
-                size_t b = a + 1;
-                const uint64_t fin = Clave(m, k1);
-                while (b < claves_.size() && claves_[b] <= fin) ++b;
-                f(a, b);
-            }
-            return;
-        }
-        if (size_t(m1 - m0) < claves_.size()) {
+        if (size_t(m1 - m0) < lineas_.size()) {
             for (uint32_t m = m0; m <= m1; ++m)
                 if (const auto [a, b] = Tramo(m, k0, k1); a < b) f(a, b);
             return;
         }
-        auto i = std::lower_bound(claves_.begin(), claves_.end(), Clave(m0, k0));
-        const auto fin = std::upper_bound(i, claves_.end(), Clave(m1, k1));
-        while (i != fin) {
-            const uint32_t m = uint32_t(*i >> 32), k = uint32_t(*i);
-            if (k < k0) {
-                i = std::lower_bound(i, fin, Clave(m, k0));
-                continue;
-            }
-            if (k > k1) {
-                i = std::lower_bound(i, fin, Clave(m + 1, k0));
-                continue;
-            }
-            const auto j = std::upper_bound(i, fin, Clave(m, k1));
-            f(size_t(i - claves_.begin()), size_t(j - claves_.begin()));
-            i = j;
-        }
+        const size_t nl = lineas_.size() - 1;
+        size_t l = size_t(std::lower_bound(lineas_.begin(), lineas_.begin() + std::ptrdiff_t(nl), m0,
+                                           [](const Linea_Celdas& x, uint32_t m) { return x.mayor < m; }) - lineas_.begin());
+        for (; l < nl && lineas_[l].mayor <= m1; ++l)
+            if (const auto [a, b] = Tramo(lineas_[l].mayor, k0, k1); a < b) f(a, b);
     }
     // The line of numbered cell k of a sparse numbering.
     uint32_t Linea(size_t k) const { return dispersa_ ? uint32_t(claves_[k] >> 32) : uint32_t(k / nmenor_); }
-    size_t Memoria() const { return claves_.size() * sizeof(uint64_t) + tabla_.size() * sizeof(Hueco); }
+    size_t Memoria() const {
+        return claves_.size() * sizeof(uint64_t) + lineas_.size() * sizeof(Linea_Celdas) + tabla_.size() * sizeof(uint32_t);
+    }
     bool operator==(const Numeracion_Celdas& o) const {
         return dispersa_ == o.dispersa_ && nmenor_ == o.nmenor_ && cuantas_ == o.cuantas_ && claves_ == o.claves_;
     }
 
 private:
-    static constexpr uint64_t Vacia = UINT64_MAX;
-    struct Hueco {
-        uint64_t clave = Vacia;
-        size_t numero = 0;
+    static constexpr uint32_t Vacia = UINT32_MAX;
+    // The numbers of line `mayor`'s cells: [first, second), empty for a line with none.
+    std::pair<size_t, size_t> Linea_Tramo(uint32_t mayor) const {
+        for (size_t h = Mezcla_Bits(mayor) & mascara_;; h = (h + 1) & mascara_) {
+            const uint32_t l = tabla_[h];
+            if (l == Vacia) return {0, 0};
+            if (lineas_[l].mayor == mayor) return {lineas_[l].desde, lineas_[l + 1].desde};
+        }
+    }
+    struct Linea_Celdas {
+        uint32_t mayor;
+        size_t desde;                      // its first cell's number (one past the last cell, last)
+        bool operator==(const Linea_Celdas&) const = default;
     };
     std::vector<uint64_t> claves_;
-    std::vector<Hueco> tabla_;             // the numbers by key, open addressing
+    std::vector<Linea_Celdas> lineas_;            // the lines that hold cells, in order, and an end
+    std::vector<uint32_t> tabla_;          // the lines by their number, open addressing
     size_t mascara_ = 0;
     bool dispersa_ = false;
     size_t nmenor_ = 0, cuantas_ = 0;
