@@ -5,10 +5,10 @@
 // should cost about what the compact square costs: the pickers' point grid (candidates a pick, the
 // picks themselves), the shape commands' look-ups of a point at a place, and the model from
 // polyline sides.
+#include "modelo_terreno.h"
+
 #include "model/puntos_busca.h"
 #include "terrain/mdt_de_polilineas.h"
-#include "terrain/mdt_rectas.h"
-#include "terrain/delaunay.h"
 #include "work/sel_indices.h"
 #include "core/estado.h"
 #include "work/constructores.h"
@@ -104,26 +104,10 @@ void BM_Busca_XY(benchmark::State& st) {
 void BM_MDT_De_Lineas(benchmark::State& st) {
     const int32_t np = 20000;
     levantamiento(int(st.range(0)), np);
-    // The model straight from the core, the points in centimetres sorted by X for it.
-    const int32_t n = W.NPuntos;
-    std::vector<MDT_Vertice> v(size_t(n) + 4);
-    for (int32_t i = 1; i <= n; ++i) v[size_t(i)] = {int32_t(std::lround(W.PtoX[i] * 100)), int32_t(std::lround(W.PtoY[i] * 100)), i};
-    std::sort(v.begin() + 1, v.begin() + n + 1, [](auto& p, auto& q) { return p.X < q.X; });
-    std::vector<MDT_Triangulo> t;
-    const auto r = Triangulate2(v, n, t, MDT_Progreso{});
-    W.NTri = r.ntri - 1;
-    W.Tri1.Redim(W.NTri), W.Tri2.Redim(W.NTri), W.Tri3.Redim(W.NTri);
-    for (int32_t k = 0; k < r.ntri; ++k) {
-        const auto& x = t[size_t(k) + 1];
-        W.Tri1[k] = v[size_t(x.V1)].Punto, W.Tri2[k] = v[size_t(x.V2)].Punto, W.Tri3[k] = v[size_t(x.V3)].Punto;
-    }
-    Arreglo<int32_t> ra, rb;
-    int32_t m = 0;
-    MDT_Rectas_Optimizadas(m, ra, rb);
-    std::vector<int32_t> a, b;
-    for (int32_t i = 1; i <= m; ++i) a.push_back(std::min(ra[i], rb[i])), b.push_back(std::max(ra[i], rb[i]));
-    const auto px = W.PtoX.Datos(), py = W.PtoY.Datos();
-    const std::vector<double> X(px.begin(), px.end()), Y(py.begin(), py.end());
+    // The model straight from the core, the points in centimetres for it (a tenth of a millimetre
+    // would pass 32 bits 300 km off).
+    modelo_terreno::Triangula(100);
+    const auto [a, b, X, Y] = modelo_terreno::Lados_Del_Modelo();
     size_t hechos = 0;
     for (auto _ : st) {
         bool parado = false;

@@ -118,13 +118,7 @@ BENCHMARK(BM_Busca_XY)->Arg(0)->Arg(300)->Arg(10000)->Unit(benchmark::kMilliseco
 // joined to two neighbouring points of the survey by three lines.
 void BM_MDT_De_Lineas_Lejos(benchmark::State& st) {
     modelo_terreno::Aleatorio(20000, Lado);
-    Arreglo<int32_t> ra, rb;
-    int32_t m = 0;
-    MDT_Rectas_Optimizadas(m, ra, rb);
-    std::vector<int32_t> a, b;
-    for (int32_t i = 1; i <= m; ++i) a.push_back(std::min(ra[i], rb[i])), b.push_back(std::max(ra[i], rb[i]));
-    const auto px = W.PtoX.Datos(), py = W.PtoY.Datos();
-    std::vector<double> X(px.begin(), px.end()), Y(py.begin(), py.end());
+    auto [a, b, X, Y] = modelo_terreno::Lados_Del_Modelo();
     if (const double lejos = double(st.range(0)); lejos > 0) {
         const double d = lejos * 1000 / std::sqrt(2.0);
         const int32_t f = int32_t(X.size());

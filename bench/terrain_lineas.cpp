@@ -15,19 +15,13 @@ namespace {
 
 void BM_MDT_De_Lineas(benchmark::State& st) {
     modelo_terreno::Aleatorio(int(st.range(0)), 1000);
-    qlm::Arreglo<int32_t> ra, rb;
-    int32_t m = 0;
-    qlm::MDT_Rectas_Optimizadas(m, ra, rb);
-    std::vector<int32_t> a, b;
-    for (int32_t i = 1; i <= m; ++i) a.push_back(std::min(ra[i], rb[i])), b.push_back(std::max(ra[i], rb[i]));
-    const auto px = qlm::W.PtoX.Datos(), py = qlm::W.PtoY.Datos();
-    const std::vector<double> X(px.begin(), px.end()), Y(py.begin(), py.end());
+    const modelo_terreno::Lados l = modelo_terreno::Lados_Del_Modelo();
     size_t n = 0;
     for (auto _ : st) {
         bool parado = false;
-        n = qlm::Triangulos_De_Lineas(a, b, X, Y, [](int32_t) { return false; }, parado).size();
+        n = qlm::Triangulos_De_Lineas(l.a, l.b, l.X, l.Y, [](int32_t) { return false; }, parado).size();
     }
-    st.counters["lineas"] = double(a.size());
+    st.counters["lineas"] = double(l.a.size());
     st.counters["triangulos"] = double(n);
     st.counters["modelo"] = double(qlm::W.NTri + 1);
 }

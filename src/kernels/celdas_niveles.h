@@ -31,21 +31,9 @@ struct Marco {
 // The frame of the bulk of the places whose coordinates are given (all finite), within `todo`
 // (their whole extent): per axis, the span from the 5th to the 95th percentile widened by that
 // span on each side (of a few dozen places, the 4th to the 4th last). An even spread, or a few
-// groups near each other, lie within it whole; a few places far off lie outside. At most 65,536
-// places are looked at, evenly spaced in their order.
+// groups near each other, lie within it whole; a few places far off lie outside. A caller with
+// many places passes an even sample of them.
 Marco Marco_Del_Grueso(std::vector<double> x, std::vector<double> y, const Marco& todo);
-// The same for n places given by centro(i) -> {x, y}.
-template <class Centro>
-Marco Marco_Del_Grueso(size_t n, Centro centro, const Marco& todo) {
-    const size_t paso = std::max<size_t>(1, n / 65536);
-    std::vector<double> x, y;
-    x.reserve(n / paso + 1), y.reserve(n / paso + 1);
-    for (size_t i = 0; i < n; i += paso) {
-        const auto [cx, cy] = centro(i);
-        x.push_back(cx), y.push_back(cy);
-    }
-    return Marco_Del_Grueso(std::move(x), std::move(y), todo);
-}
 
 // Square cells of side `lado` from (ox, oy), nx across and ny up, over a frame; a coordinate
 // beyond them falls in the first or last.
@@ -56,11 +44,6 @@ struct Reja_Celdas {
     // Clamped first, the quotient is not below 0, where dropping its fraction rounds it down.
     int32_t col(double x) const { return int32_t(std::clamp((x - ox) / lado, 0.0, double(nx - 1))); }
     int32_t fil(double y) const { return int32_t(std::clamp((y - oy) / lado, 0.0, double(ny - 1))); }
-    // The cells a query box looks at: none when it misses the frame.
-    size_t Celdas(double x0, double y0, double x1, double y1) const {
-        if (!marco.Toca(x0, y0, x1, y1)) return 0;
-        return size_t(col(x1) - col(x0) + 1) * size_t(fil(y1) - fil(y0) + 1);
-    }
     bool operator==(const Reja_Celdas&) const = default;
 };
 
@@ -98,14 +81,7 @@ public:
                 for (int32_t k = n.ini[a]; k < n.ini[b]; ++k)
                     if (const Caja& c = n.cajas[size_t(k)]; !(c.x0 > x1 || c.x1 < x0 || c.y0 > y1 || c.y1 < y0)) f(n.lista[size_t(k)]);
             };
-            if (n.num.Es_Dispersa()) {
-                n.num.Tramos(uint32_t(f0), uint32_t(f1), uint32_t(c0), uint32_t(c1), celdas);
-                continue;
-            }
-            for (int32_t j = f0; j <= f1; ++j) {
-                const size_t a = size_t(j) * size_t(n.nx);
-                celdas(a + size_t(c0), a + size_t(c1) + 1);
-            }
+            n.num.Tramos(uint32_t(f0), uint32_t(f1), uint32_t(c0), uint32_t(c1), celdas);
         }
         for (const Suelta& s : sueltas_)
             if (!(s.caja.x0 > x1 || s.caja.x1 < x0 || s.caja.y0 > y1 || s.caja.y1 < y0)) f(s.k);

@@ -43,11 +43,19 @@ std::vector<QString> sus_polilineas(const Trabajo& t, const std::vector<int32_t>
                     break;
                 }
     }
+    // A point where many lines meet names the first few and counts the rest, on its one line.
+    constexpr qsizetype nombradas = 5;
     std::vector<QString> r;
-    for (const QStringList& l : polilineas)
-        r.push_back(l.isEmpty() ? QString()
-                                : (l.size() == 1 ? QStringLiteral(" (polilínea nº ") : QStringLiteral(" (polilíneas nº ")) +
-                                      l.join(QStringLiteral(", ")) + u')');
+    for (const QStringList& l : polilineas) {
+        if (l.isEmpty()) {
+            r.emplace_back();
+            continue;
+        }
+        QString de = (l.size() == 1 ? QStringLiteral(" (polilínea nº ") : QStringLiteral(" (polilíneas nº ")) +
+                     l.first(std::min(l.size(), nombradas)).join(QStringLiteral(", "));
+        if (l.size() > nombradas) de += QStringLiteral(" y ") + QString::number(l.size() - nombradas) + QStringLiteral(" más");
+        r.push_back(de + u')');
+    }
     return r;
 }
 

@@ -3,6 +3,7 @@
 // store's.
 #include "commands/arnes.h"
 #include "commands/despachador.h"
+#include "core/arreglo.h"
 #include "core/fichero_top.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
@@ -81,6 +82,34 @@ int32_t secciones_con_peralte(const QString& listado) {
     return n;
 }
 
+// The example road written to `nombre` in `carpeta` with its DATOS1 slots changed by `cambia`.
+QString escribe_ejemplo(const QTemporaryDir& carpeta, const char* nombre, const std::function<void(Arreglo<Texto_Datos>&)>& cambia) {
+    const Top_Lectura ejemplo = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
+    EXPECT_TRUE(ejemplo.ok);
+    Documento d = ejemplo.documento;
+    for (int32_t i = 1; i <= d.NDibujos; ++i)
+        if (d.Dibujos[i].Tipo == tipos::Datos1) cambia(d.Dibujos[i].Textos.Texto_Datos);
+    const QString ruta = carpeta.filePath(QString::fromUtf8(nombre));
+    QByteArray bytes;
+    QString error;
+    EXPECT_TRUE(Top_Escribe(d, bytes, error) && Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
+    return ruta;
+}
+
+// A fresh session with an empty settings store; with `sin_peralte`, the store holding
+// superelevation off at 3 % and a topsoil depth of 0.10 m ("Aplicar Peraltes" unticked in the
+// linear-work window writes it so).
+void de_cero(bool sin_peralte) {
+    Estado_Reiniciar();
+    Ajustes_Reabre();
+    QFile::remove(Ajustes_Fichero());
+    Dialogos_Guion_Instala();
+    if (!sin_peralte) return;
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte_SiNo"), 0);
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte"), 3);
+    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Desbroce"), 0.10);
+}
+
 } // namespace
 
 // The store holds superelevation off at 3 % and a topsoil depth of 0.10 m ("Aplicar Peraltes"
@@ -94,24 +123,14 @@ int32_t secciones_con_peralte(const QString& listado) {
 TEST(Obra_Tras_Otra, MismaCarreteraSeaCualSeaLaAnterior) {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    const Top_Lectura ejemplo = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
-    ASSERT_TRUE(ejemplo.ok);
     // The example with its superelevation slot changed by `cambia` and no summary kept (the summary
     // is made again), written to `nombre`.
     const auto escribe = [&](const char* nombre, const std::function<void(Texto_Datos&)>& cambia) {
-        Documento d = ejemplo.documento;
-        for (int32_t i = 1; i <= d.NDibujos; ++i)
-            if (d.Dibujos[i].Tipo == tipos::Datos1) {
-                Texto_Datos& t = d.Dibujos[i].Textos.Texto_Datos[Ranura_Peralte];
-                EXPECT_EQ(t.X, -1);
-                cambia(t);
-                d.Dibujos[i].Textos.Texto_Datos[121].Texto.clear();
-            }
-        const QString ruta = carpeta.filePath(QString::fromUtf8(nombre));
-        QByteArray bytes;
-        QString error;
-        EXPECT_TRUE(Top_Escribe(d, bytes, error) && Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
-        return ruta;
+        return escribe_ejemplo(carpeta, nombre, [&](Arreglo<Texto_Datos>& r) {
+            EXPECT_EQ(r[Ranura_Peralte].X, -1);
+            cambia(r[Ranura_Peralte]);
+            r[121].Texto.clear();
+        });
     };
     const QString con_peralte = escribe("con peralte.top", [](Texto_Datos& t) { t.Altura = 1, t.Y = 8; });
     const QString sin_peralte = escribe("sin peralte.top", [](Texto_Datos& t) { t.Altura = 0; });
@@ -130,13 +149,7 @@ TEST(Obra_Tras_Otra, MismaCarreteraSeaCualSeaLaAnterior) {
         SCOPED_TRACE(c.ruta.toStdString());
         std::map<QString, Vista_Obra> vistas;
         for (const QString& antes : {QString(), con_peralte, sin_peralte}) {
-            Estado_Reiniciar();
-            Ajustes_Reabre();
-            QFile::remove(Ajustes_Fichero());
-            Dialogos_Guion_Instala();
-            Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte_SiNo"), 0);
-            Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte"), 3);
-            Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Desbroce"), 0.10);
+            de_cero(true);
             if (!antes.isEmpty()) {
                 abre(antes);
                 listado_x();
@@ -162,24 +175,12 @@ TEST(Obra_Tras_Otra, MismaCarreteraSeaCualSeaLaAnterior) {
 TEST(Obra_Tras_Otra, VentanaConLasCasillasDeLaObra) {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    Top_Lectura ejemplo = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
-    ASSERT_TRUE(ejemplo.ok);
     const auto escribe = [&](const char* nombre, double casillas) {
-        Documento d = ejemplo.documento;
-        for (int32_t i = 1; i <= d.NDibujos; ++i)
-            if (d.Dibujos[i].Tipo == tipos::Datos1) d.Dibujos[i].Textos.Texto_Datos[121].X = d.Dibujos[i].Textos.Texto_Datos[121].Y = casillas;
-        const QString ruta = carpeta.filePath(QString::fromUtf8(nombre));
-        QByteArray bytes;
-        QString error;
-        EXPECT_TRUE(Top_Escribe(d, bytes, error) && Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
-        return ruta;
+        return escribe_ejemplo(carpeta, nombre, [&](Arreglo<Texto_Datos>& r) { r[121].X = r[121].Y = casillas; });
     };
     const QString marcadas = escribe("marcadas.top", 1), vacias = escribe("vacias.top", 0);
     for (const auto& [antes, obra, marca] : {std::tuple{marcadas, vacias, false}, std::tuple{vacias, marcadas, true}}) {
-        Estado_Reiniciar();
-        Ajustes_Reabre();
-        QFile::remove(Ajustes_Fichero());
-        Dialogos_Guion_Instala();
+        de_cero(false);
         abre(antes);
         abre(obra);
         Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
@@ -195,26 +196,11 @@ TEST(Obra_Tras_Otra, VentanaConLasCasillasDeLaObra) {
 TEST(Obra_Tras_Otra, TrabajoNuevoConLosAjustesDelAlmacen) {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    Top_Lectura ejemplo = Top_Fichero_Lee(QStringLiteral(QLM_RESOURCES_DIR "/Ejemplos/Obra Lineal.top"));
-    ASSERT_TRUE(ejemplo.ok);
-    Documento d = ejemplo.documento;
-    for (int32_t i = 1; i <= d.NDibujos; ++i)
-        if (d.Dibujos[i].Tipo == tipos::Datos1) {
-            Texto_Datos& t = d.Dibujos[i].Textos.Texto_Datos[Ranura_Peralte];
-            t.Altura = 1, t.Y = 8, t.Ancla_Y = 0.30;
-            d.Dibujos[i].Textos.Texto_Datos[121].X = d.Dibujos[i].Textos.Texto_Datos[121].Y = 1;
-        }
-    const QString ruta = carpeta.filePath(QStringLiteral("propios.top"));
-    QByteArray bytes;
-    QString error;
-    ASSERT_TRUE(Top_Escribe(d, bytes, error) && Top_Fichero_Escribe(ruta, bytes, error)) << error.toStdString();
-    Estado_Reiniciar();
-    Ajustes_Reabre();
-    QFile::remove(Ajustes_Fichero());
-    Dialogos_Guion_Instala();
-    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte_SiNo"), 0);
-    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte"), 3);
-    Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Desbroce"), 0.10);
+    const QString ruta = escribe_ejemplo(carpeta, "propios.top", [](Arreglo<Texto_Datos>& r) {
+        r[Ranura_Peralte].Altura = 1, r[Ranura_Peralte].Y = 8, r[Ranura_Peralte].Ancla_Y = 0.30;
+        r[121].X = r[121].Y = 1;
+    });
+    de_cero(true);
     abre(ruta);
     EXPECT_EQ(Peralte_Ajustes.Peralte_SiNo, 1);
     EXPECT_EQ(Obra_Cubicacion.Obra_Volumenes, 1);

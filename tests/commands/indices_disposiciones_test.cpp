@@ -42,7 +42,6 @@ void rectangulo(Disposicion& d, std::mt19937& g, int32_t n, double x0, double y0
 std::vector<Disposicion> disposiciones() {
     std::vector<Disposicion> r;
     std::mt19937 g(11);
-    const double lado = std::sqrt(Area);
     const auto sitios = [&](const char* nombre, double parte, double dx, double dy) {
         // A main site and a second one of the same density holding `parte` of the points.
         Disposicion d{nombre, {}, {}};

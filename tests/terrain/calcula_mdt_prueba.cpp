@@ -913,6 +913,40 @@ TEST(MDT_Calcular, UnVerticeDeRoturaSinCotaQuedaFueraEnLosDosMetodos) {
     }
 }
 
+// A vertex without height where eight breaklines meet: its line of the report names the first
+// five polylines and counts the other three, in both methods.
+TEST(MDT_Calcular, VerticeSinCotaDeMuchasRoturasCuentaLasDemas) {
+    for (int metodo = 0; metodo < 2; ++metodo) {
+        SCOPED_TRACE(metodo ? "classic" : "fast");
+        Estado_Reiniciar();
+        const int32_t c = capa("Terreno");
+        W.Ver_Flags.Polilineas_Ver = 1;
+        // Point 1 at the centre without height, 2..9 around it on the lines' far ends, and a ring
+        // of ground points beyond.
+        Ptos_Redim(25);
+        W.PtoX[1] = 1000, W.PtoY[1] = 2000, W.PtoZ[1] = 0, W.PtoCapa[1] = int16_t(c);
+        for (int32_t k = 0; k < 24; ++k) {
+            const double a = std::atan(1.0) * (k < 8 ? k : k - 8 + 0.25), r = k < 8 ? 20 : 40 + (k % 3) * 7;
+            W.PtoX[k + 2] = 1000 + r * std::cos(a), W.PtoY[k + 2] = 2000 + r * std::sin(a);
+            W.PtoZ[k + 2] = 100 + 0.01 * k, W.PtoCapa[k + 2] = int16_t(c);
+        }
+        for (int32_t k = 2; k <= 9; ++k) {
+            Arreglo<int32_t> v;
+            v.Redim(2);
+            v[1] = 1, v[2] = k;
+            Pol_crea_de_Ptos(2, v, c);
+        }
+        Ajuste_Guarda("MDT", "Triangulación", "Distacia Maxima", 100000);
+        prueba::Guion().propiedades.push_back(Respuesta_Propiedades{});
+        if (metodo == 0) Calcula_MDT(-1, 0);
+        else Calcula_MDT2(-1, 0, 0, 0);
+        ASSERT_FALSE(prueba::Guion().mostrados.empty());
+        const QString texto = prueba::Guion().mostrados.back().texto;
+        EXPECT_TRUE(texto.contains(QStringLiteral("\r\n   Punto nº 1 (polilíneas nº 1, 2, 3, 4, 5 y 3 más) en X=1000.000 Y=2000.000")))
+            << texto.toStdString();
+    }
+}
+
 // A side is split at the points on it in their order along it, a level side as well; a point a
 // millimetre off the line does not split it.
 TEST(Rotura_lados, PartidoEnOrdenALoLargoDelLado) {
