@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <utility>
 
 namespace qlm {
@@ -197,6 +198,9 @@ struct Celdas_Construccion {
         std::vector<uint32_t> items;       // ascending
         Marco limite;                      // the cell it splits: its items are taken within it
         int profundidad;
+        // Its first level, filed already (the grid of a cell split as its level was filed), when
+        // the items are those that grid left.
+        std::optional<Celdas_Niveles::Nivel> primero = std::nullopt;
     };
     std::deque<Trabajo> cola;
     // The levels of the cells split as a level is filed, each its node's first, recorded once
@@ -239,8 +243,9 @@ struct Celdas_Construccion {
     template <class Fuente>
     void nodo(const Fuente& f, Trabajo& t) {
         r.nodos_[t.nodo].nivel0 = uint32_t(r.niveles_.size());
+        if (t.primero) r.niveles_.push_back(*t.primero);
         std::vector<uint32_t> resto = std::move(t.items), sigue;
-        for (int nivel = 0; nivel < Niveles_Max && !resto.empty(); ++nivel) {
+        for (int nivel = t.primero ? 1 : 0; nivel < Niveles_Max && !resto.empty(); ++nivel) {
             nivel_de(f, t, resto, nivel, sigue);
             std::swap(resto, sigue);
         }
@@ -645,6 +650,45 @@ struct Celdas_Construccion {
             rejas[0].hijos.push_back({rejas[gi].celda, rejas[gi].nodo});
         }
         std::sort(rejas[0].hijos.begin(), rejas[0].hijos.end(), [](const auto& a, const auto& b) { return a.celda < b.celda; });
+        // The cells split at once still crowded with items not small for them (or over other
+        // cells too): those go to the cell's node as well, filed there after its grid in levels of
+        // their own, cut to the cell.
+        std::vector<Trabajo> restantes;
+        if (rejas.size() > 1 && t.profundidad < Profundidad_Max) {
+            Reja& g0 = rejas[0];
+            size_t entradas = 0, puestos = 0;
+            for (size_t k = 0; k < h; ++k) entradas += g0.entradas[k], puestos += g0.puestos[k];
+            const double umbral = Llena * por_celda * double(entradas) / double(std::max<size_t>(puestos, 1));
+            std::vector<int32_t> cual;
+            std::vector<size_t> de;
+            for (size_t gi = 1; gi < rejas.size(); ++gi) {
+                const uint32_t c = rejas[gi].celda;
+                uint64_t n = 0;
+                for (size_t k = 0; k < h; ++k) n += g0.cuentas[k][c];
+                if (double(n) <= umbral) continue;
+                if (cual.empty()) cual.assign(g0.nc, -1);
+                cual[c] = int32_t(de.size()), de.push_back(gi);
+            }
+            if (!de.empty()) {
+                std::vector<std::vector<uint32_t>> suyos(de.size());
+                for (size_t i = 0; i < m; ++i) {
+                    if ((tipos[i] & Sigue_) || (!reja_de.empty() && reja_de[i] != 0)) continue;
+                    celdas_de(i, [&](int32_t col, int32_t a, int32_t b) {
+                        for (int32_t j = a; j <= b; ++j)
+                            if (const int32_t q = cual[size_t(col) * size_t(base.ny) + size_t(j)]; q >= 0) suyos[size_t(q)].push_back(uint32_t(i));
+                    });
+                }
+                if (g0.partida.empty()) g0.partida.assign(g0.nc, 0);
+                for (size_t q = 0; q < de.size(); ++q) {
+                    const uint32_t c = rejas[de[q]].celda;
+                    g0.partida[c] = 2;
+                    Trabajo resta{rejas[de[q]].nodo, {}, celda_de(g0, c), t.profundidad + 1};
+                    resta.items.reserve(suyos[q].size());
+                    for (const uint32_t i : suyos[q]) --g0.cuentas[tramo_de(i)][c], resta.items.push_back(resto[i]);
+                    restantes.push_back(std::move(resta));
+                }
+            }
+        }
         // Each grid's cells' first entries, each slice's after the slices before it; then the
         // entries, all grids in one pass.
         const bool con_cajas = nivel > 0;
@@ -683,7 +727,8 @@ struct Celdas_Construccion {
                 if (tipos[i] & Sigue_) continue;
                 Reja& g = reja(i);
                 uint32_t* siguiente = g.cuentas[k].data();
-                const bool fuera = (tipos[i] & Pequeno_) && !g.partida.empty();
+                // Entries of a cell split: none (2), or not those small for it (1).
+                const uint8_t fuera = g.partida.empty() ? 0 : (tipos[i] & Pequeno_) ? 1 : 2;
                 const int32_t valor = f.valor(resto[i]);
                 const size_t ny = size_t(g.v.ny);
                 Caja c{};
@@ -692,7 +737,7 @@ struct Celdas_Construccion {
                     const size_t p = size_t(col) * ny;
                     for (int32_t j = a; j <= e; ++j) {
                         const size_t celda = p + size_t(j);
-                        if (fuera && g.partida[celda]) continue;
+                        if (fuera && g.partida[celda] >= fuera) continue;
                         const uint32_t q = siguiente[celda]++;
                         r.valores_[q] = valor;
                         if (con_cajas) r.cajas_[g.v.caja0 + (q - g.v.entrada0)] = c;
@@ -719,9 +764,16 @@ struct Celdas_Construccion {
             v.hijo0 = uint32_t(r.hijos_.size());
             r.hijos_.insert(r.hijos_.end(), g.hijos.begin(), g.hijos.end());
             v.hijo1 = uint32_t(r.hijos_.size());
-            if (gi == 0) r.niveles_.push_back(v);
-            else previstos.push_back({g.nodo, v});
+            if (gi == 0) {
+                r.niveles_.push_back(v);
+            } else if (const auto q = std::find_if(restantes.begin(), restantes.end(), [&](const Trabajo& x) { return x.nodo == g.nodo; });
+                       q != restantes.end()) {
+                q->primero = v;
+            } else {
+                previstos.push_back({g.nodo, v});
+            }
         }
+        for (Trabajo& x : restantes) cola.push_back(std::move(x));
     }
 
     // The box of cell c of grid g, reaching beyond the grid at its edges as far as the grid's limit.
