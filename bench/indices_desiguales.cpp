@@ -202,7 +202,16 @@ Cifras cifras(int indice, Hecho& h) {
         const auto sitios = puntos_al_azar(4);
         for (size_t k = 0; k < sitios.size(); ++k) {
             const double x = W.PtoX[sitios[k]] + (k % 2 ? 0 : 0.25), y = W.PtoY[sitios[k]];
-            if (r.Consulta(x - 0.005, y - 0.005, x + 0.005, y + 0.005, ids)) c.cifra += double(ids.size()) / 20000;
+            // The candidates a look-up puts to the test: those before the first that holds, where
+            // the grid hands them out in order, otherwise all it gathers.
+            const auto vale = [&](int32_t i) { return std::abs(W.PtoX[i] - x) < 0.005 && std::abs(W.PtoY[i] - y) < 0.005; };
+            if constexpr (requires(int32_t i) { r.Primero(0, 0, 0, 0, vale, i); }) {
+                size_t examinados = 0;
+                int32_t i;
+                if (r.Primero(x - 0.005, y - 0.005, x + 0.005, y + 0.005, vale, i, &examinados)) c.cifra += double(examinados) / 20000;
+            } else if (r.Consulta(x - 0.005, y - 0.005, x + 0.005, y + 0.005, ids)) {
+                c.cifra += double(ids.size()) / 20000;
+            }
         }
         c.cierta = double(h.hallados);
     } else if (indice == Corte) {

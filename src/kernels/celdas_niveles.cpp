@@ -481,10 +481,13 @@ struct Celdas_Construccion {
             g.marcos[k].Abarca(c.x0, c.y0, c.x1, c.y1);
             g.entradas[k] += size_t(celdas), ++g.puestos[k];
             uint32_t* cuenta = g.cuentas[k].data();
-            celdas_de(i, [&](int32_t col, int32_t a, int32_t b) {
+            const auto cuenta_celdas = [&](int32_t col, int32_t a, int32_t b) {
                 uint32_t* q = cuenta + size_t(col) * size_t(v.ny);
                 for (int32_t j = a; j <= b; ++j) ++q[j];
-            });
+            };
+            if (tipo) celdas_de(i, cuenta_celdas);
+            else
+                for (int32_t col = c0; col <= c1; ++col) cuenta_celdas(col, r0, r1);
             return true;
         };
         parte(h, [&](size_t k) {

@@ -96,14 +96,19 @@ public:
     static Celdas_Niveles De_Aristas(std::span<const double> x, std::span<const double> y, std::span<const int32_t> a,
                                      std::span<const int32_t> b, double por_celda);
 
-    // Calls f(first, last, cajas) for the lists of the cells that a query box meets: the items
-    // first..last-1 (ascending in each list), and, where the list's cells are large (its items
+    // Calls f(first, last, cajas) for the lists of the cells that a query box meets (a list for
+    // the cells of a column it meets, each cell's ascending): the items first..last-1, and, where the list's cells are large (its items
     // are large, or few and out of the way), their boxes beside them, to be tested first
     // (cajas[i] is the box of first[i]; otherwise null). An item over several cells is handed out
     // once for each; the items not finite of a build of boxes are not among them (see Visita).
     template <class F>
     void Listas(double x0, double y0, double x1, double y1, F&& f) const {
-        if (!nodos_.empty()) listas(0, x0, y0, x1, y1, f);
+        if (!nodos_.empty()) listas<false>(0, x0, y0, x1, y1, f);
+    }
+    // The same, a cell at a time: each list ascending.
+    template <class F>
+    void Listas_Por_Celda(double x0, double y0, double x1, double y1, F&& f) const {
+        if (!nodos_.empty()) listas<true>(0, x0, y0, x1, y1, f);
     }
     // Calls f(k) for each item k listed in a cell that the query box meets (an item over several
     // cells once for each) whose box, where kept, meets the query, and for each box not finite:
@@ -129,7 +134,7 @@ public:
     // The lists of the cells that hold the place (x, y), as Listas.
     template <class F>
     void Listas_Punto(double x, double y, F&& f) const {
-        if (!nodos_.empty()) listas(0, x, y, x, y, f);
+        if (!nodos_.empty()) listas<true>(0, x, y, x, y, f);
     }
     // The cells a query box, or a segment, visits (an index's cost, for tests and benchmarks).
     size_t Celdas_Visitadas(double x0, double y0, double x1, double y1) const;
@@ -191,7 +196,7 @@ private:
                                   [](const Hijo& x, uint32_t k) { return x.celda < k; });
         for (; h != hijos_.begin() + v.hijo1 && h->celda <= k1; ++h) nodo(h->nodo);
     }
-    template <class F>
+    template <bool Por_Celda, class F>
     void listas(uint32_t nodo, double x0, double y0, double x1, double y1, F& f) const {
         const Nodo& n = nodos_[nodo];
         for (uint32_t l = n.nivel0; l < n.nivel1; ++l) {
@@ -200,11 +205,15 @@ private:
             if (!v.marco.Toca(x0 - s, y0 - s, x1 + s, y1 + s)) continue;
             if (v.marco.Toca(x0, y0, x1, y1)) {
                 const int32_t c0 = v.col(x0), c1 = v.col(x1), r0 = v.fil(y0), r1 = v.fil(y1);
-                for (int32_t c = c0; c <= c1; ++c) lista(v, c, r0, r1, f);
+                for (int32_t c = c0; c <= c1; ++c)
+                    if constexpr (Por_Celda)
+                        for (int32_t r = r0; r <= r1; ++r) lista(v, c, r, r, f);
+                    else
+                        lista(v, c, r0, r1, f);
             }
             if (v.hijo0 == v.hijo1) continue;
             const int32_t c0 = v.col(x0 - s), c1 = v.col(x1 + s), r0 = v.fil(y0 - s), r1 = v.fil(y1 + s);
-            for (int32_t c = c0; c <= c1; ++c) hijos(v, c, r0, r1, [&](uint32_t h) { listas(h, x0, y0, x1, y1, f); });
+            for (int32_t c = c0; c <= c1; ++c) hijos(v, c, r0, r1, [&](uint32_t h) { listas<Por_Celda>(h, x0, y0, x1, y1, f); });
         }
     }
     // The part of P1-P2 within a level's items (widened by the margin), column by column:

@@ -167,7 +167,8 @@ bool Rejilla_Cajas::Primero(double x0, double y0, double x1, double y1, F&& acep
         const Celdas_Niveles::Caja* c;
     };
     std::vector<Lista> listas;
-    celdas_.Listas(x0, y0, x1, y1, [&](const int32_t* a, const int32_t* b, const Celdas_Niveles::Caja* c) { listas.push_back({a, b, c}); });
+    celdas_.Listas_Por_Celda(x0, y0, x1, y1,
+                             [&](const int32_t* a, const int32_t* b, const Celdas_Niveles::Caja* c) { listas.push_back({a, b, c}); });
     if (!grandes_.empty()) listas.push_back({grandes_.data(), grandes_.data() + grandes_.size(), nullptr});
     const auto avanza = [&](Lista& l) {
         if (l.c)
