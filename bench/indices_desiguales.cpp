@@ -3,7 +3,8 @@
 // distance from the centre drawn from an exponential of mean 300 m, as aerial and ground surveys
 // merged give), a ring (3 km radius, 200 m wide), a 1 cm lattice 3.2 m across (100,000 points, a
 // scanned structure) in the middle of a 10 km square holding another 100,000, and 30 % of the
-// points at one place in the middle of a compact site (rows that lost their coordinates). Each
+// points at one place in the middle of a compact site (rows that lost their coordinates); and the
+// compact site with one point 10,000 km off, as a mistyped coordinate gives. Each
 // build should cost about what it costs on the compact layout: the pickers' point grid, the shape
 // commands' look-ups of a point at a place (20,000, with the grid's build), the section-cut model
 // and the model from polyline sides (on the sides of the layout's own model).
@@ -15,6 +16,7 @@
 //                                      instructions (callgrind, every thread, when valgrind is
 //                                      installed), the bytes the index keeps and the process's
 //                                      peak, each beside the compact layout's
+//   indices_desiguales ... --puntos=N  the layouts of N points (a lattice of N / 2)
 //   indices_desiguales --caso=BUILD/LAYOUT [--callgrind]
 //                                      one child: the layout, then the build once, its figures
 //                                      printed on one line
@@ -51,13 +53,15 @@ using namespace qlm;
 
 namespace {
 
-constexpr int32_t N = 200000;
-enum Disposicion { Compacto, Un_Punto_Lejano, Nucleo_Y_Halo, Anillo, Detalle_1cm, Un_Sitio_30, Disposiciones };
-const char* const nombres[] = {"compacto", "un_punto_lejano", "nucleo_y_halo", "anillo", "detalle_1cm", "un_sitio_30"};
+// Points a layout holds (--puntos=N), and the option that passes it on to a child.
+int32_t N = 200000;
+std::string opcion_puntos;
+enum Disposicion { Compacto, Un_Punto_Lejano, Nucleo_Y_Halo, Anillo, Detalle_1cm, Un_Sitio_30, Punto_A_10000_km, Disposiciones };
+const char* const nombres[] = {"compacto", "un_punto_lejano", "nucleo_y_halo", "anillo", "detalle_1cm", "un_sitio_30", "punto_a_10000_km"};
 
-// The layout's points in a fresh work (one layer, on), and its model straight from the fast
-// core, the points in centimetres for it.
-void levantamiento(int d) {
+// The layout's points in a fresh work (one layer, on), and, when asked, its model straight from
+// the fast core, the points in centimetres for it.
+void levantamiento(int d, bool modelo) {
     Estado_Reiniciar();
     Capa_Anade(QStringLiteral("C1"), -1, 255, 0);
     Ptos_Redim(N);
@@ -70,6 +74,7 @@ void levantamiento(int d) {
     for (int32_t i = 1; i <= N; ++i) {
         double x = 2000 * u(g) - 1000, y = 2000 * u(g) - 1000;
         if (d == Un_Punto_Lejano && i == N) x = y = 212132;
+        if (d == Punto_A_10000_km && i == N) x = y = 7071068;
         if (d == Nucleo_Y_Halo) {
             const double r = -300 * std::log(1 - u(g)), a = 2 * std::numbers::pi * u(g);
             x = r * std::cos(a), y = r * std::sin(a);
@@ -79,12 +84,14 @@ void levantamiento(int d) {
             x = r * std::cos(a), y = r * std::sin(a);
         }
         if (d == Detalle_1cm) {
-            if (i <= N / 2) x = 0.01 * ((i - 1) % 317), y = 0.01 * ((i - 1) / 317);
+            const int32_t lado = int32_t(std::ceil(std::sqrt(double(N / 2))));
+            if (i <= N / 2) x = 0.01 * ((i - 1) % lado), y = 0.01 * ((i - 1) / lado);
             else x = 10000 * u(g) - 5000, y = 10000 * u(g) - 5000;
         }
         if (d == Un_Sitio_30 && i % 10 < 3) x = y = 0;
         pon(i, x, y);
     }
+    if (!modelo) return;
     std::vector<MDT_Vertice> v(size_t(N) + 4);
     for (int32_t i = 1; i <= N; ++i) v[size_t(i)] = {int32_t(std::lround(W.PtoX[i] * 100)), int32_t(std::lround(W.PtoY[i] * 100)), i};
     std::sort(v.begin() + 1, v.begin() + N + 1, [](auto& a, auto& b) { return a.X < b.X; });
@@ -184,6 +191,19 @@ struct Cifras {
     double cifra = 0, cierta = 0;
 };
 
+// The candidates a look-up of the box puts to the test: those up to the first that `vale` takes,
+// where the grid hands them out in order, otherwise all it gathers.
+template <class R, class F>
+size_t examinados(const R& r, double x0, double y0, double x1, double y1, F&& vale, std::vector<int32_t>& ids) {
+    if constexpr (requires(int32_t i, size_t* e) { r.Primero(x0, y0, x1, y1, vale, i, e); }) {
+        size_t n = 0;
+        int32_t i;
+        return r.Primero(x0, y0, x1, y1, vale, i, &n) ? n : 0;
+    } else {
+        return r.Consulta(x0, y0, x1, y1, ids) ? ids.size() : 0;
+    }
+}
+
 Cifras cifras(int indice, Hecho& h) {
     Cifras c;
     std::vector<int32_t> ids;
@@ -205,13 +225,7 @@ Cifras cifras(int indice, Hecho& h) {
             // The candidates a look-up puts to the test: those before the first that holds, where
             // the grid hands them out in order, otherwise all it gathers.
             const auto vale = [&](int32_t i) { return std::abs(W.PtoX[i] - x) < 0.005 && std::abs(W.PtoY[i] - y) < 0.005; };
-            if constexpr (requires(int32_t i) { r.Primero(0, 0, 0, 0, vale, i); }) {
-                size_t examinados = 0;
-                int32_t i;
-                if (r.Primero(x - 0.005, y - 0.005, x + 0.005, y + 0.005, vale, i, &examinados)) c.cifra += double(examinados) / 20000;
-            } else if (r.Consulta(x - 0.005, y - 0.005, x + 0.005, y + 0.005, ids)) {
-                c.cifra += double(ids.size()) / 20000;
-            }
+            c.cifra += double(examinados(r, x - 0.005, y - 0.005, x + 0.005, y + 0.005, vale, ids)) / 20000;
         }
         c.cierta = double(h.hallados);
     } else if (indice == Corte) {
@@ -227,7 +241,7 @@ Cifras cifras(int indice, Hecho& h) {
 }
 
 void prepara(int disposicion, int indice) {
-    levantamiento(disposicion);
+    levantamiento(disposicion, indice == Corte || indice == Lineas);
     if (indice == Lineas) prepara_lineas();
 }
 
@@ -321,10 +335,10 @@ int tabla(const char* programa, const char* filtro, bool callgrind) {
                 }
                 pclose(f);
             };
-            lee(std::string(programa) + " --caso=" + nombre + " 2>&1", true);
+            lee(std::string(programa) + opcion_puntos + " --caso=" + nombre + " 2>&1", true);
             if (valgrind)
                 lee("valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file=/dev/null " + std::string(programa) +
-                        " --caso=" + nombre + " --callgrind 2>&1",
+                        opcion_puntos + " --caso=" + nombre + " --callgrind 2>&1",
                     false);
             if (d == Compacto) base_i = instrucciones, base_b = bytes;
             std::printf("%-8s %-16s %14.0f %7.2f %12.0f %7.2f %10ld %9.2f %9.2f %9.1f\n", indices[i], nombres[d], instrucciones,
@@ -340,6 +354,7 @@ int tabla(const char* programa, const char* filtro, bool callgrind) {
 int main(int argc, char** argv) {
     bool callgrind = false, sin = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--puntos=", 9) == 0) N = std::atoi(argv[i] + 9), opcion_puntos = std::string(" ") + argv[i];
         callgrind = callgrind || std::strcmp(argv[i], "--callgrind") == 0;
         sin = sin || std::strcmp(argv[i], "--sin-callgrind") == 0;
     }

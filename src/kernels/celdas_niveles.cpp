@@ -17,8 +17,7 @@ namespace {
 // Levels of a node: what the last leaves out (items over too many of its cells) is listed apart,
 // its boxes tested by every query that reaches it.
 constexpr int Niveles_Max = 6;
-// Cells an item may take in a level before it goes on to the next, whose cells are larger.
-constexpr int64_t Celdas_Por_Item = 64;
+constexpr int64_t Celdas_Por_Item = Celdas_Niveles::Celdas_Por_Item;
 // A shape over more columns or rows than this many more is filed in the cells it meets, column by
 // column; a smaller one in every cell of its box.
 constexpr int32_t Bloque_Forma = 3;
@@ -450,6 +449,8 @@ struct Celdas_Construccion {
             const int32_t c0 = v.col(c.x0), c1 = v.col(c.x1), r0 = v.fil(c.y0), r1 = v.fil(c.y1);
             int64_t celdas = int64_t(c1 - c0 + 1) * int64_t(r1 - r0 + 1);
             uint8_t tipo = 0;
+            // A shape meets a cell in each column and row of its box at least.
+            if (std::max(c1 - c0, r1 - r0) >= Celdas_Por_Item) return false;
             if (Fuente::forma && (c1 - c0 > Bloque_Forma || r1 - r0 > Bloque_Forma)) {
                 const size_t antes = trazo.size();
                 trazo.resize(antes + 2 + 2 * size_t(c1 - c0 + 1));

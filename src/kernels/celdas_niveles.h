@@ -1,15 +1,19 @@
 // Cells that neither a few far places, nor an uneven spread, nor items of very different sizes
-// crowd: the index of the pickers, of the model from polyline sides and of the section cuts.
+// crowd: the index of the pickers, of the point look-ups, of the model from polyline sides and of
+// the section cuts.
 //
 // Items (boxes, segments, triangles) are filed by levels. A level's grid covers the bulk of the
 // items left (the far few go on to the next level), its side sized from their count there and
-// from their sizes; an item goes in the cells its shape meets there, or, when it would take more
-// than a few dozen cells, on to the next level, whose cells are larger. A cell that holds many
-// items much smaller than itself (a dense core in a sparse halo, a scanned structure in a wide
-// survey, points at one place) is split: those items are filed again in levels of their own over
-// where they lie within the cell, and so on down. Every cell lists its items in the order they
-// were given. The frame of the bulk of a set of places (Marco_Del_Grueso) also tells a view which
-// places lie far from the rest.
+// from their sizes, smaller where they lie unevenly; an item goes in the cells its shape meets
+// there or, when it would take more than a few dozen, on to the next level, whose cells fit it:
+// a large item is filed once in a few large cells. A cell that holds many items much smaller than
+// itself (a dense core in a sparse halo, a scanned structure in a wide survey, points at one
+// place) is split: its small items, each by its centre, go to a grid of their own over where
+// they lie (cut as the level is filed where a sample of the items shows the crowd, otherwise in
+// one more pass over them), and what the cell still holds in plenty goes to levels of their own
+// within the cell, and so on down. Every cell lists its items in the order they were given. The
+// frame of the bulk of a set of places (Marco_Del_Grueso) also tells a view which places lie far
+// from the rest.
 #pragma once
 
 #include "core/vector_sin_ceros.h"
@@ -75,6 +79,10 @@ public:
         double ax, ay, bx, by;
     };
 
+    // Cells an item may take in a level's grid before it goes on to the next, whose cells are
+    // larger.
+    static constexpr int64_t Celdas_Por_Item = 64;
+
     Celdas_Niveles() = default;
     // Boxes 0..n-1, about `por_celda` to a cell where they lie. A box that is not finite is
     // visited by every query.
@@ -97,10 +105,11 @@ public:
                                      std::span<const int32_t> b, double por_celda);
 
     // Calls f(first, last, cajas) for the lists of the cells that a query box meets (a list for
-    // the cells of a column it meets, each cell's ascending): the items first..last-1, and, where the list's cells are large (its items
-    // are large, or few and out of the way), their boxes beside them, to be tested first
-    // (cajas[i] is the box of first[i]; otherwise null). An item over several cells is handed out
-    // once for each; the items not finite of a build of boxes are not among them (see Visita).
+    // the cells of a column it meets, each cell's ascending): the items first..last-1, and, where
+    // the list's cells are large (its items are large, or few and out of the way), their boxes
+    // beside them, to be tested first (cajas[i] is the box of first[i]; otherwise null). An item
+    // over several cells is handed out once for each; the items not finite of a build of boxes are
+    // not among them (see Visita).
     template <class F>
     void Listas(double x0, double y0, double x1, double y1, F&& f) const {
         if (!nodos_.empty()) listas<false>(0, x0, y0, x1, y1, f);

@@ -21,8 +21,6 @@ thread_local bool construccion_aparte = false;
 
 // Below this many boxes a grid is built on the caller's thread alone.
 constexpr size_t Construye_Hilos_Desde = 65536;
-// Cells a box aside may take before every query looks at it.
-constexpr int64_t Celdas_Max_Por_Caja = 64;
 
 bool caja_finita(const Rejilla_Cajas::Caja& c) {
     return std::isfinite(c.x0) && std::isfinite(c.y0) && std::isfinite(c.x1) && std::isfinite(c.y1);
@@ -209,7 +207,7 @@ bool Rejilla_Cajas::celdas_aparte(const Caja& k, int32_t& cx0, int32_t& cy0, int
     if (!celdas_.Base()) return false;
     const Reja_Celdas& b = *celdas_.Base();
     cx0 = b.col(k.x0), cx1 = b.col(k.x1), cy0 = b.fil(k.y0), cy1 = b.fil(k.y1);
-    return int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) <= Celdas_Max_Por_Caja;
+    return int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) <= Celdas_Niveles::Celdas_Por_Item;
 }
 
 void Rejilla_Cajas::aparte_pon(const Caja& k) {
