@@ -86,29 +86,20 @@ inline void tramo_segmento(double ax, double ay, double bx, double by, double u0
     ya = std::min(pa, pb), yb = std::max(pa, pb);
 }
 
-// Boxes, listed by their position.
+// Boxes, listed by their ids where they have them (Caja_Id), otherwise by their position.
+template <class T>
 struct Fuente_Cajas {
-    std::span<const Celdas_Niveles::Caja> c;
-    static constexpr bool forma = false;
-    size_t size() const { return c.size(); }
-    bool caja(size_t k, Celdas_Niveles::Caja& r) const {
-        r = c[k];
-        return true;
-    }
-    int32_t valor(size_t k) const { return int32_t(k); }
-    void tramo(size_t, double, double, double&, double&) const {}
-};
-
-// Boxes listed by their ids.
-struct Fuente_Ids {
-    std::span<const Celdas_Niveles::Caja_Id> c;
+    std::span<const T> c;
     static constexpr bool forma = false;
     size_t size() const { return c.size(); }
     bool caja(size_t k, Celdas_Niveles::Caja& r) const {
         r = {c[k].x0, c[k].y0, c[k].x1, c[k].y1};
         return true;
     }
-    int32_t valor(size_t k) const { return c[k].id; }
+    int32_t valor(size_t k) const {
+        if constexpr (requires { c[k].id; }) return c[k].id;
+        else return int32_t(k);
+    }
     void tramo(size_t, double, double, double&, double&) const {}
 };
 
@@ -814,7 +805,7 @@ Celdas_Niveles::Celdas_Niveles(std::span<const Caja> cajas, double por_celda) {
         if (finita(cajas[k])) items.push_back(uint32_t(k));
         else siempre_.push_back(int32_t(k));
     }
-    Celdas_Construccion{*this, por_celda, 1, en_paralelo()}.construye(Fuente_Cajas{cajas}, std::move(items));
+    Celdas_Construccion{*this, por_celda, 1, en_paralelo()}.construye(Fuente_Cajas<Caja>{cajas}, std::move(items));
 }
 
 Celdas_Niveles::Celdas_Niveles(std::span<const Segmento> segmentos, double por_celda) {
@@ -831,7 +822,7 @@ Celdas_Niveles Celdas_Niveles::De_Ids(std::span<const Caja_Id> cajas, double por
                                       const Reparte_Partes& reparte) {
     Celdas_Niveles r;
     for (size_t k = 1; k < cajas.size() && r.ascendentes_; ++k) r.ascendentes_ = cajas[k - 1].id <= cajas[k].id;
-    Celdas_Construccion{r, por_celda, hilos, reparte}.construye(Fuente_Ids{cajas}, todos(cajas.size()));
+    Celdas_Construccion{r, por_celda, hilos, reparte}.construye(Fuente_Cajas<Caja_Id>{cajas}, todos(cajas.size()));
     return r;
 }
 
