@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -137,7 +138,18 @@ size_t en_uso() {
 struct Hecho {
     Rejilla_Cajas rejilla;
     Modelo_Corte corte;
-    size_t triangulos = 0, hallados = 0;
+    size_t hallados = 0;
+    std::vector<int32_t> encontrados;      // the look-ups' answers, or the triangles' corners
+};
+
+// A signature of what the build gives (its answers, the points a pick meets, the cuts), to tell
+// that two builds give the same.
+struct Firma {
+    uint64_t h = 1469598103934665603ull;
+    void operator()(uint64_t v) {
+        for (int k = 0; k < 8; ++k) h = (h ^ ((v >> (8 * k)) & 255)) * 1099511628211ull;
+    }
+    void operator()(double v) { (*this)(std::bit_cast<uint64_t>(v)); }
 };
 
 enum Indice { Rejilla, Busca, Corte, Lineas, Indices };
@@ -169,7 +181,8 @@ void prepara_lineas() {
         Busca_XY_Activo busca;
         for (size_t k = 0; k < sitios.size(); ++k) {
             const int32_t p = sitios[k];
-            h.hallados += busca(W.PtoX[p] + (k % 2 ? 0 : 0.25), W.PtoY[p]) > 0;
+            h.encontrados.push_back(busca(W.PtoX[p] + (k % 2 ? 0 : 0.25), W.PtoY[p]));
+            h.hallados += h.encontrados.back() > 0;
         }
         break;
     }
@@ -178,7 +191,8 @@ void prepara_lineas() {
         break;
     case Lineas: {
         bool parado = false;
-        h.triangulos = Triangulos_De_Lineas(lados.a, lados.b, lados.X, lados.Y, [](int32_t) { return false; }, parado).size();
+        for (const auto& t : Triangulos_De_Lineas(lados.a, lados.b, lados.X, lados.Y, [](int32_t) { return false; }, parado))
+            h.encontrados.insert(h.encontrados.end(), {t.A, t.B, t.C});
         break;
     }
     }
@@ -189,6 +203,7 @@ void prepara_lineas() {
 // finds), triangles of the model from lines.
 struct Cifras {
     double cifra = 0, cierta = 0;
+    Firma firma;
 };
 
 // The candidates a look-up of the box puts to the test: those up to the first that `vale` takes,
@@ -214,7 +229,7 @@ Cifras cifras(int indice, Hecho& h) {
             const double x = W.PtoX[p] + u(g), y = W.PtoY[p] + u(g);
             if (h.rejilla.Consulta(x - 0.5, y - 0.5, x + 0.5, y + 0.5, ids)) c.cifra += double(ids.size()) / 20000;
             for (const int32_t i : ids)
-                c.cierta += std::abs(W.PtoX[i] - x) <= 0.5 && std::abs(W.PtoY[i] - y) <= 0.5 ? 1.0 / 20000 : 0;
+                if (std::abs(W.PtoX[i] - x) <= 0.5 && std::abs(W.PtoY[i] - y) <= 0.5) c.cierta += 1.0 / 20000, c.firma(uint64_t(i));
         }
     } else if (indice == Busca) {
         Rejilla_Cajas r;
@@ -228,14 +243,18 @@ Cifras cifras(int indice, Hecho& h) {
             c.cifra += double(examinados(r, x - 0.005, y - 0.005, x + 0.005, y + 0.005, vale, ids)) / 20000;
         }
         c.cierta = double(h.hallados);
+        for (const int32_t i : h.encontrados) c.firma(uint64_t(i));
     } else if (indice == Corte) {
         const auto k = cortes(2000);
         for (const auto& e : k) {
             c.cifra += double(h.corte.Coste(e[0], e[1], e[2], e[3]).triangulos) / double(k.size());
-            c.cierta += double(h.corte.Corta(e[0], e[1], e[2], e[3]).size()) / double(k.size());
+            const auto corte = h.corte.Corta(e[0], e[1], e[2], e[3]);
+            c.cierta += double(corte.size()) / double(k.size());
+            for (const Corte_Punto& p : corte) c.firma(p.D), c.firma(p.Z), c.firma(uint64_t(p.Orden));
         }
     } else {
-        c.cifra = double(h.triangulos), c.cierta = double(lados.a.size());
+        c.cifra = double(h.encontrados.size() / 3), c.cierta = double(lados.a.size());
+        for (const int32_t i : h.encontrados) c.firma(uint64_t(i));
     }
     return c;
 }
@@ -302,8 +321,8 @@ int caso(const std::string& nombre, bool callgrind) {
     struct rusage u {};
     getrusage(RUSAGE_SELF, &u);
     const Cifras c = cifras(indice, h);
-    std::printf("CASO %s bytes=%zu pico=%ld cifra=%.3f cierta=%.3f ms=%.1f\n", nombre.c_str(), bytes, u.ru_maxrss, c.cifra,
-                c.cierta, ms);
+    std::printf("CASO %s bytes=%zu pico=%ld cifra=%.3f cierta=%.3f ms=%.1f firma=%016llx\n", nombre.c_str(), bytes, u.ru_maxrss,
+                c.cifra, c.cierta, ms, (unsigned long long)c.firma.h);
     return 0;
 }
 
@@ -311,14 +330,15 @@ int caso(const std::string& nombre, bool callgrind) {
 // installed), beside the compact layout's.
 int tabla(const char* programa, const char* filtro, bool callgrind) {
     const bool valgrind = callgrind && std::system("valgrind --version >/dev/null 2>&1") == 0;
-    std::printf("%-8s %-16s %14s %7s %12s %7s %10s %9s %9s %9s\n", "indice", "disposicion", "instrucciones", "x comp", "bytes",
-                "x comp", "pico KB", "cifra", "cierta", "ms");
+    std::printf("%-8s %-16s %14s %7s %12s %7s %10s %9s %9s %9s %16s\n", "indice", "disposicion", "instrucciones", "x comp", "bytes",
+                "x comp", "pico KB", "cifra", "cierta", "ms", "firma");
     for (int i = 0; i < Indices; ++i) {
         double base_i = 0, base_b = 0;
         for (int d = 0; d < Disposiciones; ++d) {
             const std::string nombre = std::string(indices[i]) + "/" + nombres[d];
             if (filtro && nombre.find(filtro) == std::string::npos) continue;
             double instrucciones = 0, bytes = 0, cifra = 0, cierta = 0, ms = 0;
+            char firma[32] = "";
             long pico = 0;
             const auto lee = [&](const std::string& orden, bool medida) {
                 FILE* f = popen(orden.c_str(), "r");
@@ -328,8 +348,8 @@ int tabla(const char* programa, const char* filtro, bool callgrind) {
                     if (const char* c = std::strstr(linea, "Collected : ")) instrucciones = std::atof(c + 12);
                     if (medida && std::strncmp(linea, "CASO ", 5) == 0) {
                         size_t b = 0;
-                        std::sscanf(std::strstr(linea, "bytes="), "bytes=%zu pico=%ld cifra=%lf cierta=%lf ms=%lf", &b, &pico, &cifra,
-                                    &cierta, &ms);
+                        std::sscanf(std::strstr(linea, "bytes="), "bytes=%zu pico=%ld cifra=%lf cierta=%lf ms=%lf firma=%31s", &b, &pico,
+                                    &cifra, &cierta, &ms, firma);
                         bytes = double(b);
                     }
                 }
@@ -341,8 +361,8 @@ int tabla(const char* programa, const char* filtro, bool callgrind) {
                         opcion_puntos + " --caso=" + nombre + " --callgrind 2>&1",
                     false);
             if (d == Compacto) base_i = instrucciones, base_b = bytes;
-            std::printf("%-8s %-16s %14.0f %7.2f %12.0f %7.2f %10ld %9.2f %9.2f %9.1f\n", indices[i], nombres[d], instrucciones,
-                        base_i > 0 ? instrucciones / base_i : 0, bytes, base_b > 0 ? bytes / base_b : 0, pico, cifra, cierta, ms);
+            std::printf("%-8s %-16s %14.0f %7.2f %12.0f %7.2f %10ld %9.2f %9.2f %9.1f %16s\n", indices[i], nombres[d], instrucciones,
+                        base_i > 0 ? instrucciones / base_i : 0, bytes, base_b > 0 ? bytes / base_b : 0, pico, cifra, cierta, ms, firma);
             std::fflush(stdout);
         }
     }
