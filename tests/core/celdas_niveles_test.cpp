@@ -162,3 +162,37 @@ TEST(Celdas_Niveles, SegmentosYTriangulosPorSuForma) {
         }
     }
 }
+
+// The sets at the edges: none, one, all at one place, all on one line along each axis, far out
+// at 1e10, boxes that are no number (every query meets them), a segment of no length.
+TEST(Celdas_Niveles, LosCasosDeLosBordes) {
+    const auto halla = [](const Celdas_Niveles& c, const Caja& q) {
+        std::vector<int32_t> r;
+        c.Visita(q.x0, q.y0, q.x1, q.y1, [&](int32_t i) { r.push_back(i); });
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        return r;
+    };
+    // Those given, among a few more of their cells.
+    const auto entre = [](const std::vector<int32_t>& dados, std::vector<int32_t> esperados) {
+        return std::includes(dados.begin(), dados.end(), esperados.begin(), esperados.end()) && dados.size() <= esperados.size() + 4;
+    };
+    EXPECT_TRUE(halla(Celdas_Niveles(std::vector<Caja>{}, 2), {0, 0, 1, 1}).empty());
+    EXPECT_EQ(halla(Celdas_Niveles(std::vector<Caja>{{5, 5, 5, 5}}, 2), {4, 4, 6, 6}), std::vector<int32_t>{0});
+    std::vector<Caja> sitio(5000, Caja{7, 7, 7, 7}), x(5000), y(5000), lejos(5000);
+    for (int i = 0; i < 5000; ++i)
+        x[size_t(i)] = {i * 0.5, 3, i * 0.5, 3}, y[size_t(i)] = {3, i * 0.5, 3, i * 0.5}, lejos[size_t(i)] = {1e10 + i, 1e10, 1e10 + i, 1e10 + 1};
+    const Celdas_Niveles en_sitio(sitio, 2), en_x(x, 2), en_y(y, 2), en_lejos(lejos, 2);
+    EXPECT_EQ(halla(en_sitio, {7, 7, 7, 7}).size(), 5000u);
+    EXPECT_TRUE(halla(en_sitio, {7.001, 7, 8, 8}).empty());
+    EXPECT_TRUE(entre(halla(en_x, {100, 2, 101, 4}), {200, 201, 202}));
+    EXPECT_TRUE(entre(halla(en_y, {2, 100, 4, 101}), {200, 201, 202}));
+    EXPECT_TRUE(entre(halla(en_lejos, {1e10 + 10, 1e10, 1e10 + 11, 1e10}), {10, 11}));
+    std::vector<Caja> raras{{0, 0, 1, 1}, {NAN, 0, 1, 1}, {0, 0, INFINITY, 1}, {2, 2, 3, 3}};
+    EXPECT_TRUE(entre(halla(Celdas_Niveles(raras, 2), {2.5, 2.5, 2.5, 2.5}), {1, 2, 3}));
+    const std::vector<Celdas_Niveles::Segmento> punto{{4, 4, 4, 4}, {0, 0, 8, 8}};
+    std::vector<int32_t> vistos;
+    Celdas_Niveles(punto, 1).Listas_Segmento(4, 3, 4, 5, 0, [&](const int32_t* a, const int32_t* b, const Caja*) { vistos.insert(vistos.end(), a, b); });
+    std::sort(vistos.begin(), vistos.end());
+    EXPECT_EQ(vistos, (std::vector<int32_t>{0, 1}));
+}
