@@ -26,7 +26,7 @@ constexpr int32_t Bloque_Forma = 3;
 // One that the sample shows holding four times as many, from this many of its items on, is split
 // as the level is filed.
 constexpr double Llena = 8, Pequeno = 0.25;
-constexpr size_t Muestras_Previstas = 16;
+constexpr size_t Muestras_Previstas = 8;
 // Splits within splits, at most.
 constexpr int Profundidad_Max = 10;
 // Items a level looks at to measure its grid, at most (evenly spaced in their order).
@@ -39,6 +39,13 @@ constexpr double Celdas_Por_Grupo = 4;
 constexpr size_t Reparto_Desde = 65536;
 
 constexpr double Todo = 1e300;
+
+// What one part of a pass writes, on cache lines of its own: parts side by side would otherwise
+// write the same lines.
+template <class T>
+struct alignas(64) De_Parte {
+    T v{};
+};
 
 bool finita(const Celdas_Niveles::Caja& c) {
     return std::isfinite(c.x0) && std::isfinite(c.y0) && std::isfinite(c.x1) && std::isfinite(c.y1);
@@ -312,8 +319,22 @@ struct Celdas_Construccion {
         size_t nc = 0;
         double pequeno = 0;
         std::vector<std::vector<uint32_t>> cuentas;  // by slice
-        std::vector<Marco> marcos;
-        std::vector<size_t> entradas, puestos;
+        // By slice: what the slice's items cover, the entries they make and how many they are.
+        struct Suma {
+            Marco marco = Marco::Nada();
+            size_t entradas = 0, puestos = 0;
+        };
+        std::vector<De_Parte<Suma>> sumas;
+        size_t entradas() const {
+            size_t r = 0;
+            for (const auto& s : sumas) r += s.v.entradas;
+            return r;
+        }
+        size_t puestos() const {
+            size_t r = 0;
+            for (const auto& s : sumas) r += s.v.puestos;
+            return r;
+        }
         std::vector<Celdas_Niveles::Hijo> hijos;
         std::vector<uint8_t> partida;
     };
@@ -406,18 +427,18 @@ struct Celdas_Construccion {
         size_t celdas_todas = 0;
         for (const Reja& g : rejas) celdas_todas += g.nc;
         h = std::clamp<size_t>(2 * m / std::max<size_t>(celdas_todas, 1), 1, h);
-        for (Reja& g : rejas) g.cuentas.resize(h), g.marcos.assign(h, Marco::Nada()), g.entradas.assign(h, 0), g.puestos.assign(h, 0);
+        for (Reja& g : rejas) g.cuentas.resize(h), g.sumas.assign(h, {});
         // First pass, by slices: each item's grid and cells, counted by slice; the items centred
         // beyond the bulk, or over too many cells, go on.
         Vector_Sin_Ceros<uint64_t> bloques(m);
         Vector_Sin_Ceros<uint8_t> tipos(m);
         std::vector<uint32_t> reja_de(rejas.size() > 1 ? m : 0, 0);
-        std::vector<std::vector<int32_t>> trazos(h);
+        std::vector<De_Parte<std::vector<int32_t>>> trazos(h);
         const auto reja = [&](size_t i) -> Reja& { return rejas[reja_de.empty() ? 0 : reja_de[i]]; };
         // The cells of an item kept as b and tipo on its grid: visita(column, first row, last row).
         const auto celdas_en = [&](uint64_t b, uint8_t tipo, auto&& visita) {
             if (tipo & (Recorre_ | Rectangulo_)) {
-                const int32_t* p = trazos[b >> 48].data() + (b & ((uint64_t(1) << 48) - 1));
+                const int32_t* p = trazos[b >> 48].v.data() + (b & ((uint64_t(1) << 48) - 1));
                 if (tipo & Rectangulo_) {
                     for (int32_t c = p[0]; c <= p[1]; ++c) visita(c, p[2], p[3]);
                     return;
@@ -434,7 +455,7 @@ struct Celdas_Construccion {
         // Item i (box c) on grid gi, its cells there counted for slice k; false when it takes too
         // many.
         const auto pon = [&](size_t k, size_t i, size_t it, const Caja& c, size_t gi) {
-            std::vector<int32_t>& trazo = trazos[k];
+            std::vector<int32_t>& trazo = trazos[k].v;
             Reja& g = rejas[gi];
             const Reja_Celdas& v = g.v;
             const int32_t c0 = v.col(c.x0), c1 = v.col(c.x1), r0 = v.fil(c.y0), r1 = v.fil(c.y1);
@@ -470,8 +491,9 @@ struct Celdas_Construccion {
             }
             tipos[i] = uint8_t(tipo | (std::max(c.x1 - c.x0, c.y1 - c.y0) <= g.pequeno ? Pequeno_ : 0));
             if (!reja_de.empty()) reja_de[i] = uint32_t(gi);
-            g.marcos[k].Abarca(c.x0, c.y0, c.x1, c.y1);
-            g.entradas[k] += size_t(celdas), ++g.puestos[k];
+            auto& suma = g.sumas[k].v;
+            suma.marco.Abarca(c.x0, c.y0, c.x1, c.y1);
+            suma.entradas += size_t(celdas), ++suma.puestos;
             uint32_t* cuenta = g.cuentas[k].data();
             const auto cuenta_celdas = [&](int32_t col, int32_t a, int32_t b) {
                 uint32_t* q = cuenta + size_t(col) * size_t(v.ny);
@@ -499,8 +521,15 @@ struct Celdas_Construccion {
                 pon(k, i, it, c, 0);
             }
         });
-        for (size_t i = 0; i < m; ++i)
-            if (tipos[i] & Sigue_) sigue.push_back(resto[i]);
+        {
+            std::vector<De_Parte<std::vector<uint32_t>>> siguen(h);
+            parte(h, [&](size_t k) {
+                const auto [desde, hasta] = tramo(k);
+                for (size_t i = desde; i < hasta; ++i)
+                    if (tipos[i] & Sigue_) siguen[k].v.push_back(resto[i]);
+            });
+            for (const auto& x : siguen) sigue.insert(sigue.end(), x.v.begin(), x.v.end());
+        }
         if (sigue.size() == m) return;
         const auto tramo_de = [&](size_t i) {
             size_t k = std::min(h - 1, i * h / m);
@@ -510,18 +539,26 @@ struct Celdas_Construccion {
         };
         // The cells of grid g holding more entries than Llena times what a cell is sized for
         // (those split already left out), ascending.
+        // A large grid's cells by ranges, one a part.
+        const auto celdas_por_partes = [&](size_t nc, auto&& rango) {
+            const size_t p = nc >= Reparto_Desde ? h : 1;
+            parte(p, [&](size_t k) { rango(k, nc * k / p, nc * (k + 1) / p); });
+            return p;
+        };
         const auto llenas_de = [&](const Reja& g) {
             std::vector<uint32_t> r;
-            size_t entradas = 0, puestos = 0;
-            for (size_t k = 0; k < h; ++k) entradas += g.entradas[k], puestos += g.puestos[k];
+            const size_t entradas = g.entradas(), puestos = g.puestos();
             if (g.nc < 2 || puestos == 0) return r;
             const uint64_t umbral = uint64_t(Llena * por_celda * double(entradas) / double(puestos));
-            const uint32_t* c0 = g.cuentas[0].data();
-            for (size_t c = 0; c < g.nc; ++c) {
-                uint64_t n = c0[c];
-                for (size_t k = 1; k < h; ++k) n += g.cuentas[k][c];
-                if (n > umbral && (&g != &rejas[0] || prevista.empty() || prevista[c] == 0)) r.push_back(uint32_t(c));
-            }
+            std::vector<De_Parte<std::vector<uint32_t>>> de(h);
+            const size_t p = celdas_por_partes(g.nc, [&](size_t k, size_t c0, size_t c1) {
+                for (size_t c = c0; c < c1; ++c) {
+                    uint64_t n = 0;
+                    for (size_t j = 0; j < h; ++j) n += g.cuentas[j][c];
+                    if (n > umbral && (&g != &rejas[0] || prevista.empty() || prevista[c] == 0)) de[k].v.push_back(uint32_t(c));
+                }
+            });
+            for (size_t k = 0; k < p; ++k) r.insert(r.end(), de[k].v.begin(), de[k].v.end());
             return r;
         };
         // The crowded cells of the level's grid the sample did not foresee: the small items that
@@ -573,7 +610,7 @@ struct Celdas_Construccion {
                     cubre(g.v, e, std::max({lado_para(w, hh, double(mov.size()) / por_celda), tamano, std::max(w, hh) / (Celdas_Eje_Max - 2)}));
                     g.celda = uint32_t(c), g.limite = t.limite;
                     g.nc = size_t(g.v.nx) * size_t(g.v.ny), g.pequeno = Pequeno * g.v.lado;
-                    g.cuentas.resize(h), g.marcos.assign(h, Marco::Nada()), g.entradas.assign(h, 0), g.puestos.assign(h, 0);
+                    g.cuentas.resize(h), g.sumas.assign(h, {});
                     for (auto& q : g.cuentas) q.assign(g.nc, 0);
                     const size_t gi = rejas.size();
                     rejas.push_back(std::move(g));
@@ -585,9 +622,9 @@ struct Celdas_Construccion {
                         const uint8_t tipo = tipos[x.i];
                         if (!pon(k, x.i, resto[x.i], x.c, gi)) continue;
                         Reja& g0 = rejas[0];
-                        --g0.puestos[k];
+                        --g0.sumas[k].v.puestos;
                         celdas_en(b, tipo, [&](int32_t col, int32_t a, int32_t e) {
-                            for (int32_t j = a; j <= e; ++j) --g0.cuentas[k][size_t(col) * size_t(base.ny) + size_t(j)], --g0.entradas[k];
+                            for (int32_t j = a; j <= e; ++j) --g0.cuentas[k][size_t(col) * size_t(base.ny) + size_t(j)], --g0.sumas[k].v.entradas;
                         });
                     }
                 }
@@ -651,9 +688,7 @@ struct Celdas_Construccion {
         std::vector<Trabajo> restantes;
         if (rejas.size() > 1 && t.profundidad < Profundidad_Max) {
             Reja& g0 = rejas[0];
-            size_t entradas = 0, puestos = 0;
-            for (size_t k = 0; k < h; ++k) entradas += g0.entradas[k], puestos += g0.puestos[k];
-            const double umbral = Llena * por_celda * double(entradas) / double(std::max<size_t>(puestos, 1));
+            const double umbral = Llena * por_celda * double(g0.entradas()) / double(std::max<size_t>(g0.puestos(), 1));
             std::vector<int32_t> cual;
             std::vector<size_t> de;
             for (size_t gi = 1; gi < rejas.size(); ++gi) {
@@ -696,9 +731,9 @@ struct Celdas_Construccion {
             size_t lugar = v.entrada0;
             for (size_t c = 0; c < g.nc; ++c) {
                 ini[c] = uint32_t(lugar);
-                for (size_t k = 0; k < h; ++k) {
-                    const uint32_t e = g.cuentas[k][c];
-                    g.cuentas[k][c] = uint32_t(lugar);
+                for (size_t j = 0; j < h; ++j) {
+                    const uint32_t e = g.cuentas[j][c];
+                    g.cuentas[j][c] = uint32_t(lugar);
                     lugar += e;
                 }
             }
@@ -706,8 +741,7 @@ struct Celdas_Construccion {
             // The first level's entries, and as many again for what goes on or is split.
             if (t.nodo == 0 && nivel == 0 && &g == &rejas[0]) {
                 size_t todas = 0;
-                for (const Reja& o : rejas)
-                    for (const size_t e : o.entradas) todas += e;
+                for (const Reja& o : rejas) todas += o.entradas();
                 r.valores_.reserve(v.entrada0 + todas + 4 * sigue.size());
             }
             r.valores_.resize(lugar);
@@ -744,7 +778,8 @@ struct Celdas_Construccion {
             Reja& g = rejas[gi];
             Celdas_Niveles::Nivel& v = g.v;
             v.marco = Marco::Nada();
-            for (size_t k = 0; k < h; ++k) v.marco.Abarca(g.marcos[k]), v.items += uint32_t(g.puestos[k]);
+            for (const auto& x : g.sumas) v.marco.Abarca(x.v.marco);
+            v.items = uint32_t(g.puestos());
             // The items of a cell's grid are those centred in it: a query near the cell looks at
             // them as far out as they reach.
             if (gi > 0) {
