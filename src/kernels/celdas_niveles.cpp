@@ -178,8 +178,8 @@ struct Fuente_Triangulos {
 
 } // namespace
 
-// The build: a queue of nodes to file, the first holding every item, each further one the small
-// items of a crowded cell.
+// The build: a queue of nodes to file, the first holding every item, each further one the items
+// of a crowded cell.
 struct Celdas_Construccion {
     using Caja = Celdas_Niveles::Caja;
     Celdas_Niveles& r;
@@ -537,14 +537,14 @@ struct Celdas_Construccion {
             while (tramo(k).second <= i) ++k;
             return k;
         };
-        // The cells of grid g holding more entries than Llena times what a cell is sized for
-        // (those split already left out), ascending.
         // A large grid's cells by ranges, one a part.
         const auto celdas_por_partes = [&](size_t nc, auto&& rango) {
             const size_t p = nc >= Reparto_Desde ? h : 1;
             parte(p, [&](size_t k) { rango(k, nc * k / p, nc * (k + 1) / p); });
             return p;
         };
+        // The cells of grid g holding more entries than Llena times what a cell is sized for
+        // (those split already left out), ascending.
         const auto llenas_de = [&](const Reja& g) {
             std::vector<uint32_t> r;
             const size_t entradas = g.entradas(), puestos = g.puestos();
