@@ -26,7 +26,7 @@ constexpr int32_t Bloque_Forma = 3;
 // One that the sample shows holding four times as many, from this many of its items on, is split
 // as the level is filed.
 constexpr double Llena = 8, Pequeno = 0.25;
-constexpr size_t Muestras_Previstas = 8;
+constexpr size_t Muestras_Previstas = 5;
 // Splits within splits, at most.
 constexpr int Profundidad_Max = 10;
 // Items a level looks at to measure its grid, at most (evenly spaced in their order).
@@ -325,6 +325,7 @@ struct Celdas_Construccion {
             size_t entradas = 0, puestos = 0;
         };
         std::vector<De_Parte<Suma>> sumas;
+        std::vector<De_Parte<std::vector<uint32_t>>> mios;  // a cell's grid: its items, by slice
         size_t entradas() const {
             size_t r = 0;
             for (const auto& s : sumas) r += s.v.entradas;
@@ -427,7 +428,7 @@ struct Celdas_Construccion {
         size_t celdas_todas = 0;
         for (const Reja& g : rejas) celdas_todas += g.nc;
         h = std::clamp<size_t>(2 * m / std::max<size_t>(celdas_todas, 1), 1, h);
-        for (Reja& g : rejas) g.cuentas.resize(h), g.sumas.assign(h, {});
+        for (Reja& g : rejas) g.cuentas.resize(h), g.sumas.assign(h, {}), g.mios.resize(h);
         // First pass, by slices: each item's grid and cells, counted by slice; the items centred
         // beyond the bulk, or over too many cells, go on.
         Vector_Sin_Ceros<uint64_t> bloques(m);
@@ -490,7 +491,7 @@ struct Celdas_Construccion {
                 bloques[i] = bloque(c0, r0, c1 - c0, r1 - r0);
             }
             tipos[i] = uint8_t(tipo | (std::max(c.x1 - c.x0, c.y1 - c.y0) <= g.pequeno ? Pequeno_ : 0));
-            if (!reja_de.empty()) reja_de[i] = uint32_t(gi);
+            if (gi > 0) reja_de[i] = uint32_t(gi), g.mios[k].v.push_back(uint32_t(i));
             auto& suma = g.sumas[k].v;
             suma.marco.Abarca(c.x0, c.y0, c.x1, c.y1);
             suma.entradas += size_t(celdas), ++suma.puestos;
@@ -610,7 +611,7 @@ struct Celdas_Construccion {
                     cubre(g.v, e, std::max({lado_para(w, hh, double(mov.size()) / por_celda), tamano, std::max(w, hh) / (Celdas_Eje_Max - 2)}));
                     g.celda = uint32_t(c), g.limite = t.limite;
                     g.nc = size_t(g.v.nx) * size_t(g.v.ny), g.pequeno = Pequeno * g.v.lado;
-                    g.cuentas.resize(h), g.sumas.assign(h, {});
+                    g.cuentas.resize(h), g.sumas.assign(h, {}), g.mios.resize(h);
                     for (auto& q : g.cuentas) q.assign(g.nc, 0);
                     const size_t gi = rejas.size();
                     rejas.push_back(std::move(g));
@@ -647,15 +648,17 @@ struct Celdas_Construccion {
         if (alguna) {
             std::vector<std::vector<std::vector<uint32_t>>> suyos(rejas.size());
             for (size_t gi = 0; gi < rejas.size(); ++gi) suyos[gi].resize(cuales[gi].size());
-            for (size_t i = 0; i < m; ++i) {
-                if ((tipos[i] & (Pequeno_ | Sigue_)) != Pequeno_) continue;
-                const size_t gi = reja_de.empty() ? 0 : reja_de[i];
+            for (size_t gi = 1; gi < rejas.size(); ++gi) {
                 if (llenas[gi].empty()) continue;
                 const size_t ny = size_t(rejas[gi].v.ny);
-                celdas_de(i, [&](int32_t col, int32_t a, int32_t b) {
-                    for (int32_t j = a; j <= b; ++j)
-                        if (const int32_t q = llenas[gi][size_t(col) * ny + size_t(j)]; q >= 0) suyos[gi][size_t(q)].push_back(uint32_t(i));
-                });
+                for (const auto& de_tramo : rejas[gi].mios)
+                    for (const uint32_t i : de_tramo.v) {
+                        if (!(tipos[i] & Pequeno_)) continue;
+                        celdas_de(i, [&](int32_t col, int32_t a, int32_t b) {
+                            for (int32_t j = a; j <= b; ++j)
+                                if (const int32_t q = llenas[gi][size_t(col) * ny + size_t(j)]; q >= 0) suyos[gi][size_t(q)].push_back(i);
+                        });
+                    }
             }
             for (size_t gi = 0; gi < rejas.size(); ++gi) {
                 Reja& g = rejas[gi];
