@@ -69,6 +69,16 @@ QString dos_decimales(double v) { return Formato_Num(v, 2, 0); }
 // What a field the window filled with `valor` holds (Campo_Numero).
 double campo_valor(const QString& texto, double valor) { return Campo_Numero(texto, valor, 2); }
 
+// A work made from an alignment brought from another program starts at the alignment's own start
+// chainage, which its first vertex carries ("PK=-153.1"): "Pk. origen" shows it, and the work
+// takes it once the window is confirmed.
+void origen_de_alineacion(const Obra_Ventana& v) {
+    if (!obra_nueva(v.Obra_Poli) || tipo_poli(v.Obra_Poli) != -3200) return;
+    const QStringList codigos = codigos_eje(v.Obra_Poli);
+    double pk = 0;
+    if (!codigos.isEmpty() && Eje_PK_Lee(codigos.front(), pk)) Eje_Estado.Eje_Ajustes.PK_Origen = pk;
+}
+
 // The text height of the cross sections the work keeps, or the one a work without it gets.
 double altura_perfiles_obra() {
     const double altura = Ranura_DATOS1(103).Altura;
@@ -290,6 +300,7 @@ void Obra_Carga(Obra_Ventana& v) {
         Clo_Propiedades_Peralte(modo);
         // The work takes the settings when the window is confirmed (Registros_Obra_Escribe).
         Clo_Propiedades_Taludes_Lee();
+        origen_de_alineacion(v);
         Obra_Rellena(v);
         const auto& a = Eje_Estado.Eje_Ajustes;
         v.Geo_Cortada = {a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
