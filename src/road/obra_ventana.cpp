@@ -22,6 +22,7 @@
 #include "road/peralte_ajustes.h"
 #include "road/peralte_calculo.h"
 #include "road/rasante_obra.h"
+#include "road/rasante_origen.h"
 #include "road/secciones_tipo_biblioteca.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
@@ -364,6 +365,8 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     // A station interval, start chainage or section width typed in the window moves every
     // station: the sections are cut again, as the geometry dialog has them. Against the values
     // the stations were cut with, since "PK Secc. Tipo" takes the typed start chainage before.
+    // A new origin moves the grade line with the stations, from the origin the work holds.
+    const double origen_obra = Eje_Ajustes_Vigentes().PK_Origen;
     std::array<double*, 4> geo{&a.Intervalo, &a.PK_Origen, &a.Ancho_Izq, &a.Ancho_Drc};
     for (size_t k = 0; k < 4; ++k) {
         *geo[k] = campo_valor(f.Geo[k], *geo[k]);
@@ -371,6 +374,7 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
         Eje_Estado.Obra_Calculada = 0;
         if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
     }
+    Rasante_Sigue_Origen(origen_obra, a.PK_Origen);
     const double altura = campo_valor(f.Altura_Planta, a.Altura);
     if (altura != a.Altura) a.Altura = a.Altura_Esp = altura;
     // Fill left, cut left, fill right, cut right.
