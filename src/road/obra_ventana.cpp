@@ -362,11 +362,11 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     auto& a = Eje_Estado.Eje_Ajustes;
     // "Rotular Eje" as the user left it (a dialog opened from the window reads the work's switches).
     if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
+    // A new start chainage moves the grade line with the stations, from the one the work holds.
+    const double origen_obra = Eje_Ajustes_Vigentes().PK_Origen;
     // A station interval, start chainage or section width typed in the window moves every
     // station: the sections are cut again, as the geometry dialog has them. Against the values
     // the stations were cut with, since "PK Secc. Tipo" takes the typed start chainage before.
-    // A new origin moves the grade line with the stations, from the origin the work holds.
-    const double origen_obra = Eje_Ajustes_Vigentes().PK_Origen;
     std::array<double*, 4> geo{&a.Intervalo, &a.PK_Origen, &a.Ancho_Izq, &a.Ancho_Drc};
     for (size_t k = 0; k < 4; ++k) {
         *geo[k] = campo_valor(f.Geo[k], *geo[k]);
