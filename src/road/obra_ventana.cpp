@@ -22,6 +22,7 @@
 #include "road/peralte_ajustes.h"
 #include "road/peralte_calculo.h"
 #include "road/rasante_obra.h"
+#include "road/rasante_origen.h"
 #include "road/secciones_tipo_biblioteca.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
@@ -68,6 +69,16 @@ bool obra_nueva(int32_t pol) { return pol >= 1 && pol <= npol_ventana() && !Es_E
 QString dos_decimales(double v) { return Formato_Num(v, 2, 0); }
 // What a field the window filled with `valor` holds (Campo_Numero).
 double campo_valor(const QString& texto, double valor) { return Campo_Numero(texto, valor, 2); }
+
+// A work made from an alignment brought from another program starts at the alignment's own start
+// chainage, which its first vertex carries ("PK=-153.1"): "Pk. origen" shows it, and the work
+// takes it once the window is confirmed.
+void origen_de_alineacion(const Obra_Ventana& v) {
+    if (!obra_nueva(v.Obra_Poli) || tipo_poli(v.Obra_Poli) != -3200) return;
+    const QStringList codigos = codigos_eje(v.Obra_Poli);
+    double pk = 0;
+    if (!codigos.isEmpty() && Eje_PK_Lee(codigos.front(), pk)) Eje_Estado.Eje_Ajustes.PK_Origen = pk;
+}
 
 // The text height of the cross sections the work keeps, or the one a work without it gets.
 double altura_perfiles_obra() {
@@ -290,6 +301,7 @@ void Obra_Carga(Obra_Ventana& v) {
         Clo_Propiedades_Peralte(modo);
         // The work takes the settings when the window is confirmed (Registros_Obra_Escribe).
         Clo_Propiedades_Taludes_Lee();
+        origen_de_alineacion(v);
         Obra_Rellena(v);
         const auto& a = Eje_Estado.Eje_Ajustes;
         v.Geo_Cortada = {a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
@@ -350,6 +362,8 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     auto& a = Eje_Estado.Eje_Ajustes;
     // "Rotular Eje" as the user left it (a dialog opened from the window reads the work's switches).
     if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
+    // A new start chainage moves the grade line with the stations, from the one the work holds.
+    const double origen_obra = Eje_Ajustes_Vigentes().PK_Origen;
     // A station interval, start chainage or section width typed in the window moves every
     // station: the sections are cut again, as the geometry dialog has them. Against the values
     // the stations were cut with, since "PK Secc. Tipo" takes the typed start chainage before.
@@ -360,6 +374,7 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
         Eje_Estado.Obra_Calculada = 0;
         if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
     }
+    Rasante_Sigue_Origen(origen_obra, a.PK_Origen);
     const double altura = campo_valor(f.Altura_Planta, a.Altura);
     if (altura != a.Altura) a.Altura = a.Altura_Esp = altura;
     // Fill left, cut left, fill right, cut right.
