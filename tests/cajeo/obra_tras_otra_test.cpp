@@ -16,7 +16,9 @@
 #include "road/cubicacion_estado.h"
 #include "road/peralte_ajustes.h"
 #include "road/peralte_obra.h"
+#include "terrain/calcula_mdt.h"
 #include "view/eje_ajustes.h"
+#include "work/constructores.h"
 #include "work/fichero_estado.h"
 
 #include <QCoreApplication>
@@ -119,6 +121,54 @@ void de_cero(bool sin_peralte) {
     Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte_SiNo"), 0);
     Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Peralte"), 3);
     Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Desbroce"), 0.10);
+}
+
+// A linear work made as a user makes it from a survey of their own: a new work (1101), survey
+// points over a hillside and their terrain model, a polyline through three points of the axis,
+// then "Crear o recalcular obra lineal" (5106), "Crear" in its window and a click on the polyline.
+// What the window's fourth panel showed, and the cross sections cut: station and the ends of the
+// terrain each side.
+struct Obra_Hecha {
+    std::array<QString, 4> Geo;
+    std::vector<std::array<double, 3>> Secciones;
+};
+
+Obra_Hecha obra_de_levantamiento() {
+    Obra_Hecha r;
+    Trabajo_Guardado();
+    Ejecuta_Orden(QStringLiteral("1101"));
+    Sesion.Eje_Actual = 1;
+    auto& v = W.Vista_Estado;
+    v.Escala = 1, v.X0 = -100, v.Y0 = -300, v.K = 1, v.Alto_Pantalla = 1000, v.Ancho_Pantalla = 800;
+    W.Ver_Flags.Polilineas_Ver = 1;
+    for (double x = 0; x <= 400; x += 20)
+        for (double y = -100; y <= 100; y += 20)
+            Ptos_crea_uno_NXYZC(QString(), x, y, 100 + 0.02 * x + 0.15 * y + 0.5 * std::sin(x / 37 + y / 23), QString(), 1);
+    Calcula_MDT2(0, 0, 10, 0);
+    Arreglo<int32_t> lista;
+    lista.Redim(3);
+    for (const auto& [k, x, y] : {std::tuple{1, 20.0, -10.0}, {2, 200.0, 10.0}, {3, 380.0, -5.0}}) {
+        Ptos_crea_uno_NXYZC(QString(), x, y, 0, QString(), 1);
+        lista[k] = W.NPuntos;
+    }
+    Pol_crea_de_Ptos(3, lista, 1);
+    const int32_t p = W.NPol;
+    Ventana_Obra_Guion_Instala().usuarios.push_back([&r](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        r.Geo = f.Geo;
+        envia({Evento_Obra::Boton, 9});
+    });
+    Ejecuta_Orden(QStringLiteral("5106"));
+    const QPointF a = Vertice(p, 1), b = Vertice(p, 2);
+    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+    EXPECT_EQ(W.Poli_Datos[p].Vertices[0], -3001);
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+        const Dibujo& d = Doc.Dibujos[i];
+        if (d.Tipo != tipos::Perfil) continue;
+        std::array<double, 3> s{d.Perfil_Bloque.Valores[0], 0, 0};
+        for (int32_t q = 1; q <= d.Puntos.NPuntos; ++q) s[1] = std::min(s[1], d.Puntos.PtoX[q]), s[2] = std::max(s[2], d.Puntos.PtoX[q]);
+        r.Secciones.push_back(s);
+    }
+    return r;
 }
 
 } // namespace
@@ -245,4 +295,40 @@ TEST(Obra_Tras_Otra, TrabajoNuevoConLosAjustesDelAlmacen) {
     EXPECT_EQ(Obra_Cubicacion.Obra_Volumenes, 0);
     EXPECT_EQ(Obra_Cubicacion.Obra_Guitarra, 0);
     EXPECT_EQ(Obra_Cubicacion.Desbroce, 0.10);
+}
+
+// A linear work made from the same survey points and axis in a new work, alone and after only
+// opening the example (whose own widths are 15 m, its interval 20 m), takes the axis settings of the
+// store, or its defaults: the same window and the same sections. The store kept the example's
+// settings once it was opened, and the new work's sections were cut at 15 m where they reached
+// 30 m alone.
+TEST(Obra_Tras_Otra, ObraNuevaConLosAjustesDelAlmacen) {
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ejemplo = escribe_ejemplo(carpeta, "ejemplo.top", [](Arreglo<Texto_Datos>& r) {
+        EXPECT_EQ(r[105].Y, 20);
+        EXPECT_EQ(r[106].X, 15);
+    });
+    // The store empty, then holding widths of 25 m the user gave before.
+    for (const double ancho : {0.0, 25.0}) {
+        SCOPED_TRACE(testing::Message() << "store width " << ancho);
+        std::vector<Obra_Hecha> hechas;
+        for (const bool tras_ejemplo : {false, true}) {
+            de_cero(false);
+            if (ancho > 0)
+                for (const char* clave : {"Ancho Izq", "Ancho Drc"}) Ajuste_Eje_Guarda(QString::fromUtf8(clave), ancho);
+            if (tras_ejemplo) abre(ejemplo);
+            hechas.push_back(obra_de_levantamiento());
+        }
+        const double esperado = ancho > 0 ? ancho : 30;
+        const QString campo = Formato_Num(esperado, 2);
+        EXPECT_EQ(hechas[0].Geo, (std::array<QString, 4>{QStringLiteral("20.00"), QStringLiteral("0.00"), campo, campo}));
+        EXPECT_EQ(hechas[1].Geo, hechas[0].Geo);
+        ASSERT_EQ(hechas[0].Secciones.size(), 20u);
+        for (const auto& [pk, izq, dch] : hechas[0].Secciones) {
+            EXPECT_NEAR(izq, -esperado, 1e-9) << pk;
+            EXPECT_NEAR(dch, esperado, 1e-9) << pk;
+        }
+        EXPECT_EQ(hechas[1].Secciones, hechas[0].Secciones);
+    }
 }
