@@ -1,11 +1,14 @@
 // The linear-work panel: what it says in a typical section, a longitudinal drawing and a plan.
+#include "../commands/arnes.h"
 #include "core/dibujo_datos1.h"
+#include "ejemplo_cajeado.h"
 #include "work/dibujos_obra.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_ordenes.h"
 #include "model/panel_obra.h"
 #include "road/panel_obra_ordenes.h"
 #include "obra_cajeo.h"
+#include "platform/ventana_obra.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_panel.h"
 #include "view/eje_ajustes.h"
@@ -14,6 +17,7 @@
 #include "work/pintores_estado.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <map>
 
 using namespace qlm;
@@ -136,4 +140,59 @@ TEST_F(Obra_Cajeo, ObraSinCubicarLoDice) {
     Cajeo(QStringLiteral("T4"), informe, d, t, dif, -1, 0);
     EXPECT_TRUE(informe.startsWith(QStringLiteral("Volúmenes Eje 1 (5 Perf.)\r\n\r\nDesmonte   ="))) << informe.toStdString();
     EXPECT_EQ(Panel_Obra_Calcula().Texto, informe);
+}
+
+// A summary kept never outlives the boxing it came from. The example boxed; then "Pk. origen" 5000
+// typed and "Cubicar", which boxes nothing (the grade line ends at 0+499.731); then the linear work
+// deleted (5117) and made again (5106), or deleted and made again straight after its boxing: the
+// opened panel says "Sin cubicar" where it showed the first boxing's 1,345.142 / 6,001.735 /
+// 2,057.514 m3, and a new boxing gives volumes again (those of the work made again, whose window
+// leaves superelevation off).
+TEST(Panel_Obra, ResumenQueNoSobreviveASuCubicacion) {
+    auto panel = [] {
+        Panel_Obra.Panel_Obra_Activo = -1;
+        FRA_Pdef();
+        QCoreApplication::processEvents();
+        const Panel_Obra_Vista v = Panel_Obra_Calcula();
+        EXPECT_EQ(v.Titulo, QStringLiteral("OBRA LINEAL - Eje 1"));
+        return v.Texto;
+    };
+    auto cubicar = [](const QString& origen) {
+        Ventana_Obra_Guion_Instala().usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+            if (!origen.isEmpty()) f.Geo[1] = origen;
+            envia({Evento_Obra::Boton, 5});
+        });
+        Ejecuta_Orden(QStringLiteral("5113"));
+    };
+    auto rehace = [] {
+        Ejecuta_Orden(QStringLiteral("5117"));
+        int32_t eje = 0;
+        for (int32_t i = 1; i <= W.NPol; ++i)
+            if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
+        ASSERT_GT(eje, 0);
+        Ventana_Obra_Guion_Instala().usuarios.push_back(
+            [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 9}); });
+        Ejecuta_Orden(QStringLiteral("5106"));
+        const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
+        Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+        ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
+    };
+    const QString sin = QStringLiteral("Volúmenes Eje 1 (36 Perf.)\r\n\r\nSin cubicar");
+    for (const bool a_5000 : {true, false}) {
+        SCOPED_TRACE(a_5000 ? "boxed at 5000 first" : "made again straight after its boxing");
+        ejemplo_abierto();
+        cubicar(QString());
+        const QString cubicado = panel();
+        EXPECT_TRUE(cubicado.contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << cubicado.toStdString();
+        if (a_5000) {
+            cubicar(QStringLiteral("5000"));
+            EXPECT_EQ(panel(), sin);
+        }
+        rehace();
+        EXPECT_EQ(panel(), sin);
+        if (!a_5000) {
+            cubicar(QString());
+            EXPECT_TRUE(panel().startsWith(QStringLiteral("Volúmenes Eje 1 (36 Perf.)\r\n\r\nDesmonte   =")));
+        }
+    }
 }
