@@ -60,6 +60,23 @@ QStringList codigos_eje(int32_t pol) {
     return r;
 }
 
+// The curves the vertex codes of an axis hold: circular ones (a radius, no clothoid length) and
+// ones with clothoids (a radius and a clothoid length). "R=200 L=0", as the curves table writes a
+// circular curve, has no clothoid.
+struct Curvas_Codigos {
+    bool Radio = false, Clotoide = false;
+};
+Curvas_Codigos curvas_codigos(const QStringList& codigos) {
+    Curvas_Codigos r;
+    for (const QString& c : codigos) {
+        double R = 0, L = 0;
+        Eje_RL_Lee(c, R, L);
+        r.Radio = r.Radio || R > 0;
+        r.Clotoide = r.Clotoide || (R > 0 && L > 0);
+    }
+    return r;
+}
+
 int32_t vertices_poli(int32_t pol) { return pol >= 1 && pol <= npol_ventana() ? W.Poli_Datos[pol].NVertices : 0; }
 
 // A polyline picked to become a linear work (an imported alignment, a plain polyline): the window
@@ -277,12 +294,8 @@ void Obra_Carga(Obra_Ventana& v) {
                 v.Obra_Poli = k;
                 break;
             }
-        const QStringList codigos = codigos_eje(v.Obra_Poli);
-        if (std::any_of(codigos.begin(), codigos.end(), [](const QString& c) { return c.contains(QLatin1String("R=")); }))
-            f.Acuerdo = 1;
-        if (std::any_of(codigos.begin(), codigos.end(),
-                        [](const QString& c) { return c.contains(QLatin1String("R=")) && c.contains(QLatin1String("L=")); }))
-            f.Acuerdo = 0;
+        const Curvas_Codigos curvas = curvas_codigos(codigos_eje(v.Obra_Poli));
+        if (curvas.Radio) f.Acuerdo = curvas.Clotoide ? 0 : 1;
         // A single straight has no curves to choose; a new work's is its polyline's.
         f.Acuerdo_Activo = (obra_nueva(v.Obra_Poli) ? vertices_poli(v.Obra_Poli) : Eje_Estado.Eje_NVertices) != 2;
         if (!f.Acuerdo_Activo) f.Acuerdo = 2;
@@ -419,11 +432,8 @@ void Obra_MiraEje(Obra_Ventana& v) {
     Guarda_Procedimiento(QStringLiteral("MiraEje"), [&] {
         Formulario_Obra& f = v.F;
         const QString n = QString::number(Sesion.Eje_Actual);
-        const QStringList c = codigos_eje(v.Obra_Poli);
-        const bool radio = std::any_of(c.begin(), c.end(), [](const QString& s) { return s.contains(QLatin1String("R=")); });
-        const bool clotoide = std::any_of(c.begin(), c.end(), [](const QString& s) {
-            return s.contains(QLatin1String("R=")) && s.contains(QLatin1String("L="));
-        });
+        const Curvas_Codigos curvas = curvas_codigos(codigos_eje(v.Obra_Poli));
+        const bool radio = curvas.Radio, clotoide = curvas.Clotoide;
         const QString titulo = f.Acuerdo >= 0 && f.Acuerdo < f.Acuerdos.size() ? f.Acuerdos[f.Acuerdo] : QString();
         auto pregunta = [&](const QString& texto) {
             if (MsgBox(texto, msg::SiNoCancelar | msg::Informacion, titulo) == msg::RespSi) Clo_Convierte(v.Obra_Poli);
