@@ -62,13 +62,6 @@ bool codigo_entero(int c) {
            (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459);
 }
 
-// A number too large to hold ("1e999"), told from one too small ("1e-999", read as 0) by its
-// exponent's sign.
-bool desborda(string_view s) {
-    const size_t e = s.find_first_of("eE");
-    return e == string_view::npos || e + 1 >= s.size() || s[e + 1] != '-';
-}
-
 // What a numeric value is: a finite number and nothing more, as the format writes them (blanks
 // about it, a sign, digits with "." and an exponent); a number with more ("452050,5", "abc",
 // "-1.#IND", "4.52e5.5"), whose reading would be another number than the one the writer meant;
@@ -97,7 +90,8 @@ Forma_Numero lee_numero(string_view s, bool es_entero, double& v) {
         v = d;
     } else if (r.ec != std::errc::result_out_of_range) {
         return Forma_Numero::Mal;
-    } else if (desborda(s)) {
+    } else if (Numero_Desborda(string_view(s.data(), size_t(r.ptr - s.data())))) {
+        // Too large to hold is no finite number; too small reads as 0.
         return Forma_Numero::No_Finito;
     }
     return r.ptr == fin ? Forma_Numero::Bien : Forma_Numero::Mal;
