@@ -68,6 +68,14 @@ bool codigo_entero(int c) {
 // or one that reads as a number but no finite one ("inf", "nan", "1e999").
 enum class Forma_Numero : uint8_t { Bien, Mal, No_Finito };
 
+// A number std::from_chars read, from `desde` to `hasta`, out of a double's range: too large to
+// hold is no finite number, too small reads as 0 (and is no number as the format writes one when
+// more follows it). Kept out of the reading of every other number.
+[[gnu::cold, gnu::noinline]] Forma_Numero fuera_de_rango(const char* desde, const char* hasta, const char* fin) {
+    if (Numero_Desborda(string_view(desde, size_t(hasta - desde)))) return Forma_Numero::No_Finito;
+    return hasta == fin ? Forma_Numero::Bien : Forma_Numero::Mal;
+}
+
 // Reads a numeric value once: `v` gets what it reads as (what comes before any text after the
 // number; 0 for no finite number). A whole number is read as one first; one written as a real
 // ("15.0", "1.5E+1") counts by its whole part where it is used.
@@ -90,9 +98,8 @@ Forma_Numero lee_numero(string_view s, bool es_entero, double& v) {
         v = d;
     } else if (r.ec != std::errc::result_out_of_range) {
         return Forma_Numero::Mal;
-    } else if (Numero_Desborda(string_view(s.data(), size_t(r.ptr - s.data())))) {
-        // Too large to hold is no finite number; too small reads as 0.
-        return Forma_Numero::No_Finito;
+    } else {
+        return fuera_de_rango(s.data(), r.ptr, fin);
     }
     return r.ptr == fin ? Forma_Numero::Bien : Forma_Numero::Mal;
 }

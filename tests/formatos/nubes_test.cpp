@@ -261,6 +261,18 @@ QByteArray las14_con_evlr(const std::vector<Punto_Las>& p, uint64_t cuenta, uint
     return b + cabeza + wkt;
 }
 
+// A work of one plan drawing with one point, and the cloud `bytes` written as `nombre` imported
+// through its command (1428 for E57, 1422 for the others); the file's path.
+QString importa_nube(const QTemporaryDir& dir, const char* nombre, const QByteArray& bytes) {
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{400000, 0, 0}});
+    const QString ruta = Escribe_Fichero(dir, nombre, bytes);
+    Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(ruta.endsWith(QLatin1String(".e57")) ? Cod::Importar_nube_E57 : Cod::Importar_nube_LAS);
+    return ruta;
+}
+
 } // namespace
 
 // A file that holds no points adds no drawing: a LAS 1.2 or 1.4 header alone, a 1.2 file whose
@@ -292,13 +304,8 @@ TEST(Nubes, UnaNubeSinPuntosNoAnadeDibujo) {
     QTemporaryDir dir;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.fichero);
-        Estado_Reiniciar();
-        Dialogos_Guion_Instala();
-        Dibujo_Puntos({{400000, 0, 0}});
-        const QString ruta = Escribe_Fichero(dir, c.fichero, c.bytes);
-        auto& g = Guion();
-        g.ficheros.push_back(ruta);
-        Ejecuta_Orden(ruta.endsWith(QLatin1String(".e57")) ? Cod::Importar_nube_E57 : Cod::Importar_nube_LAS);
+        const QString ruta = importa_nube(dir, c.fichero, c.bytes);
+        const auto& g = Guion();
         EXPECT_EQ(Doc.NDibujos, 1);
         EXPECT_EQ(Doc.Dibujo_Actual, 1);
         EXPECT_EQ(W.NPuntos, 1);
@@ -360,14 +367,8 @@ TEST(Nubes, LasRegistrosHastaLoQueLaCabeceraSituaTrasEllos) {
     QTemporaryDir dir;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        Estado_Reiniciar();
-        Dialogos_Guion_Instala();
-        Dibujo_Puntos({{400000, 0, 0}});
-        const QString ruta = Escribe_Fichero(dir, "nube.las", c.bytes);
-        auto& g = Guion();
-        g.ficheros.push_back(ruta);
-        Ejecuta_Orden(Cod::Importar_nube_LAS);
-        const QStringList textos = g.Textos();
+        const QString ruta = importa_nube(dir, "nube.las", c.bytes);
+        const QStringList textos = Guion().Textos();
         if (c.puntos == 0) {
             EXPECT_EQ(Doc.NDibujos, 1);
             ASSERT_EQ(textos.size(), 1);
