@@ -91,13 +91,15 @@ Fin_Registros fin_registros(const uchar* d, size_t n, int menor, uint16_t cabece
         else if (hay && donde < inicio && f.danada.isEmpty()) f.danada = nombre + QStringLiteral(" en el byte ") + QString::number(donde);
     };
     // Waveform data is there when its offset is; the extended records when the header counts some
-    // (an offset with none behind it still bounds the points).
-    if (menor >= 3 && cabecera >= 235) {
+    // (an offset with none behind it still bounds the points). A field is read where both the
+    // header and the file hold it.
+    const size_t hasta = std::min<size_t>(cabecera, n);
+    if (menor >= 3 && hasta >= 235) {
         const uint64_t v = le_las<uint64_t>(d + 227);
         toma(v, v != 0, QStringLiteral("los datos de forma de onda"));
     }
-    if (menor >= 4 && cabecera >= 243) {
-        const uint32_t registros = cabecera >= 247 ? le_las<uint32_t>(d + 243) : 0;
+    if (menor >= 4 && hasta >= 243) {
+        const uint32_t registros = hasta >= 247 ? le_las<uint32_t>(d + 243) : 0;
         toma(le_las<uint64_t>(d + 235), registros > 0,
              registros == 1 ? QStringLiteral("el registro extendido") : QStringLiteral("los registros extendidos"));
     }

@@ -294,8 +294,8 @@ TEST(Nubes, UnaNubeSinPuntosNoAnadeDibujo) {
         {"cabecera.las", las(2, 3, {}), QString()},
         {"cabecera14.las", las(4, 6, {}), QString()},
         {"inicio_al_final.las", tras_vlr, QString()},
-        {"vacia.laz", Comprime_Las(las(2, 3, {}), 50000), QString()},
-        {"vacia14.laz", Comprime_Las(las(4, 6, {}), 50000), QString()},
+        {"vacia.laz", laz_prueba::Comprime_Las(las(2, 3, {}), 50000), QString()},
+        {"vacia14.laz", laz_prueba::Comprime_Las(las(4, 6, {}), 50000), QString()},
         {"corta.las", sin_cuenta_corto,
          QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 20 bytes de un registro de puntos sin terminar: "
                         "no hay ningún punto que leer.")},
