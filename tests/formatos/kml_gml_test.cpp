@@ -1,5 +1,6 @@
 #include "commands/despachador.h"
 #include "commands/kml_ordenes.h"
+#include "commands/pasos.h"
 #include "core/codigos_orden.h"
 #include "core/dibujo_datos1.h"
 #include "core/estado.h"
@@ -14,6 +15,7 @@
 #include "puntos/dibujo_prueba.h"
 #include "road/clo_pinta.h"
 #include "kernels/eje_calculo.h"
+#include "view/interaccion.h"
 #include "work/ventana.h"
 
 #include <QDir>
@@ -326,13 +328,34 @@ TEST(Kml, LocateCommand) {
     EXPECT_TRUE(g.urls[0].endsWith(QStringLiteral("Quiloma.Kml")));
 }
 
+namespace {
+
+// Whether the last command run by elige_poligonal waited for a polyline to be picked.
+bool espero_poligonal = false;
+
+// A command that picks a polyline, run as from the menu, and polyline 1 picked when it waits for
+// one (the step `paso` of the mouse engine).
+void elige_poligonal(const char* orden, const char* paso) {
+    Ejecuta_Orden(orden);
+    espero_poligonal = Inter.Orden_Actual == QLatin1String(paso);
+    if (!espero_poligonal) return;
+    Inter.Pol_Pulsada = 1;
+    int boton = 1, shift = 0;
+    float px = 0, py = 0;
+    Paso_Clic c{0, 0, boton, shift, px, py};
+    (*Pasos().Cadena.Busca(QLatin1String(paso)))(c);
+}
+
+} // namespace
+
 // Only a plan holds survey coordinates: the exports that write the active drawing at survey or
 // geographic coordinates (a LandXML surface, KML of the drawing, of one polyline and of the view, a
 // GML parcel) refuse every other drawing the program makes, each made by its own command, with a
-// message naming the drawing and its kind, before asking anything; a plan goes out. A listing kept
-// as a document (5517 with "Documento TOP") stayed active and 1425 wrote it as an empty surface
-// without a word; the composite longitudinal with its PDF (5515) leaves the last cross section
-// active, and 1425 wrote its (offset, elevation) pairs as a surface at world coordinates.
+// message naming the drawing and its kind, before asking anything (a polyline to pick included); a
+// plan goes out. A listing kept as a document (5517 with "Documento TOP") stayed active and 1425
+// wrote it as an empty surface without a word; the composite longitudinal with its PDF (5515)
+// leaves the last cross section active, and 1425 wrote its (offset, elevation) pairs as a surface
+// at world coordinates.
 TEST(Exportaciones, SoloUnaPlantaSeExportaEnCoordenadas) {
     const QString distancias = QStringLiteral("sus puntos son distancias y cotas, no coordenadas del terreno");
     struct Tipo {
@@ -360,8 +383,8 @@ TEST(Exportaciones, SoloUnaPlantaSeExportaEnCoordenadas) {
     } exportaciones[] = {{"Grabar LandXML:", [] { Ejecuta_Orden(Cod::Exportar_LandXML); }},
                          {"Crear Kml:", [] { Ejecuta_Orden(Cod::Exportar_KML); }},
                          {"Localizar en Google Earh", [] { Ejecuta_Orden(Cod::Situar_en_Google_Earth); }},
-                         {"Guardar KML:", [] { Google_Kml_graba_POL(1); }},
-                         {"Guardar GML:", [] { GML_Crea(1); }}};
+                         {"Guardar KML:", [] { elige_poligonal(Cod::Polilinea_a_KML, "KML_Pol"); }},
+                         {"Guardar GML:", [] { elige_poligonal(Cod::Parcela_catastral_GML, "GML_Pol"); }}};
     for (const Tipo& t : tipos_) {
         for (const Exportacion& e : exportaciones) {
             SCOPED_TRACE(t.tipo.toStdString() + " " + e.titulo);
@@ -381,6 +404,7 @@ TEST(Exportaciones, SoloUnaPlantaSeExportaEnCoordenadas) {
             auto& g = Guion();
             g.ficheros.push_back(dir.filePath(QStringLiteral("salida")));
             const int32_t puntos = W.NPuntos;
+            espero_poligonal = false;
             e.orden();
             const QString planta = QStringLiteral("Exporta desde un dibujo de Planta");
             if (*t.clase == 0) {
@@ -396,6 +420,7 @@ TEST(Exportaciones, SoloUnaPlantaSeExportaEnCoordenadas) {
                     if (!xl.isNull()) EXPECT_EQ(codigo, 0) << f.toStdString() << ": " << xl.toStdString();
                 }
                 if (escritos.isEmpty()) EXPECT_EQ(g.urls.size(), 1);
+                EXPECT_EQ(espero_poligonal, std::string(e.titulo).starts_with("Guardar "));
                 continue;
             }
             ASSERT_FALSE(g.mostrados.empty());
@@ -410,6 +435,7 @@ TEST(Exportaciones, SoloUnaPlantaSeExportaEnCoordenadas) {
             EXPECT_TRUE(g.formularios.empty());
             EXPECT_TRUE(g.informes.empty());
             EXPECT_TRUE(g.urls.empty());
+            EXPECT_FALSE(espero_poligonal);
             EXPECT_EQ(W.NPuntos, puntos);                       // the view's frame is not drawn either
             EXPECT_TRUE(QDir(dir.path()).isEmpty());
         }
