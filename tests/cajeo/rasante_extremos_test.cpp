@@ -6,6 +6,7 @@
 #include "ejemplo_cajeado.h"
 #include "kernels/estado_seccion.h"
 #include "obra_cajeo.h"
+#include "obra_pulsada.h"
 #include "platform/ventana_obra.h"
 #include "road/cajeo_nucleo.h"
 #include "road/rasante_obra.h"
@@ -117,27 +118,25 @@ TEST_F(Rasante_Extremos, RasanteSigueAlOrigen) {
 
         const QString texto = QString::fromUtf8(c.origen);
         const double origen = texto.toDouble();
-        Ventana_Obra_Guion_Instala().usuarios.push_back([&](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-            if (c.via == 1) {
-                Guion().propiedades.push_back({false, {{1, texto}}});
-                envia({Evento_Obra::Boton, 1});
-            } else {
-                f.Geo[1] = texto;
-            }
-            if (c.via == 2) envia({Evento_Obra::Boton, 8});
-            envia({Evento_Obra::Boton, c.via == 3 ? 9 : 5});
-        });
         if (c.via == 3) {
             int32_t eje = 0;
             for (int32_t i = 1; i <= W.NPol; ++i)
                 if (W.Poli_Datos[i].Vertices[0] == -3001) eje = i;
             ASSERT_GT(eje, 0);
-            Ejecuta_Orden(QStringLiteral("5106"));
-            const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
-            Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+            Obra_Pulsada(eje, texto);
             ASSERT_NEAR(Eje_Estado.Eje_Ajustes.PK_Origen, origen, 1e-9);
             cubicar();
         } else {
+            Ventana_Obra_Guion_Instala().usuarios.push_back([&](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+                if (c.via == 1) {
+                    Guion().propiedades.push_back({false, {{1, texto}}});
+                    envia({Evento_Obra::Boton, 1});
+                } else {
+                    f.Geo[1] = texto;
+                }
+                if (c.via == 2) envia({Evento_Obra::Boton, 8});
+                envia({Evento_Obra::Boton, 5});
+            });
             Guion().mostrados.clear();
             Ejecuta_Orden(QStringLiteral("5113"));
         }
@@ -185,16 +184,6 @@ TEST_F(Rasante_Extremos, RasanteSigueAlOrigen) {
 // once, by 200. Before, axis 2 was boxed on its line still at the old stations: 3 sections (PK 200
 // to 240), cut 0.000 and fill 10,205.000 m3 against 349.486 and 3,142.356, and 11 left unboxed.
 TEST_F(Rasante_Extremos, RasanteDeCadaEjeSigueAlOrigen) {
-    // Confirms the linear-work window of 5106 on polyline `p` picked in the plan, with "Pk. origen" typed when given.
-    const auto recalcula = [](int32_t p, const QString& origen) {
-        Ventana_Obra_Guion_Instala().usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-            if (!origen.isEmpty()) f.Geo[1] = origen;
-            envia({Evento_Obra::Boton, 9});
-        });
-        Ejecuta_Orden(QStringLiteral("5106"));
-        const QPointF a = Vertice(p, 1), b = Vertice(p, 2);
-        Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
-    };
     struct Caso {
         const char* nombre;
         int origen;   // 0 the field of "Cubicar", 1 the geometry dialog of "Cubicar", 2 the field of "Recalcular"
@@ -208,7 +197,7 @@ TEST_F(Rasante_Extremos, RasanteDeCadaEjeSigueAlOrigen) {
         ASSERT_EQ(W.Poli_Datos[eje1].Vertices[0], -3001);
         const int32_t eje2 = Obra_Cajeo::Poli({{431840, 4472600}, {431950, 4472640}, {432080, 4472620}}, 0);
         Quiloma_Haz();
-        recalcula(eje2, QString());
+        Obra_Pulsada(eje2);
         ASSERT_EQ(W.Poli_Datos[eje2].Vertices[0], -3002);
         ASSERT_EQ(Sesion.Eje_Actual, 2);
         cubicar();
@@ -219,7 +208,7 @@ TEST_F(Rasante_Extremos, RasanteDeCadaEjeSigueAlOrigen) {
         ASSERT_TRUE(rasante);
 
         // The origin moved with axis 1 current.
-        recalcula(eje1, c.origen == 2 ? QStringLiteral("200") : QString());
+        Obra_Pulsada(eje1, c.origen == 2 ? QStringLiteral("200") : QString());
         ASSERT_EQ(Sesion.Eje_Actual, 1);
         if (c.origen == 0) cubicar(QStringLiteral("200"));
         if (c.origen == 1) {
@@ -235,7 +224,7 @@ TEST_F(Rasante_Extremos, RasanteDeCadaEjeSigueAlOrigen) {
         // Axis 2 current again, and boxed.
         Guion().mostrados.clear();
         if (c.cambio == 0) {
-            recalcula(eje2, QString());
+            Obra_Pulsada(eje2);
             cubicar();
         } else {
             Guion().respuestas.push_back(msg::RespSi);
@@ -272,17 +261,12 @@ TEST_F(Rasante_Extremos, RasanteDeEjeQuitadoNoSeMueve) {
     cubicar();
     const int32_t eje2 = Obra_Cajeo::Poli({{431840, 4472600}, {431950, 4472640}, {432080, 4472620}}, 0);
     Quiloma_Haz();
-    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) {
-        envia({Evento_Obra::Boton, 9});
-    });
-    Ejecuta_Orden(QStringLiteral("5106"));
-    const QPointF a = Vertice(eje2, 1), b = Vertice(eje2, 2);
-    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+    Obra_Pulsada(eje2);
     cubicar();
     const auto rasante = Rasante_De_Eje(2);
     ASSERT_TRUE(rasante);
     Ejecuta_Orden(QStringLiteral("5125"));
-    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+    Pulsa_Poli(eje2);
     ASSERT_EQ(W.Poli_Datos[eje2].Vertices[0], 0);
 
     Sesion.Eje_Actual = 1;
@@ -300,13 +284,7 @@ TEST_F(Rasante_Extremos, ObraRehechaEnOtroOrigen) {
     for (int32_t i = 1; i <= W.NPol; ++i)
         if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
     ASSERT_GT(eje, 0);
-    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-        f.Geo[1] = QStringLiteral("5000");
-        envia({Evento_Obra::Boton, 9});
-    });
-    Ejecuta_Orden(QStringLiteral("5106"));
-    const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
-    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+    Obra_Pulsada(eje, QStringLiteral("5000"));
     ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
     ASSERT_EQ(estaciones().front(), 5000);
 
