@@ -7,10 +7,12 @@
 
 namespace qlm {
 
-// Moves the grade-line drawing of the current axis ("Rasante Eje n") from the stations of origin
-// `antes` to those of origin `ahora`, when the current axis is the axis of a linear work in a
-// plan drawing (a grade-line drawing left by a deleted work stays as it is). Nothing changes for
-// equal origins or when there is no such drawing.
+// The origin is one setting of the work and counts the stations of all its linear works: moves
+// the grade-line drawing of every linear work ("Rasante Eje n" for each axis n whose polyline a
+// plan drawing holds, each drawing once) from the stations of origin `antes` to those of origin
+// `ahora`, so that an axis boxed later, after its sections are cut again, is boxed on its own
+// ground. A grade-line drawing left by a deleted work stays as it is. Nothing changes for equal
+// origins or when there is no such drawing.
 void Rasante_Sigue_Origen(double antes, double ahora);
 
 } // namespace qlm

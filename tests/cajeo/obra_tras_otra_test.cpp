@@ -7,6 +7,7 @@
 #include "core/fichero_top.h"
 #include "core/numeros_texto.h"
 #include "ejemplo_cajeado.h"
+#include "obra_pulsada.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
 #include "platform/ventana_obra.h"
@@ -158,8 +159,7 @@ Obra_Hecha obra_de_levantamiento() {
         envia({Evento_Obra::Boton, 9});
     });
     Ejecuta_Orden(QStringLiteral("5106"));
-    const QPointF a = Vertice(p, 1), b = Vertice(p, 2);
-    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+    Pulsa_Poli(p);
     EXPECT_EQ(W.Poli_Datos[p].Vertices[0], -3001);
     for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
         const Dibujo& d = Doc.Dibujos[i];

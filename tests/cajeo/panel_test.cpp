@@ -9,6 +9,7 @@
 #include "road/panel_obra_ordenes.h"
 #include "road/rasante_obra.h"
 #include "obra_cajeo.h"
+#include "obra_pulsada.h"
 #include "platform/ventana_obra.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_panel.h"
@@ -173,13 +174,7 @@ TEST(Panel_Obra, ResumenQueNoSobreviveASuCubicacion) {
         for (int32_t i = 1; i <= W.NPol; ++i)
             if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
         ASSERT_GT(eje, 0);
-        Ventana_Obra_Guion_Instala().usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-            if (!origen.isEmpty()) f.Geo[1] = origen;
-            envia({Evento_Obra::Boton, 9});
-        });
-        Ejecuta_Orden(QStringLiteral("5106"));
-        const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
-        Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+        Obra_Pulsada(eje, origen);
         ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
     };
     const QString sin = QStringLiteral("Volúmenes Eje 1 (36 Perf.)\r\n\r\nSin cubicar");

@@ -6,6 +6,7 @@
 #include "ejemplo_cajeado.h"
 #include "kernels/estado_seccion.h"
 #include "obra_cajeo.h"
+#include "obra_pulsada.h"
 #include "platform/ventana_obra.h"
 #include "road/cajeo_nucleo.h"
 #include "road/rasante_obra.h"
@@ -70,16 +71,16 @@ protected:
     }
 };
 
-// The cross sections of axis 1 as the last boxing left them: station, terrain and grade
+// The cross sections of an axis as the last boxing left them: station, terrain and grade
 // elevation at the axis, fill and cut areas.
 struct Corte {
     double PK, Terreno, Rasante, Terraplen, Desmonte;
 };
-std::vector<Corte> cortes() {
+std::vector<Corte> cortes(int32_t eje = 1) {
     std::vector<Corte> r;
     for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
         const Perfil_Bloque& b = Doc.Dibujos[i].Perfil_Bloque;
-        if (Doc.Dibujos[i].Tipo == tipos::Perfil) r.push_back({b.Valores[0], b.Valores[1], b.Valores[2], b.Valores[3], b.Valores[4]});
+        if (Doc.Dibujos[i].Tipo == tipos::Perfil && std::max<int32_t>(1, b.Eje) == eje) r.push_back({b.Valores[0], b.Valores[1], b.Valores[2], b.Valores[3], b.Valores[4]});
     }
     std::sort(r.begin(), r.end(), [](const Corte& a, const Corte& b) { return a.PK < b.PK; });
     return r;
@@ -117,27 +118,25 @@ TEST_F(Rasante_Extremos, RasanteSigueAlOrigen) {
 
         const QString texto = QString::fromUtf8(c.origen);
         const double origen = texto.toDouble();
-        Ventana_Obra_Guion_Instala().usuarios.push_back([&](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-            if (c.via == 1) {
-                Guion().propiedades.push_back({false, {{1, texto}}});
-                envia({Evento_Obra::Boton, 1});
-            } else {
-                f.Geo[1] = texto;
-            }
-            if (c.via == 2) envia({Evento_Obra::Boton, 8});
-            envia({Evento_Obra::Boton, c.via == 3 ? 9 : 5});
-        });
         if (c.via == 3) {
             int32_t eje = 0;
             for (int32_t i = 1; i <= W.NPol; ++i)
                 if (W.Poli_Datos[i].Vertices[0] == -3001) eje = i;
             ASSERT_GT(eje, 0);
-            Ejecuta_Orden(QStringLiteral("5106"));
-            const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
-            Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+            Obra_Pulsada(eje, texto);
             ASSERT_NEAR(Eje_Estado.Eje_Ajustes.PK_Origen, origen, 1e-9);
             cubicar();
         } else {
+            Ventana_Obra_Guion_Instala().usuarios.push_back([&](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+                if (c.via == 1) {
+                    Guion().propiedades.push_back({false, {{1, texto}}});
+                    envia({Evento_Obra::Boton, 1});
+                } else {
+                    f.Geo[1] = texto;
+                }
+                if (c.via == 2) envia({Evento_Obra::Boton, 8});
+                envia({Evento_Obra::Boton, 5});
+            });
             Guion().mostrados.clear();
             Ejecuta_Orden(QStringLiteral("5113"));
         }
@@ -176,6 +175,106 @@ TEST_F(Rasante_Extremos, RasanteSigueAlOrigen) {
     }
 }
 
+// The chainage origin is one setting of the work and counts the stations of both its linear works.
+// The example boxed, a second linear work made from a polyline of it (5106) and boxed; the origin moved by
+// 200 m (ten intervals) with axis 1 current, in its "Cubicar" window, in the geometry dialog of
+// that window or in "Recalcular"; then axis 2 made current by picking it (5106) or in the window's
+// list of axes, and boxed: its sections, cut again at the new stations, are boxed on the grade
+// heights designed for their ground, with the volumes of the old origin. Each grade line moved
+// once, by 200. Before, axis 2 was boxed on its line still at the old stations: 3 sections (PK 200
+// to 240), cut 0.000 and fill 10,205.000 m3 against 349.486 and 3,142.356, and 11 left unboxed.
+TEST_F(Rasante_Extremos, RasanteDeCadaEjeSigueAlOrigen) {
+    struct Caso {
+        const char* nombre;
+        int origen;   // 0 the field of "Cubicar", 1 the geometry dialog of "Cubicar", 2 the field of "Recalcular"
+        int cambio;   // 0 axis 2 picked (5106), 1 axis 2 chosen in the window's list of axes, then "Cubicar"
+    };
+    for (const Caso c : {Caso{"Cubicar, pick", 0, 0}, Caso{"geometry dialog, list", 1, 1}, Caso{"Recalcular, list", 2, 1}}) {
+        SCOPED_TRACE(c.nombre);
+        ejemplo_abierto();
+        cubicar();
+        const int32_t eje1 = 1;
+        ASSERT_EQ(W.Poli_Datos[eje1].Vertices[0], -3001);
+        const int32_t eje2 = Obra_Cajeo::Poli({{431840, 4472600}, {431950, 4472640}, {432080, 4472620}}, 0);
+        Quiloma_Haz();
+        Obra_Pulsada(eje2);
+        ASSERT_EQ(W.Poli_Datos[eje2].Vertices[0], -3002);
+        ASSERT_EQ(Sesion.Eje_Actual, 2);
+        cubicar();
+        const QString cero = mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0);
+        ASSERT_TRUE(cero.startsWith(QStringLiteral("Volúmenes Eje 2 (14 Perf.)"))) << cero.toStdString();
+        const std::vector<Corte> antes = cortes(2);
+        const auto rasante = Rasante_De_Eje(2);
+        ASSERT_TRUE(rasante);
+
+        // The origin moved with axis 1 current.
+        Obra_Pulsada(eje1, c.origen == 2 ? QStringLiteral("200") : QString());
+        ASSERT_EQ(Sesion.Eje_Actual, 1);
+        if (c.origen == 0) cubicar(QStringLiteral("200"));
+        if (c.origen == 1) {
+            Guion().propiedades.push_back({false, {{1, QStringLiteral("200")}}});
+            Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) {
+                envia({Evento_Obra::Boton, 1});
+                envia({Evento_Obra::Boton, 5});
+            });
+            Ejecuta_Orden(QStringLiteral("5113"));
+        }
+        ASSERT_EQ(Eje_Ajustes_Vigentes().PK_Origen, 200);
+
+        // Axis 2 current again, and boxed.
+        Guion().mostrados.clear();
+        if (c.cambio == 0) {
+            Obra_Pulsada(eje2);
+            cubicar();
+        } else {
+            Guion().respuestas.push_back(msg::RespSi);
+            Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+                envia({Evento_Obra::Eje, int(f.Ejes.indexOf(f.Ejes.filter(QStringLiteral("Eje 2 ")).value(0)))});
+                envia({Evento_Obra::Boton, 5});
+            });
+            Ejecuta_Orden(QStringLiteral("5113"));
+        }
+        ASSERT_EQ(Sesion.Eje_Actual, 2);
+        EXPECT_TRUE(mostrados(QStringLiteral("Cajear Sección Tipo")).isEmpty()) << mostrados(QStringLiteral("Cajear Sección Tipo")).join(u'\n').toStdString();
+        const QString movido = mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0);
+        EXPECT_EQ(volumenes(movido).toStdString(), volumenes(cero).toStdString());
+        const std::vector<Corte> despues = cortes(2);
+        ASSERT_EQ(despues.size(), antes.size());
+        for (size_t k = 0; k < antes.size(); ++k) {
+            EXPECT_NEAR(despues[k].PK, antes[k].PK + 200, 1e-6);
+            EXPECT_NEAR(despues[k].Rasante, antes[k].Rasante, 1e-6) << despues[k].PK;
+            EXPECT_NEAR(despues[k].Terraplen, antes[k].Terraplen, 1e-6) << despues[k].PK;
+            EXPECT_NEAR(despues[k].Desmonte, antes[k].Desmonte, 1e-6) << despues[k].PK;
+        }
+        // Each grade line moved once.
+        const auto uno = Rasante_De_Eje(1), dos = Rasante_De_Eje(2);
+        ASSERT_TRUE(uno && dos);
+        EXPECT_NEAR(uno->Densa.X[1], 200, 1e-9);
+        EXPECT_NEAR(dos->Densa.X[1], rasante->Densa.X[1] + 200, 1e-9);
+        EXPECT_NEAR(dos->Densa.X.back(), rasante->Densa.X.back() + 200, 1e-9);
+    }
+}
+
+// The axis of a second linear work taken off the work ("Quitar eje", 5125) leaves its grade-line
+// drawing; an origin typed afterwards moves only the grade line of the work that is left.
+TEST_F(Rasante_Extremos, RasanteDeEjeQuitadoNoSeMueve) {
+    cubicar();
+    const int32_t eje2 = Obra_Cajeo::Poli({{431840, 4472600}, {431950, 4472640}, {432080, 4472620}}, 0);
+    Quiloma_Haz();
+    Obra_Pulsada(eje2);
+    cubicar();
+    const auto rasante = Rasante_De_Eje(2);
+    ASSERT_TRUE(rasante);
+    Ejecuta_Orden(QStringLiteral("5125"));
+    Pulsa_Poli(eje2);
+    ASSERT_EQ(W.Poli_Datos[eje2].Vertices[0], 0);
+
+    Sesion.Eje_Actual = 1;
+    cubicar(QStringLiteral("200"));
+    EXPECT_NEAR(Rasante_De_Eje(1)->Densa.X[1], 200, 1e-9);
+    EXPECT_EQ(Rasante_De_Eje(2)->Densa.X, rasante->Densa.X);
+}
+
 // The linear work deleted (5117) and made again from its axis at chainage origin 5000 (5106): the
 // grade line the work keeps runs from PK 0 and is not carried 5 km to the new sections.
 TEST_F(Rasante_Extremos, ObraRehechaEnOtroOrigen) {
@@ -185,13 +284,7 @@ TEST_F(Rasante_Extremos, ObraRehechaEnOtroOrigen) {
     for (int32_t i = 1; i <= W.NPol; ++i)
         if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
     ASSERT_GT(eje, 0);
-    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-        f.Geo[1] = QStringLiteral("5000");
-        envia({Evento_Obra::Boton, 9});
-    });
-    Ejecuta_Orden(QStringLiteral("5106"));
-    const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
-    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+    Obra_Pulsada(eje, QStringLiteral("5000"));
     ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
     ASSERT_EQ(estaciones().front(), 5000);
 
