@@ -5,6 +5,9 @@
 
 #include "exchange/nube_las.h"
 
+#include <cstdint>
+#include <cstring>
+
 using namespace qlm;
 
 QLM_OBJETIVO(nube_las, 64) {
@@ -18,5 +21,18 @@ QLM_SEMILLAS(nube_las) {
     const double uno = 0.01;
     for (int k = 0; k < 3; ++k) std::memcpy(b.data() + 131 + 8 * k, &uno, 8);
     b[227] = 100, b[231] = 50, b[235] = 7, b[227 + 15] = 2;
-    return {b};
+    // The same point as LAS 1.4 of point format 6, counted in the 64-bit field, with one extended
+    // record after it: where the point records end is the header's to say.
+    QByteArray c(375 + 30 + 60 + 16, '\0');
+    std::memcpy(c.data(), b.constData(), 227);
+    c[25] = 4, c[94] = char(375 & 0xFF), c[95] = char(375 >> 8), c[96] = char(375 & 0xFF), c[97] = char(375 >> 8);
+    c[104] = 6, c[105] = 30, c[107] = 0, c[247] = 1;
+    const uint64_t evlr = 375 + 30;
+    std::memcpy(c.data() + 235, &evlr, 8);
+    c[243] = 1;
+    c[375] = 100, c[379] = 50, c[383] = 7, c[375 + 16] = 2;
+    std::memcpy(c.data() + evlr + 2, "LASF_Projection", 15);
+    c[evlr + 18] = char(2112 & 0xFF), c[evlr + 19] = char(2112 >> 8), c[evlr + 20] = 16;
+    std::memcpy(c.data() + evlr + 60, "GEOGCS[\"WGS84\"]", 15);
+    return {b, c};
 }

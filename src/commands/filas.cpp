@@ -46,8 +46,10 @@ void Filas_Construye(Tabla_Filas& t) {
 }
 
 void Fila_Iniciar(Tabla_Filas& t, const QStringList& codigos, const QString& necesita, const QString& clave,
-                  const QString& recoge, const QString& paso1, const QString& paso2, std::function<void()> despues) {
+                  const QString& recoge, const QString& paso1, const QString& paso2, std::function<void()> despues,
+                  std::function<bool()> antes) {
     t.Codigos(codigos, std::function<void(const QString&)>([=](const QString&) {
+                  if (antes && !antes()) return;
                   int16_t cancela = 0;
                   Iniciar(necesita, clave, recoge, cancela, 0, paso1, paso2);
                   if (cancela == 0 && despues) despues();

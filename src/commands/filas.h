@@ -53,9 +53,10 @@ void Filas_Plataformas(Tabla_Filas& t);    // platforms: built with their slopes
 void Filas_Barrido(Tabla_Filas& t);        // codes no group took: pan steps, fixed window, points by clicks
 
 // A row that starts an interactive command: Iniciar with its arguments and, when the start was
-// not cancelled, `despues` (the entry state of the mouse engine).
+// not cancelled, `despues` (the entry state of the mouse engine). With `antes`, the command starts
+// only when it answers true (a guard that has said why not).
 void Fila_Iniciar(Tabla_Filas& t, const QStringList& codigos, const QString& necesita, const QString& clave,
                   const QString& recoge, const QString& paso1, const QString& paso2,
-                  std::function<void()> despues = {});
+                  std::function<void()> despues = {}, std::function<bool()> antes = {});
 
 } // namespace qlm

@@ -11,6 +11,7 @@
 #include "commands/nubes_orden.h"
 #include "commands/pasos.h"
 #include "commands/puntos_texto_importa.h"
+#include "work/guardas.h"
 #include "work/seleccion_estado.h"
 #include "core/estado.h"
 #include "exchange/puntos_exporta_ventana.h"
@@ -50,8 +51,12 @@ void Filas_Formatos(Tabla_Filas& t) {
         Google_Kml_Leer();
         Vista_Refresca_Doble();
     });
-    Fila_Iniciar(t, {L(Cod::Polilinea_a_KML)}, L("POL"), L("KML_Pol"), L("POL"), L("P1"), QString());
-    Fila_Iniciar(t, {L(Cod::Parcela_catastral_GML)}, L("POL"), L("GML_Pol"), L("POL"), L("P1"), QString());
+    // A polyline picked to go out at geographic or survey coordinates: a drawing that is not a plan
+    // is refused before the pick.
+    Fila_Iniciar(t, {L(Cod::Polilinea_a_KML)}, L("POL"), L("KML_Pol"), L("POL"), L("P1"), QString(), {},
+                 [] { return Dibujo_En_Coordenadas(L("Guardar KML:")) != 0; });
+    Fila_Iniciar(t, {L(Cod::Parcela_catastral_GML)}, L("POL"), L("GML_Pol"), L("POL"), L("P1"), QString(), {},
+                 [] { return Dibujo_En_Coordenadas(L("Guardar GML:")) != 0; });
     t.Codigos({L(Cod::Exportar_a_Excel)}, [](const QString&) { Excel(); });
     Fila_Iniciar(t, {L(Cod::Nube_LAS_en_polilinea)}, L("POL"), L("LAZ_Pol"), L("POL"), L("P1"), QString());
     t.Codigos({L(Cod::Importar_nube_LAS)}, [](const QString&) {

@@ -233,10 +233,11 @@ std::vector<LandXML_Aviso> alineaciones_lo(const std::vector<LandXML_Alineacion>
             w.PtoCapa[p] = int16_t(capa_eje);
             vertices.push_back(p);
         }
-        // The name and the start chainage go with the first vertex.
+        // The name and the start chainage go with the first vertex; a start at 0 too, so that a
+        // linear work made from the axis starts where the file does whatever origin the settings hold.
         const int32_t primero = vertices.front();
         w.PtoNum[primero] = eje.Nombre;
-        if (std::fabs(eje.PK_Inicio) >= 5e-7) w.PtoCod[primero] += QStringLiteral(" PK=") + Formato_Num(eje.PK_Inicio, 6);
+        w.PtoCod[primero] += QStringLiteral(" PK=") + Formato_Num(std::fabs(eje.PK_Inicio) >= 5e-7 ? eje.PK_Inicio : 0.0, 6);
         Arreglo<int32_t> a;
         a.Redim(int32_t(vertices.size()));
         a[0] = -3200;

@@ -298,6 +298,16 @@ bool lee_nube_nb(const QString& ruta, const QString& titulo, Nube_Lectura (*lect
         MsgBox(QStringLiteral("La nube tiene demasiados puntos para un dibujo: recórtela con una polilínea."), msg::Exclamacion, titulo);
         return false;
     }
+    // A cloud of no points (a header alone, an empty chunk table, none inside the polyline) adds
+    // no drawing: the user is told why, with what the reader found.
+    if (l.size() == 0) {
+        QString texto = QStringLiteral("El fichero ") + ruta +
+                        (poligono ? QStringLiteral(" no tiene ningún punto dentro de la polilínea") : QStringLiteral(" no tiene ningún punto que leer")) +
+                        QStringLiteral(": no se ha añadido ningún dibujo.");
+        if (const QString avisos = Nube_Avisos(l); !avisos.isEmpty()) texto += QStringLiteral("\r\n") + avisos;
+        MsgBox(texto, msg::Exclamacion, titulo);
+        return false;
+    }
     return true;
 }
 

@@ -210,6 +210,41 @@ double Val_Texto(QStringView texto) { return lee_numero(texto, false); }
 
 double Val_Punto(QStringView texto) { return lee_numero(texto, true); }
 
+bool Numero_Desborda(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    // The power of ten of the first significant digit: digits before the point count it up from
+    // the first of them not 0, zeros after the point down.
+    int64_t potencia = 0;
+    bool significativa = false, punto = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '.') {
+            punto = true;
+            continue;
+        }
+        if (c < '0' || c > '9') break;
+        if (!punto) {
+            if (significativa) ++potencia;
+            else if (c != '0') significativa = true;
+        } else if (!significativa) {
+            --potencia;
+            if (c != '0') significativa = true;
+        }
+    }
+    if (!significativa) return false;
+    // The exponent, held far beyond any digits a text can carry.
+    int64_t exponente = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const bool menos = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) exponente = std::min<int64_t>(exponente * 10 + (s[i] - '0'), int64_t(1) << 40);
+        if (menos) exponente = -exponente;
+    }
+    return potencia + exponente >= 0;
+}
+
 QString Texto_General(double valor) {
     if (!std::isfinite(valor)) return QString();
     Digitos g = digitos15(valor);

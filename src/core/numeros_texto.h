@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <string_view>
 
 namespace qlm {
 
@@ -18,6 +19,12 @@ double Val_Texto(QStringView texto);
 
 // Val_Texto with the first comma of the text taken as the decimal point ("2,5" -> 2.5).
 double Val_Punto(QStringView texto);
+
+// A number std::from_chars read out of the range of a double (`numero`: the text it read, a sign,
+// digits with "." and an exponent): true when it is too large ("1e999", "1" and 400 zeros, "1"
+// and 400 zeros then "e-50"), false when too small, which reads as 0 ("1e-400", "0." and 330
+// zeros then "1"). Told by the place of its first significant digit, exponent included.
+bool Numero_Desborda(std::string_view numero);
 
 // The general text of a number: at most 15 significant digits, "." as separator, no trailing
 // zeros, exponent form ("1.5E+20", "1E-05") for very large or very small magnitudes.

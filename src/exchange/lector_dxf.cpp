@@ -62,18 +62,19 @@ bool codigo_entero(int c) {
            (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459);
 }
 
-// A number too large to hold ("1e999"), told from one too small ("1e-999", read as 0) by its
-// exponent's sign.
-bool desborda(string_view s) {
-    const size_t e = s.find_first_of("eE");
-    return e == string_view::npos || e + 1 >= s.size() || s[e + 1] != '-';
-}
-
 // What a numeric value is: a finite number and nothing more, as the format writes them (blanks
 // about it, a sign, digits with "." and an exponent); a number with more ("452050,5", "abc",
 // "-1.#IND", "4.52e5.5"), whose reading would be another number than the one the writer meant;
 // or one that reads as a number but no finite one ("inf", "nan", "1e999").
 enum class Forma_Numero : uint8_t { Bien, Mal, No_Finito };
+
+// A number std::from_chars read, from `desde` to `hasta`, out of a double's range: too large to
+// hold is no finite number, too small reads as 0 (and is no number as the format writes one when
+// more follows it). Kept out of the reading of every other number.
+[[gnu::cold, gnu::noinline]] Forma_Numero fuera_de_rango(const char* desde, const char* hasta, const char* fin) {
+    if (Numero_Desborda(string_view(desde, size_t(hasta - desde)))) return Forma_Numero::No_Finito;
+    return hasta == fin ? Forma_Numero::Bien : Forma_Numero::Mal;
+}
 
 // Reads a numeric value once: `v` gets what it reads as (what comes before any text after the
 // number; 0 for no finite number). A whole number is read as one first; one written as a real
@@ -97,8 +98,8 @@ Forma_Numero lee_numero(string_view s, bool es_entero, double& v) {
         v = d;
     } else if (r.ec != std::errc::result_out_of_range) {
         return Forma_Numero::Mal;
-    } else if (desborda(s)) {
-        return Forma_Numero::No_Finito;
+    } else {
+        return fuera_de_rango(s.data(), r.ptr, fin);
     }
     return r.ptr == fin ? Forma_Numero::Bien : Forma_Numero::Mal;
 }

@@ -75,6 +75,37 @@ QString Nube_Clase_Nombre(int clase) {
 
 namespace {
 
+// Where the point records of an uncompressed file end: at the first structure the header places
+// after them (the waveform data from LAS 1.3, the extended records from 1.4), or at the file's end.
+// A structure the header places before the points is damaged, and named.
+struct Fin_Registros {
+    size_t fin;
+    QString limite;                        // what begins at `fin` ("" for the file's end)
+    QString danada;                        // a structure placed before the points and its byte, or ""
+};
+
+Fin_Registros fin_registros(const uchar* d, size_t n, int menor, uint16_t cabecera, uint32_t inicio) {
+    Fin_Registros f{n, QString(), QString()};
+    auto toma = [&](uint64_t donde, bool hay, const QString& nombre) {
+        if (donde >= inicio && donde < f.fin) f.fin = size_t(donde), f.limite = nombre;
+        else if (hay && donde < inicio && f.danada.isEmpty()) f.danada = nombre + QStringLiteral(" en el byte ") + QString::number(donde);
+    };
+    // Waveform data is there when its offset is; the extended records when the header counts some
+    // (an offset with none behind it still bounds the points). A field is read where both the
+    // header and the file hold it.
+    const size_t hasta = std::min<size_t>(cabecera, n);
+    if (menor >= 3 && hasta >= 235) {
+        const uint64_t v = le_las<uint64_t>(d + 227);
+        toma(v, v != 0, QStringLiteral("los datos de forma de onda"));
+    }
+    if (menor >= 4 && hasta >= 243) {
+        const uint32_t registros = hasta >= 247 ? le_las<uint32_t>(d + 243) : 0;
+        toma(le_las<uint64_t>(d + 235), registros > 0,
+             registros == 1 ? QStringLiteral("el registro extendido") : QStringLiteral("los registros extendidos"));
+    }
+    return f;
+}
+
 // Where a point format keeps what is read of a record, and the header's scale and offset.
 struct Campos_Las {
     int col;                               // where the colour starts (0: none)
@@ -349,17 +380,20 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
         r.Error = QStringLiteral("la cabecera está dañada");
         return r;
     }
+    // The records run from the point data's offset to the first structure the header places after
+    // them (or the file's end), and never into it.
+    const Fin_Registros tras = comprimido ? Fin_Registros{n, QString(), QString()} : fin_registros(d, n, menor, cabecera, inicio);
+    const size_t fin = tras.fin;
     // A header that counts no points before records that follow it, as a writer that stopped before
-    // writing its count leaves them: the whole records are read, and the user told. The records
-    // end where the file does, or where the waveforms or the extended records kept after them
-    // begin.
+    // writing its count leaves them: the whole records are read, and the user told. Where the
+    // header places a structure before the points, where they end is not known: nothing of the
+    // file is taken for points.
     if (cuenta == 0 && !comprimido && inicio < n) {
-        size_t fin = n;
-        for (const size_t donde : {size_t(227), size_t(235)})
-            if (menor >= (donde == 227 ? 3 : 4) && cabecera >= donde + 8) {
-                const uint64_t v = le_las<uint64_t>(d + donde);
-                if (v >= inicio && v < fin) fin = size_t(v);
-            }
+        if (!tras.danada.isEmpty()) {
+            r.Error = QStringLiteral("la cabecera declara 0 puntos y sitúa ") + tras.danada + QStringLiteral(", antes de los puntos (byte ") +
+                      QString::number(inicio) + QStringLiteral("): no se sabe dónde acaban los puntos");
+            return r;
+        }
         if (fin > inicio) {
             r.Sin_Cuenta = true;
             r.Sin_Cuenta_Registros = cuenta = (fin - inicio) / largo;
@@ -425,9 +459,14 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
         toma.Termina();
         return r;
     }
-    if (inicio > n || cuenta > (n - inicio) / largo) {
-        r.Error = QStringLiteral("el fichero está incompleto: declara ") + QString::number(cuenta) + QStringLiteral(" puntos y solo caben ") +
-                  QString::number(inicio > n ? 0 : (n - inicio) / largo);
+    if (inicio > fin || cuenta > (fin - inicio) / largo) {
+        const QString caben = QString::number(inicio > fin ? 0 : (fin - inicio) / largo);
+        if (fin < n)
+            r.Error = QStringLiteral("el fichero está dañado: declara ") + QString::number(cuenta) + QStringLiteral(" puntos y solo caben ") +
+                      caben + QStringLiteral(" hasta el byte ") + QString::number(fin) + QStringLiteral(", donde la cabecera sitúa ") + tras.limite;
+        else
+            r.Error = QStringLiteral("el fichero está incompleto: declara ") + QString::number(cuenta) + QStringLiteral(" puntos y solo caben ") +
+                      caben;
         return r;
     }
     if (!poligono) Memoria_Prepara(size_t(cuenta) * por_punto);

@@ -1,5 +1,6 @@
 #include "exchange/puntos_ascii.h"
 
+#include "core/numeros_texto.h"
 #include "platform/cp1252.h"
 
 #include <QUtf8StringView>
@@ -36,13 +37,9 @@ Campo_Pt campo_pt(Trozo_Pt t, bool coma, double& v) {
     if (r.ptr != b.data() + n) return Campo_Pt::Texto;
     if (r.ec == std::errc::result_out_of_range) {
         // Too small to hold reads as 0; too large is no coordinate.
-        const std::string_view x(b.data(), n);
-        const size_t e = x.find_first_of("eE");
-        if (e != std::string_view::npos && e + 1 < n && x[e + 1] == '-') {
-            v = 0;
-            return Campo_Pt::Numero;
-        }
-        return Campo_Pt::Imposible;
+        if (Numero_Desborda(std::string_view(b.data(), n))) return Campo_Pt::Imposible;
+        v = 0;
+        return Campo_Pt::Numero;
     }
     if (r.ec != std::errc()) return Campo_Pt::Texto;
     return std::isfinite(v) && std::fabs(v) <= kMaximo_Pt ? Campo_Pt::Numero : Campo_Pt::Imposible;

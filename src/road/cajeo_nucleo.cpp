@@ -367,7 +367,8 @@ QStringList Partes_De_Texto(const QString& texto, int maximo) {
 QString Resumen_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila_Volumen> filas) {
     const Fila_Volumen tot = filas.empty() ? Fila_Volumen{} : filas.back();
     QString s = QStringLiteral("Volúmenes Eje ") + QString::number(d.Eje) + QStringLiteral(" (") +
-                QString::number(filas.size()) + QStringLiteral(" Perf.)") + Fin_Linea_Volumen + Fin_Linea_Volumen;
+                QString::number(d.Sin_Cubicar ? size_t(d.Secciones) : filas.size()) + QStringLiteral(" Perf.)") + Fin_Linea_Volumen +
+                Fin_Linea_Volumen;
     if (d.Sin_Cubicar) return s + QStringLiteral("Sin cubicar");
     s += QStringLiteral("Desmonte   =") + Formato_Num(tot.Tot_C, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;
     s += QStringLiteral("Terraplén  =") + Formato_Num(tot.Tot_F, 3, 11) + QStringLiteral(" m3") + Fin_Linea_Volumen;

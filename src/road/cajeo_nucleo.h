@@ -149,14 +149,15 @@ struct Listado_Volumenes_Datos {
     QString Desmonte, Terraplen;            // slope descriptions
     bool Desbroce = false;                  // topsoil columns
     bool Sin_Cubicar = false;               // no section holds a boxing: the summary says so
+    int32_t Secciones = 0;                  // the axis's sections, which the summary of a work not boxed counts
 };
 // The earthworks listing "VOLÚMENES DE TIERRA" and the short summary, CR LF line ends.
 QString Listado_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila_Volumen> filas);
 // A text cut at line ends into parts of at most `maximo` characters (a longer line is cut
 // where it must); one empty part for an empty text.
 QStringList Partes_De_Texto(const QString& texto, int maximo);
-// The short summary the plan's panel shows: the totals, or "Sin cubicar" for a work none of whose
-// sections is boxed.
+// The short summary the plan's panel shows: the totals over the sections counted, or "Sin cubicar"
+// for a work none of whose sections is boxed (all of them counted).
 QString Resumen_Volumenes(const Listado_Volumenes_Datos& d, std::span<const Fila_Volumen> filas);
 
 } // namespace qlm

@@ -155,6 +155,16 @@ Panel_Obra_Vista Panel_Obra_Calcula() {
     return v;
 }
 
+void Resumen_Obra_Olvida() {
+    for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
+        Dibujo& d = Doc.Dibujos[i];
+        if (d.Tipo != tipos::Datos1) continue;
+        if (d.Textos.Texto_Datos.Limite_Superior() >= 121) d.Textos.Texto_Datos[121].Texto.clear();
+        break;
+    }
+    Resumen_Panel.Pedido = 0;
+}
+
 void FRA_Pdef() {
     Guarda_Procedimiento(QStringLiteral("FRA_Pdef"), [] {
         // While a drawing is printed to PDF the panel of a document or other drawing stays as

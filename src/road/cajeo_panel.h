@@ -29,6 +29,12 @@ inline constexpr int32_t Panel_Obra_Azul = 0xFF0000;
 // a plan whose summary is not kept yet shows the "Volumenes" tab).
 Panel_Obra_Vista Panel_Obra_Calcula();
 
+// The volume summary the work keeps for the panel (the text of DATOS1 slot 121) forgotten, once the
+// boxing it came from is gone: the sections cut again, a run that boxed none, the linear work
+// deleted. The panel makes it again from the sections as they are ("Sin cubicar" for sections none
+// of which is boxed); the boxes of the slot are kept.
+void Resumen_Obra_Olvida();
+
 // Lays the panel out on the window and keeps its prompt mode (the redraws call it). A plan's
 // volume summary that the work does not keep yet is computed once the paint has ended, never
 // inside it, and the panel shown again with it.

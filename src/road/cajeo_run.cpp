@@ -13,6 +13,7 @@
 #include "road/cajeo_avisos.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_inserta.h"
+#include "road/cajeo_panel.h"
 #include "road/cajeo_poli.h"
 #include "road/cubicacion_estado.h"
 #include "view/eje_ajustes.h"
@@ -363,6 +364,7 @@ void Sec_Tipo_Cajea(int16_t& hecho, const QString& modo, int32_t& replanteo) {
                 QStringList por_que{no_cubre, sin_cajear};
                 por_que.removeAll(QString());
                 por_que << QStringLiteral("No se ha cajeado ningún perfil del Eje ") + QString::number(eje) + u'.';
+                Resumen_Obra_Olvida();
                 return para(por_que.join(QStringLiteral("\r\n\r\n")), Titulo_Cajea);
             }
             e.Avisos_Encaje = avisos_del_encaje();

@@ -94,6 +94,7 @@ void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen,
             cubicadas += !Seccion_Sin_Cubicar(b.Marca, b.Valores[2], linea, profundidad > 0);
         }
         d.Sin_Cubicar = secciones > 0 && cubicadas == 0;
+        d.Secciones = secciones;
         cierra_tramo();
         if (!f.empty()) {
             desmonte += f.back().Tot_C;

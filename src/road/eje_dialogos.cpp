@@ -9,6 +9,7 @@
 #include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
 #include "road/cajeo_obra_lineal.h"
+#include "road/rasante_origen.h"
 #include "view/redibujo_ligero.h"
 #include "work/fichero_estado.h"
 
@@ -131,6 +132,8 @@ int16_t Clo_Geomeria_Eje(int16_t solo_carga) {
             if (desplazadas) Dibuja_1(0);
             return;
         }
+        // The grade line moves with the stations.
+        Rasante_Sigue_Origen(a.PK_Origen, pk);
         a.PK_Origen = pk;
         a.Intervalo = intervalo_leido(d.Lee(3), a.Intervalo);
         a.Ancho_Izq = ancho_i;

@@ -6,6 +6,7 @@
 #include "platform/editor_eje.h"
 #include "platform/picture.h"
 #include "kernels/eje_calculo.h"
+#include "road/cajeo_panel.h"
 #include "road/eje_ordenes.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
@@ -28,6 +29,8 @@ void Clo_Obra_Lineal_Elimina(int16_t& encontrado, int32_t modo) {
         }
         if (encontrado == 0)
             MsgBox(QStringLiteral("No hay ninguna Obra Lineal"), msg::Ok | msg::Informacion, QStringLiteral("Eliminar Obra Lineal:"));
+        // Its volumes go with it: a work made again has not been boxed.
+        else Resumen_Obra_Olvida();
     } else if (modo > 0) {
         Poli_Datos& p = W.Poli_Datos[modo];
         if (p.Vertices.Limite_Superior() >= 0) p.Vertices[0] = 0;

@@ -22,6 +22,7 @@
 #include "road/peralte_ajustes.h"
 #include "road/peralte_calculo.h"
 #include "road/rasante_obra.h"
+#include "road/rasante_origen.h"
 #include "road/secciones_tipo_biblioteca.h"
 #include "view/redibujo.h"
 #include "view/redibujo_ligero.h"
@@ -59,6 +60,23 @@ QStringList codigos_eje(int32_t pol) {
     return r;
 }
 
+// The curves the vertex codes of an axis hold: circular ones (a radius, no clothoid length) and
+// ones with clothoids (a radius and a clothoid length). "R=200 L=0", as the curves table writes a
+// circular curve, has no clothoid.
+struct Curvas_Codigos {
+    bool Radio = false, Clotoide = false;
+};
+Curvas_Codigos curvas_codigos(const QStringList& codigos) {
+    Curvas_Codigos r;
+    for (const QString& c : codigos) {
+        double R = 0, L = 0;
+        Eje_RL_Lee(c, R, L);
+        r.Radio = r.Radio || R > 0;
+        r.Clotoide = r.Clotoide || (R > 0 && L > 0);
+    }
+    return r;
+}
+
 int32_t vertices_poli(int32_t pol) { return pol >= 1 && pol <= npol_ventana() ? W.Poli_Datos[pol].NVertices : 0; }
 
 // A polyline picked to become a linear work (an imported alignment, a plain polyline): the window
@@ -68,6 +86,16 @@ bool obra_nueva(int32_t pol) { return pol >= 1 && pol <= npol_ventana() && !Es_E
 QString dos_decimales(double v) { return Formato_Num(v, 2, 0); }
 // What a field the window filled with `valor` holds (Campo_Numero).
 double campo_valor(const QString& texto, double valor) { return Campo_Numero(texto, valor, 2); }
+
+// A work made from an alignment brought from another program starts at the alignment's own start
+// chainage, which its first vertex carries ("PK=-153.1"): "Pk. origen" shows it, and the work
+// takes it once the window is confirmed.
+void origen_de_alineacion(const Obra_Ventana& v) {
+    if (!obra_nueva(v.Obra_Poli) || tipo_poli(v.Obra_Poli) != -3200) return;
+    const QStringList codigos = codigos_eje(v.Obra_Poli);
+    double pk = 0;
+    if (!codigos.isEmpty() && Eje_PK_Lee(codigos.front(), pk)) Eje_Estado.Eje_Ajustes.PK_Origen = pk;
+}
 
 // The text height of the cross sections the work keeps, or the one a work without it gets.
 double altura_perfiles_obra() {
@@ -266,12 +294,8 @@ void Obra_Carga(Obra_Ventana& v) {
                 v.Obra_Poli = k;
                 break;
             }
-        const QStringList codigos = codigos_eje(v.Obra_Poli);
-        if (std::any_of(codigos.begin(), codigos.end(), [](const QString& c) { return c.contains(QLatin1String("R=")); }))
-            f.Acuerdo = 1;
-        if (std::any_of(codigos.begin(), codigos.end(),
-                        [](const QString& c) { return c.contains(QLatin1String("R=")) && c.contains(QLatin1String("L=")); }))
-            f.Acuerdo = 0;
+        const Curvas_Codigos curvas = curvas_codigos(codigos_eje(v.Obra_Poli));
+        if (curvas.Radio) f.Acuerdo = curvas.Clotoide ? 0 : 1;
         // A single straight has no curves to choose; a new work's is its polyline's.
         f.Acuerdo_Activo = (obra_nueva(v.Obra_Poli) ? vertices_poli(v.Obra_Poli) : Eje_Estado.Eje_NVertices) != 2;
         if (!f.Acuerdo_Activo) f.Acuerdo = 2;
@@ -290,6 +314,7 @@ void Obra_Carga(Obra_Ventana& v) {
         Clo_Propiedades_Peralte(modo);
         // The work takes the settings when the window is confirmed (Registros_Obra_Escribe).
         Clo_Propiedades_Taludes_Lee();
+        origen_de_alineacion(v);
         Obra_Rellena(v);
         const auto& a = Eje_Estado.Eje_Ajustes;
         v.Geo_Cortada = {a.Intervalo, a.PK_Origen, a.Ancho_Izq, a.Ancho_Drc};
@@ -350,6 +375,8 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     auto& a = Eje_Estado.Eje_Ajustes;
     // "Rotular Eje" as the user left it (a dialog opened from the window reads the work's switches).
     if (!v.Rotulos.isEmpty()) a.Etiq_Vert = a.Etiq_Esp = a.Etiq_Tras = v.Rotulos;
+    // A new start chainage moves the grade line with the stations, from the one the work holds.
+    const double origen_obra = Eje_Ajustes_Vigentes().PK_Origen;
     // A station interval, start chainage or section width typed in the window moves every
     // station: the sections are cut again, as the geometry dialog has them. Against the values
     // the stations were cut with, since "PK Secc. Tipo" takes the typed start chainage before.
@@ -360,6 +387,7 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
         Eje_Estado.Obra_Calculada = 0;
         if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
     }
+    Rasante_Sigue_Origen(origen_obra, a.PK_Origen);
     const double altura = campo_valor(f.Altura_Planta, a.Altura);
     if (altura != a.Altura) a.Altura = a.Altura_Esp = altura;
     // Fill left, cut left, fill right, cut right.
@@ -404,11 +432,8 @@ void Obra_MiraEje(Obra_Ventana& v) {
     Guarda_Procedimiento(QStringLiteral("MiraEje"), [&] {
         Formulario_Obra& f = v.F;
         const QString n = QString::number(Sesion.Eje_Actual);
-        const QStringList c = codigos_eje(v.Obra_Poli);
-        const bool radio = std::any_of(c.begin(), c.end(), [](const QString& s) { return s.contains(QLatin1String("R=")); });
-        const bool clotoide = std::any_of(c.begin(), c.end(), [](const QString& s) {
-            return s.contains(QLatin1String("R=")) && s.contains(QLatin1String("L="));
-        });
+        const Curvas_Codigos curvas = curvas_codigos(codigos_eje(v.Obra_Poli));
+        const bool radio = curvas.Radio, clotoide = curvas.Clotoide;
         const QString titulo = f.Acuerdo >= 0 && f.Acuerdo < f.Acuerdos.size() ? f.Acuerdos[f.Acuerdo] : QString();
         auto pregunta = [&](const QString& texto) {
             if (MsgBox(texto, msg::SiNoCancelar | msg::Informacion, titulo) == msg::RespSi) Clo_Convierte(v.Obra_Poli);

@@ -2,6 +2,7 @@
 
 #include "core/error_vb.h"
 #include "platform/ajustes.h"
+#include "road/bombeo.h"
 #include "view/eje_ajustes.h"
 #include "kernels/eje_calculo.h"
 
@@ -56,6 +57,11 @@ void Clo_Propiedades_Peralte(int16_t& modo) {
             a.Desbroce = Desbroce_Obra();
         }
         if (a.Peralte > Peralte_Maximo) a.Peralte = Peralte_Maximo;
+        // The sections are drawn with the typical section's crown: a crown kept in the work or
+        // the store (as works saved before carry) is not the one they are built with.
+        double bombeo = 0;
+        QString seccion;
+        if (Bombeo_Seccion_Tipo(bombeo, seccion)) a.Bombeo = bombeo;
     });
 }
 

@@ -48,8 +48,9 @@ inline bool Peralte_Activo(const Peralte_Ajustes_Datos& a) { return a.Peralte_Si
 inline bool Peralte_Sobre_Bombeo(const Peralte_Ajustes_Datos& a) { return Peralte_Activo(a) && a.Peralte > a.Bombeo; }
 
 // Loads Peralte_Ajustes: from the work's slot 120 when it holds them, else every setting from the
-// store, so that a work gives the same road whatever was open before it. `modo` is always -1
-// (load only). Nothing is written.
+// store, so that a work gives the same road whatever was open before it; the crown `Bombeo` is the
+// typical section's when the work has one with a crown, the one its sections are built with.
+// `modo` is always -1 (load only). Nothing is written.
 void Clo_Propiedades_Peralte(int16_t& modo);
 void Clo_Propiedades_Peralte();
 

@@ -102,17 +102,6 @@ void desde_almacen(Eje_Ajustes_Datos& a, const Lector_Almacen& l) {
     if (!(a.Intervalo > 0)) a.Intervalo = Intervalo_Defecto;
 }
 
-// The work's own axis settings, when it holds them, taken into `a` and written to the store.
-bool obra_a_almacen(Eje_Ajustes_Datos& a) {
-    const Dibujo* d = datos1_existente();
-    const Texto_Datos* t105 = ranura_existente(d, 105);
-    const Texto_Datos* t109 = ranura_existente(d, 109);
-    if (!t105 || !t109 || !(t105->Y > 0)) return false;
-    desde_ranuras(a, *t105, *ranura_existente(d, 106), *ranura_existente(d, 107), *ranura_existente(d, 108), *t109);
-    Ajustes_Eje_Almacena(a);
-    return true;
-}
-
 // A work without axis settings of its own receives the store's in its slots, read into `a`.
 void almacen_a_obra(Eje_Ajustes_Datos& a) {
     const Lector_Almacen l;
@@ -121,6 +110,26 @@ void almacen_a_obra(Eje_Ajustes_Datos& a) {
     if (a.Ancho_Drc == 0) a.Ancho_Drc = 20;
     Ranuras_Geometria_Escribe(a);
     Ranuras_Dibujo_Escribe(a);
+}
+
+// The settings the load gives, into `a`: the work's own when it holds them; else the store's as a
+// work without its own receives them (a width of 0 as 20). Neither the work nor the store is
+// written, so that opening a work leaves the store as the user last set it, and the next new work
+// takes the user's values, not those of a work merely opened before. `estricto`: a store value
+// that is not a number raises error 13, as the load reports it.
+void lee_ajustes(Eje_Ajustes_Datos& a, bool estricto) {
+    const Dibujo* d = datos1_existente();
+    const Texto_Datos* t105 = ranura_existente(d, 105);
+    const Texto_Datos* t109 = ranura_existente(d, 109);
+    const bool propios = t105 && t109 && t105->Y > 0;
+    desde_almacen(a, Lector_Almacen{estricto && !propios});
+    if (propios) {
+        desde_ranuras(a, *t105, *ranura_existente(d, 106), *ranura_existente(d, 107), *ranura_existente(d, 108), *t109);
+        if (!(a.Intervalo > 0)) a.Intervalo = Intervalo_Defecto;
+        return;
+    }
+    if (a.Ancho_Izq == 0) a.Ancho_Izq = 20;
+    if (a.Ancho_Drc == 0) a.Ancho_Drc = 20;
 }
 
 // The load of the slopes and the axis settings. `obra`: the work takes part (the DATOS1 drawing
@@ -150,9 +159,8 @@ void carga(bool obra) {
             s.Paso_H = 1;
             s.Paso_V = r;
         }
-        if (obra) Clo_Preferencias();
-        else obra_a_almacen(Eje_Estado.Eje_Ajustes);
-        desde_almacen(Eje_Estado.Eje_Ajustes, Lector_Almacen{});
+        if (obra) Ajustes_Eje_A_Obra();
+        lee_ajustes(Eje_Estado.Eje_Ajustes, true);
     });
 }
 
@@ -240,10 +248,6 @@ void Ajustes_Eje_Almacena(const Eje_Ajustes_Datos& a) {
     Ajuste_Eje_Guarda(QStringLiteral("Colro Tex ESp"), a.Colro_Tex_ESp);
 }
 
-void Clo_Preferencias() {
-    if (!obra_a_almacen(Eje_Estado.Eje_Ajustes)) almacen_a_obra(Eje_Estado.Eje_Ajustes);
-}
-
 void Ajustes_Eje_A_Obra() {
     if (Obra_Con_Ajustes()) return;
     Eje_Ajustes_Datos a;
@@ -256,15 +260,7 @@ void Clo_Propiedades_Taludes_Lee() { carga(false); }
 
 Eje_Ajustes_Datos Eje_Ajustes_Vigentes() {
     Eje_Ajustes_Datos a;
-    const Lector_Almacen l{false};
-    desde_almacen(a, l);
-    const Dibujo* d = datos1_existente();
-    const Texto_Datos* t105 = ranura_existente(d, 105);
-    const Texto_Datos* t109 = ranura_existente(d, 109);
-    if (t105 && t109 && t105->Y > 0) {
-        desde_ranuras(a, *t105, *ranura_existente(d, 106), *ranura_existente(d, 107), *ranura_existente(d, 108), *t109);
-        if (!(a.Intervalo > 0)) a.Intervalo = Intervalo_Defecto;
-    }
+    lee_ajustes(a, false);
     return a;
 }
 

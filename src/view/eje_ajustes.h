@@ -21,14 +21,13 @@ inline const QString Sub_Clotoide = QStringLiteral("Clotoide");
 inline const QString Sub_Seccion_Tipo = QStringLiteral("Seccion Tipo");
 
 // Loads Obra_Taludes and Eje_Ajustes into Eje_Estado: the slopes from the work, the axis settings
-// reconciled between the work and the store (Clo_Preferencias), then read. Errors are reported.
+// the work's own (a work without them receives the store's first, Ajustes_Eje_A_Obra). The store
+// is not written: it keeps the user's last values for the next new work. Errors are reported.
 void Clo_Propiedades_Taludes();
 // The same load for a dialog the user may still cancel: the same settings in Eje_Estado, nothing
 // of the work written (no DATOS1 drawing made, no slot filled), so that a cancelled dialog leaves
 // the work as it was. The dialog calls Ajustes_Eje_A_Obra once confirmed, before its own writes.
 void Clo_Propiedades_Taludes_Lee();
-// The work's axis settings win and go to the store; a work without them receives the store's.
-void Clo_Preferencias();
 // A work without axis settings of its own receives the store's in its slots, as the load gives
 // them to it (the DATOS1 drawing made first when missing); Eje_Estado is left as it is.
 void Ajustes_Eje_A_Obra();

@@ -90,13 +90,28 @@ int16_t Dibujo_En_Coordenadas(const QString& t) {
     const int32_t d = Doc.Dibujo_Actual;
     if (d < 1 || d > Doc.Dibujos.Limite_Superior()) return -1;
     const Dibujo& dib = Doc.Dibujos[d];
-    QString clase;
-    if (dib.Tipo == tipos::Longitudinal) clase = QStringLiteral("un perfil longitudinal");
-    else if (dib.Tipo == tipos::Perfil) clase = QStringLiteral("un perfil transversal");
-    else if (dib.Tipo == tipos::Seccion) clase = QStringLiteral("una sección tipo");
-    else return -1;
-    return falla(QStringLiteral("El dibujo «") + dib.Nombre + QStringLiteral("» es ") + clase +
-                     QStringLiteral(": sus puntos son distancias y cotas, no coordenadas del terreno. Exporta desde un dibujo de Planta."),
+    // A plan, and a drawing of no kind, which the work tree files among the plans.
+    if (dib.Tipo == tipos::Planta || dib.Tipo.isEmpty()) return -1;
+    // What each other kind is, and what its measures are.
+    static const struct {
+        const QString* tipo;
+        const char* clase;
+        const char* medidas;
+    } clases[] = {
+        {&tipos::Longitudinal, "un perfil longitudinal", "sus puntos son distancias y cotas, no coordenadas del terreno"},
+        {&tipos::Perfil, "un perfil transversal", "sus puntos son distancias y cotas, no coordenadas del terreno"},
+        {&tipos::Seccion, "una sección tipo", "sus puntos son distancias y cotas, no coordenadas del terreno"},
+        {&tipos::Planos, "un plano", "sus medidas son las de la hoja, no coordenadas del terreno"},
+        {&tipos::Otros, "un documento", "guarda un texto, no coordenadas del terreno"},
+        {&tipos::Bloque, "un bloque", "sus medidas parten de su punto de inserción, no coordenadas del terreno"},
+        {&tipos::Datos1, "el de los datos de la obra lineal", "guarda sus ajustes, no coordenadas del terreno"},
+    };
+    QString clase = QStringLiteral("de la clase ") + dib.Tipo, medidas = QStringLiteral("solo un dibujo de Planta tiene coordenadas del terreno");
+    for (const auto& c : clases)
+        if (dib.Tipo == *c.tipo) clase = QString::fromUtf8(c.clase), medidas = QString::fromUtf8(c.medidas);
+    const QString dibujo = dib.Nombre.isEmpty() ? QStringLiteral("El dibujo activo") : QStringLiteral("El dibujo «") + dib.Nombre + u'»';
+    return falla(dibujo + QStringLiteral(" es ") + clase + QStringLiteral(": ") + medidas +
+                     QStringLiteral(". Exporta desde un dibujo de Planta."),
                  t);
 }
 

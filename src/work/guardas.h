@@ -25,8 +25,10 @@ int16_t Hay_Seleccion(const QString& titulo);       // silent
 int16_t Es_Planta(const QString& titulo);
 
 // The exports that write the active drawing at survey or geographic coordinates (a LandXML surface,
-// KML, a cadastral GML parcel): a longitudinal profile, a cross section or a typical section holds
-// distances and heights, not coordinates, and is refused with a message naming the drawing.
+// KML, a cadastral GML parcel): only a plan holds such coordinates. Every other drawing (a profile
+// or a section holds distances and heights, a sheet its paper's measures, a block measures from its
+// insertion point, a document or listing a text) is refused with a message naming the drawing and
+// its kind.
 int16_t Dibujo_En_Coordenadas(const QString& titulo);
 
 // The plan drawing the linear work is tied to, as recorded in the hidden DATOS1 drawing (the layer

@@ -15,11 +15,13 @@
 #include "road/cajeo_estado.h"
 #include "road/cajeo_orden.h"
 #include "road/rasante_obra.h"
+#include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "view/interaccion.h"
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace qlm;
 using namespace qlm::prueba;
@@ -185,18 +187,22 @@ TEST_F(Cajeo_Sin_Obra, RasanteProvisionalYCajeo) {
     EXPECT_FALSE(avisos()[0].contains(QStringLiteral("Desmonte   =          0.000"))) << avisos()[0].toStdString();
 }
 
-// The provisional grade line of a new work made at chainage origin 0 and at 5000: from the
+// The provisional grade line of a new work made at chainage origin 0 and at 5000, and of one made
+// at 0 and boxed at 1000 typed in the window (its terrain line moved with the stations): from the
 // road's start to its end in four stretches of a quarter of its length, the inner vertices 2 m
 // above and below the terrain in turn; every section boxed on it.
 TEST_F(Cajeo_Sin_Obra, RasanteProvisionalEnCuartosDelEje) {
-    for (const double origen : {0.0, 5000.0}) {
+    for (const auto& [creada, origen] : {std::pair{0.0, 0.0}, {5000.0, 5000.0}, {0.0, 1000.0}}) {
         SetUp();
-        Ventana_Obra_Guion& ventana = obra_nueva(QString::number(origen));
-        ASSERT_EQ(Eje_Estado.Eje_Ajustes.PK_Origen, origen);
-        const double largo = Eje_Estado.PK_Final - origen;
+        Ventana_Obra_Guion& ventana = obra_nueva(QString::number(creada));
+        ASSERT_EQ(Eje_Estado.Eje_Ajustes.PK_Origen, creada);
+        const double largo = Eje_Estado.PK_Final - creada;
         ASSERT_GT(largo, 200);
         const int32_t n = perfiles();
-        ventana.usuarios.push_back(pulsa(5));
+        ventana.usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+            f.Geo[1] = QString::number(origen);
+            envia({Evento_Obra::Boton, 5});
+        });
         Ejecuta_Orden(QString(Cod::Cajear_obra_lineal));
         ASSERT_TRUE(con_rasante()) << origen;
         int32_t p = 0;
@@ -225,15 +231,15 @@ TEST_F(Cajeo_Sin_Obra, RasanteProvisionalEnCuartosDelEje) {
     }
 }
 
-// Where the grade line cannot be made (the axis's start moved past the end of the terrain line in
-// the window) or is not there, nothing is boxed and no volumes are given: the user is told why.
+// Where the grade line cannot be made (the axis's start past the end of the terrain line: a work
+// whose records were given another origin, its longitudinal drawing left at the stations of the
+// old one; an origin typed in the window moves the drawing with it) or is not there, nothing is
+// boxed and no volumes are given: the user is told why.
 TEST_F(Cajeo_Sin_Obra, SinRasanteNoHayVolumenes) {
     Ventana_Obra_Guion& ventana = obra_nueva();
     const int32_t n = perfiles();
-    ventana.usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-        f.Geo[1] = QStringLiteral("1000");
-        envia({Evento_Obra::Boton, 5});
-    });
+    Ranura_DATOS1(105).X = 1000;
+    ventana.usuarios.push_back(pulsa(5));
     Ejecuta_Orden(QString(Cod::Cajear_obra_lineal));
     ASSERT_EQ(avisos().size(), 1);
     EXPECT_TRUE(avisos()[0].startsWith(QStringLiteral("No se puede crear la Rasante provisional: el terreno del Perfil "

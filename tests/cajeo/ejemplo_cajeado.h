@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -86,6 +88,41 @@ inline std::vector<Seccion_Encajada> secciones_encajadas() {
         r.push_back(s);
     }
     return r;
+}
+
+// The crossfalls (percent) of a fitted section: its lanes from the axis vertex to the next one
+// each way.
+inline void pendientes_seccion(const Seccion_Encajada& s, double& izq, double& dch) {
+    const size_t e = size_t(std::find(s.X.begin(), s.X.end(), 0.0) - s.X.begin());
+    ASSERT_TRUE(e > 0 && e + 1 < s.X.size()) << s.PK;
+    izq = 100 * (s.Z[e - 1] - s.Z[e]) / -s.X[e - 1];
+    dch = 100 * (s.Z[e + 1] - s.Z[e]) / s.X[e + 1];
+}
+
+// The singular points' listing (key X, "P.Singulares") against the fitted sections: its last block
+// has one line each, in the same order, with the crossfalls the section has to its three
+// decimals (with `con_peralte`) or none; returns how many lines carry values.
+inline int32_t Listado_Contra_Secciones(const QString& listado, const std::vector<Seccion_Encajada>& secciones, bool con_peralte) {
+    const QStringList bloques = listado.split(QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(bloques.size(), 4);
+    const QStringList lineas = bloques.back().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(size_t(lineas.size()), secciones.size());
+    int32_t con_valores = 0;
+    for (size_t i = 0; i < std::min(size_t(lineas.size()), secciones.size()); ++i) {
+        const QStringList c = lineas[qsizetype(i)].split(u' ', Qt::SkipEmptyParts);
+        const Seccion_Encajada& s = secciones[i];
+        EXPECT_NEAR(c[0].toDouble(), s.PK, 0.0005);
+        EXPECT_EQ(c.size() == 4, con_peralte) << s.PK;
+        if (c.size() != 4) continue;
+        ++con_valores;
+        double izq = 0, dch = 0;
+        pendientes_seccion(s, izq, dch);
+        EXPECT_NEAR(c[2].toDouble(), izq, 0.0005 + 1e-9) << s.PK;
+        EXPECT_NEAR(c[3].toDouble(), dch, 0.0005 + 1e-9) << s.PK;
+        // The side of the curve: the outer side rises where the section is superelevated.
+        if (std::fabs(izq - dch) > 0.01) EXPECT_EQ(c[1], izq < dch ? QStringLiteral("Izq") : QStringLiteral("Dch")) << s.PK;
+    }
+    return con_valores;
 }
 
 } // namespace qlm::prueba

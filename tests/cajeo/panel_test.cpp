@@ -1,11 +1,16 @@
 // The linear-work panel: what it says in a typical section, a longitudinal drawing and a plan.
+#include "../commands/arnes.h"
 #include "core/dibujo_datos1.h"
+#include "ejemplo_cajeado.h"
 #include "work/dibujos_obra.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_ordenes.h"
 #include "model/panel_obra.h"
 #include "road/panel_obra_ordenes.h"
+#include "road/rasante_obra.h"
 #include "obra_cajeo.h"
+#include "obra_pulsada.h"
+#include "platform/ventana_obra.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_panel.h"
 #include "view/eje_ajustes.h"
@@ -14,6 +19,7 @@
 #include "work/pintores_estado.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <map>
 
 using namespace qlm;
@@ -136,4 +142,65 @@ TEST_F(Obra_Cajeo, ObraSinCubicarLoDice) {
     Cajeo(QStringLiteral("T4"), informe, d, t, dif, -1, 0);
     EXPECT_TRUE(informe.startsWith(QStringLiteral("Volúmenes Eje 1 (5 Perf.)\r\n\r\nDesmonte   ="))) << informe.toStdString();
     EXPECT_EQ(Panel_Obra_Calcula().Texto, informe);
+}
+
+// A summary kept never outlives the boxing it came from. The example boxed, then: its grade line
+// carried 10 km on and "Cubicar", which boxes none; the linear work deleted (5117) and made again
+// (5106) at "Pk. origen" 5000, past its grade line, and "Cubicar", which boxes none; the work
+// deleted and made again where it was. The opened panel says "Sin cubicar" where it showed the
+// first boxing's 1,345.142 / 6,001.735 / 2,057.514 m3, and a new boxing gives volumes again
+// (those of the work made again, whose window leaves superelevation off).
+TEST(Panel_Obra, ResumenQueNoSobreviveASuCubicacion) {
+    auto panel = [] {
+        Panel_Obra.Panel_Obra_Activo = -1;
+        FRA_Pdef();
+        QCoreApplication::processEvents();
+        const Panel_Obra_Vista v = Panel_Obra_Calcula();
+        EXPECT_EQ(v.Titulo, QStringLiteral("OBRA LINEAL - Eje 1"));
+        return v.Texto;
+    };
+    auto cubicar = [] {
+        Ventana_Obra_Guion_Instala().usuarios.push_back(
+            [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 5}); });
+        Guion().mostrados.clear();
+        Ejecuta_Orden(QStringLiteral("5113"));
+        for (const auto& m : Guion().mostrados)
+            if (m.titulo == QStringLiteral("Cubicar Obra Lineal")) return true;
+        return false;
+    };
+    auto rehace = [](const QString& origen) {
+        Ejecuta_Orden(QStringLiteral("5117"));
+        int32_t eje = 0;
+        for (int32_t i = 1; i <= W.NPol; ++i)
+            if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
+        ASSERT_GT(eje, 0);
+        Obra_Pulsada(eje, origen);
+        ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
+    };
+    const QString sin = QStringLiteral("Volúmenes Eje 1 (36 Perf.)\r\n\r\nSin cubicar");
+    for (const int caso : {0, 1, 2}) {
+        SCOPED_TRACE(caso == 0 ? "grade line carried on" : caso == 1 ? "made again at 5000" : "made again");
+        ejemplo_abierto();
+        ASSERT_TRUE(cubicar());
+        const QString cubicado = panel();
+        EXPECT_TRUE(cubicado.contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << cubicado.toStdString();
+        if (caso == 0) {
+            for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+                Dibujo& d = Doc.Dibujos[i];
+                if (d.Nombre != Rasante_Nombre(1)) continue;
+                for (int32_t l = 1; l <= d.Polilineas.NPol; ++l) {
+                    const Poli_Datos& p = d.Polilineas.Poli_Datos[l];
+                    if (p.Vertices[0] != Tipo_Rasante_Pol) continue;
+                    for (int32_t k = 1; k <= p.NVertices; ++k) d.Puntos.PtoX[p.Vertices[k]] += 10000;
+                }
+            }
+        } else {
+            rehace(caso == 1 ? QStringLiteral("5000") : QString());
+            EXPECT_EQ(panel(), sin);
+        }
+        EXPECT_EQ(cubicar(), caso == 2);
+        const QString despues = panel();
+        if (caso == 2) EXPECT_TRUE(despues.startsWith(QStringLiteral("Volúmenes Eje 1 (36 Perf.)\r\n\r\nDesmonte   ="))) << despues.toStdString();
+        else EXPECT_EQ(despues, sin);
+    }
 }

@@ -36,35 +36,6 @@ using namespace qlm::prueba;
 
 namespace {
 
-// One line of the listing for a cross section: its station and, when it has them, the side of
-// the curve and the crossfalls.
-struct Linea_Seccion {
-    double PK = 0;
-    bool Valores = false;
-    QString Lado;
-    double Izq = 0, Dch = 0;
-};
-
-// The section lines of the listing just shown: the lines after the singular points.
-std::vector<Linea_Seccion> lineas_de_secciones() {
-    EXPECT_FALSE(Guion().mostrados.empty());
-    if (Guion().mostrados.empty()) return {};
-    const Dialogos_Guion::Mostrado& m = Guion().mostrados.back();
-    EXPECT_EQ(m.titulo, QStringLiteral("P.Singulares"));
-    const QStringList bloques = m.texto.split(QStringLiteral("\r\n\r\n"));
-    EXPECT_EQ(bloques.size(), 4);
-    std::vector<Linea_Seccion> r;
-    for (const QString& l : bloques.back().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-        const QStringList c = l.split(u' ', Qt::SkipEmptyParts);
-        Linea_Seccion s;
-        s.PK = c[0].toDouble();
-        s.Valores = c.size() == 4;
-        if (s.Valores) s.Lado = c[1], s.Izq = c[2].toDouble(), s.Dch = c[3].toDouble();
-        r.push_back(s);
-    }
-    return r;
-}
-
 // The singular points' rows of the listing just shown (the third block): station and label, in
 // station order, each row's distance the one from the row before.
 std::vector<std::pair<double, QString>> filas_singulares() {
@@ -82,38 +53,14 @@ std::vector<std::pair<double, QString>> filas_singulares() {
     return r;
 }
 
-// The crossfalls (percent) of a fitted section: its lanes from the axis vertex to the next one
-// each way.
-void pendientes_seccion(const Seccion_Encajada& s, double& izq, double& dch) {
-    const size_t e = size_t(std::find(s.X.begin(), s.X.end(), 0.0) - s.X.begin());
-    ASSERT_TRUE(e > 0 && e + 1 < s.X.size()) << s.PK;
-    izq = 100 * (s.Z[e - 1] - s.Z[e]) / -s.X[e - 1];
-    dch = 100 * (s.Z[e + 1] - s.Z[e]) / s.X[e + 1];
-}
-
-// The listing against the fitted sections: one line each, in the same order, with the crossfalls
-// the section has to its three decimals; returns how many lines carry values.
+// The listing shown now against the fitted sections; returns how many lines carry values.
 int32_t compara(const std::vector<Seccion_Encajada>& secciones, bool con_peralte) {
     double transicion = 0;
     Clo_Ver_Ptos_Singul(-1, transicion);
-    const std::vector<Linea_Seccion> lineas = lineas_de_secciones();
-    EXPECT_EQ(lineas.size(), secciones.size());
-    int32_t con_valores = 0;
-    for (size_t i = 0; i < std::min(lineas.size(), secciones.size()); ++i) {
-        const Linea_Seccion& l = lineas[i];
-        const Seccion_Encajada& s = secciones[i];
-        EXPECT_NEAR(l.PK, s.PK, 0.0005);
-        EXPECT_EQ(l.Valores, con_peralte) << s.PK;
-        if (!l.Valores) continue;
-        ++con_valores;
-        double izq = 0, dch = 0;
-        pendientes_seccion(s, izq, dch);
-        EXPECT_NEAR(l.Izq, izq, 0.0005 + 1e-9) << s.PK;
-        EXPECT_NEAR(l.Dch, dch, 0.0005 + 1e-9) << s.PK;
-        // The side of the curve: the outer side rises where the section is superelevated.
-        if (std::fabs(izq - dch) > 0.01) EXPECT_EQ(l.Lado, izq < dch ? QStringLiteral("Izq") : QStringLiteral("Dch")) << s.PK;
-    }
-    return con_valores;
+    EXPECT_FALSE(Guion().mostrados.empty());
+    if (Guion().mostrados.empty()) return 0;
+    EXPECT_EQ(Guion().mostrados.back().titulo, QStringLiteral("P.Singulares"));
+    return Listado_Contra_Secciones(Guion().mostrados.back().texto, secciones, con_peralte);
 }
 
 } // namespace

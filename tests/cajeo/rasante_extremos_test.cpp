@@ -1,15 +1,24 @@
 // Boxing where the grade line does not reach every cross section: a section beyond its ends is
 // not boxed on the line carried past them, the user is told where the line runs and which
-// sections it leaves out, and no volumes are given for sections the run did not box.
+// sections it leaves out, and no volumes are given for sections the run did not box. A new
+// chainage origin moves the grade line with the stations, so that it reaches them as before.
 #include "../commands/arnes.h"
 #include "ejemplo_cajeado.h"
 #include "kernels/estado_seccion.h"
 #include "obra_cajeo.h"
+#include "obra_pulsada.h"
 #include "platform/ventana_obra.h"
 #include "road/cajeo_nucleo.h"
+#include "road/rasante_obra.h"
+#include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace qlm;
@@ -62,42 +71,208 @@ protected:
     }
 };
 
-// Boxed from chainage 0, then "Pk. origen" 5000 typed and "Cubicar": the sections follow the axis
-// to PK 5+000, past the grade line's end; none is boxed, no volumes box repeats the first
-// boxing's figures, and the user is told why.
-TEST_F(Rasante_Extremos, OrigenTecleadoEnLaVentana) {
-    cubicar();
-    ASSERT_EQ(mostrados(QStringLiteral("Cubicar Obra Lineal")).size(), 1);
-    EXPECT_TRUE(mostrados(QStringLiteral("Cubicar Obra Lineal"))[0].contains(QStringLiteral("Desmonte   =       1345.142 m3")));
-    EXPECT_EQ(sin_cubicar(), 0);
-
-    cubicar(QStringLiteral("5000"));
-    EXPECT_TRUE(mostrados(QStringLiteral("Cubicar Obra Lineal")).isEmpty()) << mostrados(QStringLiteral("Cubicar Obra Lineal")).join(u'\n').toStdString();
-    EXPECT_EQ(mostrados(QStringLiteral("Cajear Sección Tipo")), QStringList{fuera_de_la_rasante()});
-    const std::vector<double> pk = estaciones();
-    ASSERT_EQ(pk.size(), 36u);
-    EXPECT_EQ(pk.front(), 5000);
-    EXPECT_NEAR(pk.back(), 5499.731, 1e-3);
-    EXPECT_EQ(sin_cubicar(), 36);
+// The cross sections of an axis as the last boxing left them: station, terrain and grade
+// elevation at the axis, fill and cut areas.
+struct Corte {
+    double PK, Terreno, Rasante, Terraplen, Desmonte;
+};
+std::vector<Corte> cortes(int32_t eje = 1) {
+    std::vector<Corte> r;
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
+        const Perfil_Bloque& b = Doc.Dibujos[i].Perfil_Bloque;
+        if (Doc.Dibujos[i].Tipo == tipos::Perfil && std::max<int32_t>(1, b.Eje) == eje) r.push_back({b.Valores[0], b.Valores[1], b.Valores[2], b.Valores[3], b.Valores[4]});
+    }
+    std::sort(r.begin(), r.end(), [](const Corte& a, const Corte& b) { return a.PK < b.PK; });
+    return r;
 }
 
-// "Pk. origen" 5000 typed, then "PK Secc. Tipo" (which takes the typed origin for its table of
-// typical sections by station) before "Cubicar": the sections are cut again at the new chainages
-// as well. They stayed at PK 0 to 0+499.731 under an origin of 5000, and all 36 went unboxed
-// "sin Sección Tipo para su PK".
-TEST_F(Rasante_Extremos, OrigenTecleadoYTablaDeSeccionesPorPK) {
+// The volume lines of a result ("Volúmenes Eje 1 (36 Perf.)" and cut, fill, topsoil, difference).
+QString volumenes(const QString& resultado) { return resultado.split(QStringLiteral("\r\n")).mid(0, 5).join(u'\n'); }
+
+// Boxed from chainage 0, then "Pk. origen" typed in the window (or in its geometry dialog, or
+// before "PK Secc. Tipo", or in the window of "Recalcular") and "Cubicar": the grade line and the terrain line move with the
+// stations, so every section is boxed on the grade heights designed for its ground. Where the new
+// origin is a whole number of intervals from the old one the sections lie where they lay, and the
+// areas and volumes are those of chainage 0; at 123.456 the interval stations fall elsewhere on
+// the road, the sections at its curve points where they were. Back at 0 the first result comes
+// again. Before, the sections were boxed on the heights designed 200 m (or 123.456 m) further on,
+// cut 0 and fill 95,348.398 (70,153.549) m3, and at 5000 none was boxed.
+TEST_F(Rasante_Extremos, RasanteSigueAlOrigen) {
+    struct Caso {
+        const char* origen;
+        int via;                               // 0 the window's field, 1 its geometry dialog, 2 then "PK Secc. Tipo",
+                                               // 3 the field of "Recalcular" (5106), then "Cubicar"
+    };
+    for (const Caso c : {Caso{"200", 0}, Caso{"123.456", 0}, Caso{"5000", 0}, Caso{"200", 1}, Caso{"5000", 2}, Caso{"123.456", 3}}) {
+        SCOPED_TRACE(std::string(c.origen) + " via " + std::to_string(c.via));
+        ejemplo_abierto();
+        // "Recalcular" switches the work's superelevation off, as the window does for every work
+        // it makes or recalculates: the boxing it is held against has none either.
+        if (c.via == 3) Ranura_DATOS1(Ranura_Peralte).Altura = 0;
+        cubicar();
+        const QString cero = mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0);
+        if (c.via != 3) ASSERT_TRUE(cero.contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << cero.toStdString();
+        const std::vector<Corte> antes = cortes();
+        const auto rasante = Rasante_De_Eje(1);
+        ASSERT_TRUE(rasante);
+
+        const QString texto = QString::fromUtf8(c.origen);
+        const double origen = texto.toDouble();
+        if (c.via == 3) {
+            int32_t eje = 0;
+            for (int32_t i = 1; i <= W.NPol; ++i)
+                if (W.Poli_Datos[i].Vertices[0] == -3001) eje = i;
+            ASSERT_GT(eje, 0);
+            Obra_Pulsada(eje, texto);
+            ASSERT_NEAR(Eje_Estado.Eje_Ajustes.PK_Origen, origen, 1e-9);
+            cubicar();
+        } else {
+            Ventana_Obra_Guion_Instala().usuarios.push_back([&](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+                if (c.via == 1) {
+                    Guion().propiedades.push_back({false, {{1, texto}}});
+                    envia({Evento_Obra::Boton, 1});
+                } else {
+                    f.Geo[1] = texto;
+                }
+                if (c.via == 2) envia({Evento_Obra::Boton, 8});
+                envia({Evento_Obra::Boton, 5});
+            });
+            Guion().mostrados.clear();
+            Ejecuta_Orden(QStringLiteral("5113"));
+        }
+        EXPECT_TRUE(mostrados(QStringLiteral("Cajear Sección Tipo")).isEmpty()) << mostrados(QStringLiteral("Cajear Sección Tipo")).join(u'\n').toStdString();
+        const QString movido = mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0);
+        EXPECT_FALSE(movido.contains(QStringLiteral("no llega"))) << movido.toStdString();
+        EXPECT_EQ(sin_cubicar(), 0);
+        const auto nueva = Rasante_De_Eje(1);
+        ASSERT_TRUE(nueva);
+        EXPECT_NEAR(nueva->Densa.X[1], origen, 1e-9);
+        EXPECT_NEAR(nueva->Densa.X.back(), origen + 499.731, 1e-3);
+
+        const std::vector<Corte> despues = cortes();
+        ASSERT_FALSE(despues.empty());
+        EXPECT_NEAR(despues.front().PK, origen, 1e-9);
+        int mismos = 0;
+        for (const Corte& d : despues) {
+            EXPECT_NEAR(d.Rasante, rasante->Cota(d.PK - origen), 1e-6) << d.PK;
+            const auto a = std::find_if(antes.begin(), antes.end(), [&](const Corte& x) { return std::fabs(x.PK - (d.PK - origen)) < 1e-6; });
+            if (a == antes.end()) continue;
+            ++mismos;
+            EXPECT_NEAR(d.Terreno, a->Terreno, 1e-6) << d.PK;
+            EXPECT_NEAR(d.Terraplen, a->Terraplen, 1e-6) << d.PK;
+            EXPECT_NEAR(d.Desmonte, a->Desmonte, 1e-6) << d.PK;
+        }
+        if (std::fmod(origen, 20) == 0) {
+            EXPECT_EQ(mismos, int(antes.size()));
+            EXPECT_EQ(despues.size(), antes.size());
+            EXPECT_EQ(volumenes(movido), volumenes(cero));
+        } else {
+            EXPECT_GE(mismos, 10);   // the curve points and the end
+        }
+
+        cubicar(QStringLiteral("0"));
+        EXPECT_EQ(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0), cero);
+    }
+}
+
+// The chainage origin is one setting of the work and counts the stations of both its linear works.
+// The example boxed, a second linear work made from a polyline of it (5106) and boxed; the origin moved by
+// 200 m (ten intervals) with axis 1 current, in its "Cubicar" window, in the geometry dialog of
+// that window or in "Recalcular"; then axis 2 made current by picking it (5106) or in the window's
+// list of axes, and boxed: its sections, cut again at the new stations, are boxed on the grade
+// heights designed for their ground, with the volumes of the old origin. Each grade line moved
+// once, by 200. Before, axis 2 was boxed on its line still at the old stations: 3 sections (PK 200
+// to 240), cut 0.000 and fill 10,205.000 m3 against 349.486 and 3,142.356, and 11 left unboxed.
+TEST_F(Rasante_Extremos, RasanteDeCadaEjeSigueAlOrigen) {
+    struct Caso {
+        const char* nombre;
+        int origen;   // 0 the field of "Cubicar", 1 the geometry dialog of "Cubicar", 2 the field of "Recalcular"
+        int cambio;   // 0 axis 2 picked (5106), 1 axis 2 chosen in the window's list of axes, then "Cubicar"
+    };
+    for (const Caso c : {Caso{"Cubicar, pick", 0, 0}, Caso{"geometry dialog, list", 1, 1}, Caso{"Recalcular, list", 2, 1}}) {
+        SCOPED_TRACE(c.nombre);
+        ejemplo_abierto();
+        cubicar();
+        const int32_t eje1 = 1;
+        ASSERT_EQ(W.Poli_Datos[eje1].Vertices[0], -3001);
+        const int32_t eje2 = Obra_Cajeo::Poli({{431840, 4472600}, {431950, 4472640}, {432080, 4472620}}, 0);
+        Quiloma_Haz();
+        Obra_Pulsada(eje2);
+        ASSERT_EQ(W.Poli_Datos[eje2].Vertices[0], -3002);
+        ASSERT_EQ(Sesion.Eje_Actual, 2);
+        cubicar();
+        const QString cero = mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0);
+        ASSERT_TRUE(cero.startsWith(QStringLiteral("Volúmenes Eje 2 (14 Perf.)"))) << cero.toStdString();
+        const std::vector<Corte> antes = cortes(2);
+        const auto rasante = Rasante_De_Eje(2);
+        ASSERT_TRUE(rasante);
+
+        // The origin moved with axis 1 current.
+        Obra_Pulsada(eje1, c.origen == 2 ? QStringLiteral("200") : QString());
+        ASSERT_EQ(Sesion.Eje_Actual, 1);
+        if (c.origen == 0) cubicar(QStringLiteral("200"));
+        if (c.origen == 1) {
+            Guion().propiedades.push_back({false, {{1, QStringLiteral("200")}}});
+            Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) {
+                envia({Evento_Obra::Boton, 1});
+                envia({Evento_Obra::Boton, 5});
+            });
+            Ejecuta_Orden(QStringLiteral("5113"));
+        }
+        ASSERT_EQ(Eje_Ajustes_Vigentes().PK_Origen, 200);
+
+        // Axis 2 current again, and boxed.
+        Guion().mostrados.clear();
+        if (c.cambio == 0) {
+            Obra_Pulsada(eje2);
+            cubicar();
+        } else {
+            Guion().respuestas.push_back(msg::RespSi);
+            Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+                envia({Evento_Obra::Eje, int(f.Ejes.indexOf(f.Ejes.filter(QStringLiteral("Eje 2 ")).value(0)))});
+                envia({Evento_Obra::Boton, 5});
+            });
+            Ejecuta_Orden(QStringLiteral("5113"));
+        }
+        ASSERT_EQ(Sesion.Eje_Actual, 2);
+        EXPECT_TRUE(mostrados(QStringLiteral("Cajear Sección Tipo")).isEmpty()) << mostrados(QStringLiteral("Cajear Sección Tipo")).join(u'\n').toStdString();
+        const QString movido = mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0);
+        EXPECT_EQ(volumenes(movido).toStdString(), volumenes(cero).toStdString());
+        const std::vector<Corte> despues = cortes(2);
+        ASSERT_EQ(despues.size(), antes.size());
+        for (size_t k = 0; k < antes.size(); ++k) {
+            EXPECT_NEAR(despues[k].PK, antes[k].PK + 200, 1e-6);
+            EXPECT_NEAR(despues[k].Rasante, antes[k].Rasante, 1e-6) << despues[k].PK;
+            EXPECT_NEAR(despues[k].Terraplen, antes[k].Terraplen, 1e-6) << despues[k].PK;
+            EXPECT_NEAR(despues[k].Desmonte, antes[k].Desmonte, 1e-6) << despues[k].PK;
+        }
+        // Each grade line moved once.
+        const auto uno = Rasante_De_Eje(1), dos = Rasante_De_Eje(2);
+        ASSERT_TRUE(uno && dos);
+        EXPECT_NEAR(uno->Densa.X[1], 200, 1e-9);
+        EXPECT_NEAR(dos->Densa.X[1], rasante->Densa.X[1] + 200, 1e-9);
+        EXPECT_NEAR(dos->Densa.X.back(), rasante->Densa.X.back() + 200, 1e-9);
+    }
+}
+
+// The axis of a second linear work taken off the work ("Quitar eje", 5125) leaves its grade-line
+// drawing; an origin typed afterwards moves only the grade line of the work that is left.
+TEST_F(Rasante_Extremos, RasanteDeEjeQuitadoNoSeMueve) {
     cubicar();
-    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-        f.Geo[1] = QStringLiteral("5000");
-        envia({Evento_Obra::Boton, 8});
-        envia({Evento_Obra::Boton, 5});
-    });
-    Guion().mostrados.clear();
-    Ejecuta_Orden(QStringLiteral("5113"));
-    EXPECT_EQ(mostrados(QStringLiteral("Cajear Sección Tipo")), QStringList{fuera_de_la_rasante()});
-    const std::vector<double> pk = estaciones();
-    ASSERT_EQ(pk.size(), 36u);
-    EXPECT_EQ(pk.front(), 5000);
+    const int32_t eje2 = Obra_Cajeo::Poli({{431840, 4472600}, {431950, 4472640}, {432080, 4472620}}, 0);
+    Quiloma_Haz();
+    Obra_Pulsada(eje2);
+    cubicar();
+    const auto rasante = Rasante_De_Eje(2);
+    ASSERT_TRUE(rasante);
+    Ejecuta_Orden(QStringLiteral("5125"));
+    Pulsa_Poli(eje2);
+    ASSERT_EQ(W.Poli_Datos[eje2].Vertices[0], 0);
+
+    Sesion.Eje_Actual = 1;
+    cubicar(QStringLiteral("200"));
+    EXPECT_NEAR(Rasante_De_Eje(1)->Densa.X[1], 200, 1e-9);
+    EXPECT_EQ(Rasante_De_Eje(2)->Densa.X, rasante->Densa.X);
 }
 
 // The linear work deleted (5117) and made again from its axis at chainage origin 5000 (5106): the
@@ -109,13 +284,7 @@ TEST_F(Rasante_Extremos, ObraRehechaEnOtroOrigen) {
     for (int32_t i = 1; i <= W.NPol; ++i)
         if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
     ASSERT_GT(eje, 0);
-    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-        f.Geo[1] = QStringLiteral("5000");
-        envia({Evento_Obra::Boton, 9});
-    });
-    Ejecuta_Orden(QStringLiteral("5106"));
-    const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
-    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+    Obra_Pulsada(eje, QStringLiteral("5000"));
     ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
     ASSERT_EQ(estaciones().front(), 5000);
 

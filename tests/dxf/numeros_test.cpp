@@ -202,3 +202,54 @@ TEST(Dxf_Numeros, LaOrdenNombraElPuntoDejadoFuera) {
     EXPECT_TRUE(textos[0].startsWith(QStringLiteral("1 entidad sin leer por un número mal escrito: POINT de la línea 22 («452050,5» en la línea 26)")))
         << textos[0].toStdString();
 }
+
+// A number too small for a double reads as 0 however it is written, and one too large refuses the
+// file however it is written, through command 1311: told by where its first significant digit
+// stands, not by its exponent's sign. "0." and 330 zeros then "1" refused the file as no finite
+// number while "1e-400" read as 0; "1" and 400 zeros then "e-50", a number of 351 digits, read as 0.
+TEST(Dxf_Numeros, DemasiadoPequenoEsCeroYDemasiadoGrandeNoEsFinito) {
+    const QString ceros330 = QString(330, u'0'), ceros400 = QString(400, u'0');
+    struct Caso {
+        QString x;
+        bool finito;               // reads as 0; else refuses the file
+    } casos[] = {
+        {QStringLiteral("0.") + ceros330 + u'1', true},
+        {QStringLiteral("-0.") + ceros330 + QStringLiteral("25"), true},
+        {QStringLiteral("0.") + ceros330 + QStringLiteral("1e-5"), true},
+        {QStringLiteral("1e-400"), true},
+        {QStringLiteral("0.0001e-400"), true},
+        {QStringLiteral("1") + ceros400, false},
+        {QStringLiteral("1") + ceros400 + QStringLiteral(".5e-50"), false},
+        {QStringLiteral("0.") + ceros330 + QStringLiteral("1e+700"), false},
+        {QStringLiteral("1e400"), false},
+    };
+    QTemporaryDir dir;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.x.left(50).toStdString());
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        const QString ruta = dir.filePath(QStringLiteral("numero.dxf"));
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(punto_entre(c.x, QStringLiteral("100")));
+        f.close();
+        Guion().ficheros.push_back(ruta);
+        Guion().respuestas = {msg::RespOk, msg::RespNo};
+        Leer_DXF();
+        QStringList textos;
+        for (const auto& m : Guion().mostrados)
+            if (m.titulo == QStringLiteral("Leer DXF")) textos << m.texto;
+        if (!c.finito) {
+            EXPECT_EQ(W.NPuntos, 0);
+            ASSERT_EQ(textos.size(), 1);
+            EXPECT_TRUE(textos[0].contains(QStringLiteral("La línea 26 tiene un número que no es finito: ") + c.x.left(40)))
+                << textos[0].toStdString();
+            continue;
+        }
+        EXPECT_TRUE(textos.isEmpty()) << textos.join(u'|').toStdString();
+        ASSERT_EQ(W.NPuntos, 3);
+        int en_cero = 0;
+        for (int32_t i = 1; i <= 3; ++i) en_cero += W.PtoX[i] == 0 && W.PtoY[i] == 4474000.25 && W.PtoZ[i] == 100;
+        EXPECT_EQ(en_cero, 1);
+    }
+}

@@ -48,7 +48,9 @@ TEST_F(Ajustes_Eje, NewWorkTakesTheStoreDefaults) {
     EXPECT_EQ(Eje_Ajustes_Vigentes(), Eje_Estado.Eje_Ajustes);
 }
 
-TEST_F(Ajustes_Eje, WorkSlotsWinAndReachTheStore) {
+// The work's own settings win, and the store keeps the user's values: the next new work takes
+// those, not the settings of a work merely opened before.
+TEST_F(Ajustes_Eje, WorkSlotsWinAndLeaveTheStoreAlone) {
     Ajuste_Eje_Guarda(QStringLiteral("Intervalo"), 10);
     Ajuste_Eje_Guarda(QStringLiteral("Ancho Izq"), 30);
     Ranura_DATOS1(105).Y = 25;
@@ -61,8 +63,9 @@ TEST_F(Ajustes_Eje, WorkSlotsWinAndReachTheStore) {
     EXPECT_EQ(a.Ancho_Izq, 12);
     EXPECT_EQ(a.Etiq_Esp, QStringLiteral("0"));
     EXPECT_EQ(a.Color_Eje, 255);
-    EXPECT_EQ(almacen("Intervalo"), QStringLiteral("25"));
-    EXPECT_EQ(almacen("Ancho Izq"), QStringLiteral("12"));
+    EXPECT_EQ(almacen("Intervalo"), QStringLiteral("10"));
+    EXPECT_EQ(almacen("Ancho Izq"), QStringLiteral("30"));
+    EXPECT_EQ(almacen("Color Eje"), QStringLiteral("?"));
     EXPECT_EQ(Eje_Ajustes_Vigentes(), a);
 }
 
@@ -74,7 +77,7 @@ TEST_F(Ajustes_Eje, LoadForADialogWritesTheWorkOnlyOnceConfirmed) {
     for (const bool propios : {false, true}) {
         SCOPED_TRACE(propios ? "work with its own settings" : "work without settings");
         Nuevo_FF();
-        Ajuste_Eje_Guarda(QStringLiteral("Ancho Izq"), 0);   // taken as 20 into the work, 0 in memory
+        Ajuste_Eje_Guarda(QStringLiteral("Ancho Izq"), 0);   // taken as 20, into the work and memory alike
         Ajuste_Eje_Guarda(QStringLiteral("Color Eje"), 255);
         if (propios) {
             Ranura_DATOS1(105).Y = 25;

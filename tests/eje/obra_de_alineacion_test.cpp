@@ -1,19 +1,69 @@
 // A linear work made from an imported alignment through "Crear o recalcular obra lineal" (5106):
-// its axis is the axis the import computed, with every curve, and a curve that does not fit is
-// named.
+// its axis is the axis the import computed, with every curve, a curve that does not fit is named,
+// and its stations are the file's.
 #include "obra_eje.h"
 
 #include "commands/arnes.h"
+#include "core/numeros_texto.h"
+#include "exchange/landxml.h"
+#include "formatos/formatos_prueba.h"
 #include "formatos/landxml_prueba.h"
+#include "platform/ajustes.h"
 #include "platform/ventana_obra.h"
 #include "qlm_rutas.h"
+#include "road/eje_alineacion.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace qlm;
 using namespace qlm::prueba;
 
 namespace {
+
+// A flat terrain model under every alignment of the fixtures, for the work's cross sections.
+void terreno_plano() {
+    const int32_t a = W.NPuntos + 1;
+    for (const auto& [x, y] : {std::pair{451000.0, 4538000.0}, {456000.0, 4538000.0}, {456000.0, 4543000.0}, {451000.0, 4543000.0}})
+        Ptos_crea_uno_NXYZC(QString(), x, y, 100, QString(), 1);
+    for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim(1);
+    W.Tri1[0] = a, W.Tri2[0] = a + 1, W.Tri3[0] = a + 2;
+    W.Tri1[1] = a, W.Tri2[1] = a + 2, W.Tri3[1] = a + 3;
+    W.NTri = 1;
+}
+
+// The imported axis (kind -3200) whose first vertex carries this name; 0 when none.
+int32_t alineacion_llamada(const QString& nombre) {
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == -3200 && W.PtoNum[W.Poli_Datos[i].Vertices[1]] == nombre) return i;
+    return 0;
+}
+
+// The linear work of polyline p as the user makes it: the command, a click on its first side,
+// "Crear" in the window; `origen` takes what "Pk. origen" showed.
+void crea_obra(int32_t p, QString* origen = nullptr) {
+    Ventana_Obra_Guion_Instala().usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        if (origen) *origen = f.Geo[1];
+        envia({Evento_Obra::Boton, 9});
+    });
+    Ejecuta_Orden(QStringLiteral("5106"));
+    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Obra Lineal"));
+    const QPointF a = Vertice(p, 1), b = Vertice(p, 2);
+    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+}
+
+// What making the work told the user.
+QStringList mensajes_obra() {
+    QStringList r;
+    for (const auto& m : Guion().mostrados)
+        if (m.titulo == QStringLiteral("Obra Lineal")) r << m.texto;
+    return r;
+}
 
 class Obra_De_Alineacion : public Obra_Eje {
 protected:
@@ -23,40 +73,15 @@ protected:
         Obra_Eje::SetUp();
         importa(QStringLiteral(QLM_TEST_DATA "/landxml/grupo_y_arcos.xml"));
         importado = ejes_del_dibujo().at(QStringLiteral("Grupo y arcos"));
-        for (int32_t i = 1; i <= W.NPol; ++i)
-            if (W.Poli_Datos[i].Vertices[0] == -3200) alineacion = i;
+        alineacion = alineacion_llamada(QStringLiteral("Grupo y arcos"));
         ASSERT_GT(alineacion, 0);
-        const int32_t a = W.NPuntos + 1;
-        for (const auto& [x, y] : {std::pair{451000.0, 4538000.0}, {454000.0, 4538000.0}, {454000.0, 4541000.0}, {451000.0, 4541000.0}})
-            Ptos_crea_uno_NXYZC(QString(), x, y, 100, QString(), 1);
-        for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim(1);
-        W.Tri1[0] = a, W.Tri2[0] = a + 1, W.Tri3[0] = a + 2;
-        W.Tri1[1] = a, W.Tri2[1] = a + 2, W.Tri3[1] = a + 3;
-        W.NTri = 1;
-    }
-
-    // The linear work of polyline p as the user makes it: the command, a click on its first
-    // side, "Crear" in the window.
-    static void crea_obra(int32_t p) {
-        Ventana_Obra_Guion_Instala().usuarios.push_back(
-            [](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) { envia({Evento_Obra::Boton, 9}); });
-        Ejecuta_Orden(QStringLiteral("5106"));
-        ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Obra Lineal"));
-        const QPointF a = Vertice(p, 1), b = Vertice(p, 2);
-        Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
+        terreno_plano();
     }
 
     static int arcos(const Tabla_Elementos_Datos& t) {
         int n = 0;
         for (int32_t k = 1; k <= t.N; ++k) n += t.Fila[k].Tipo == QLatin1String("Arco");
         return n;
-    }
-
-    static QStringList mensajes_obra() {
-        QStringList r;
-        for (const auto& m : Guion().mostrados)
-            if (m.titulo == QStringLiteral("Obra Lineal")) r << m.texto;
-        return r;
     }
 
     Eje_Importado importado;
@@ -107,4 +132,55 @@ TEST_F(Obra_De_Alineacion, CurveThatNoLongerFitsIsNamed) {
     EXPECT_EQ(arcos(Eje_Estado.Tabla_Elementos), 2);
     EXPECT_EQ(mensajes_obra(), QStringList{QStringLiteral("Eje 1: esta curva no cabe entre las de sus vértices vecinos y el eje "
                                                           "la deja fuera: vértice 3 (R=708.662)")});
+}
+
+namespace {
+
+class Alineacion_PK_Inicial : public Obra_Eje {};
+
+// The stations of the singular points' listing (key X): the rows of its first block.
+std::vector<double> estaciones_listadas() {
+    std::vector<double> r;
+    Guion().mostrados.clear();
+    Tecla('X');
+    if (Guion().mostrados.empty() || Guion().mostrados.back().titulo != QStringLiteral("P.Singulares")) return r;
+    const QString bloque = Guion().mostrados.back().texto.split(QStringLiteral("\r\n\r\n")).front();
+    for (const QString& l : bloque.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) r.push_back(l.split(u' ', Qt::SkipEmptyParts)[0].toDouble());
+    return r;
+}
+
+} // namespace
+
+// Alignments that start at a negative, a positive and a zero station, each imported through the
+// command and made into a linear work while the settings store holds an origin of 200: "Pk.
+// origen" shows the alignment's start, the work starts there, and the singular points' listing
+// gives the file's stations of every element's start and of the end. The work started at the
+// store's origin (0 before), every station off by the file's start.
+TEST_F(Alineacion_PK_Inicial, ObraEnLasEstacionesDelFichero) {
+    const QString ruta = QStringLiteral(QLM_TEST_DATA "/landxml/pk_inicial.xml");
+    const LandXML_Lectura l = LandXML_Lee(Lee_Fichero(ruta));
+    ASSERT_EQ(l.Alineaciones.size(), 3u);
+    for (const LandXML_Alineacion& a : l.Alineaciones) {
+        SCOPED_TRACE(a.Nombre.toStdString());
+        SetUp();
+        Ajuste_Guarda(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("PK Origen"), 200);
+        importa(ruta);
+        terreno_plano();
+        const int32_t p = alineacion_llamada(a.Nombre);
+        ASSERT_GT(p, 0);
+        QString campo;
+        crea_obra(p, &campo);
+        ASSERT_EQ(W.Poli_Datos[p].Vertices[0], -3001);
+        EXPECT_TRUE(mensajes_obra().isEmpty()) << mensajes_obra().join(u'\n').toStdString();
+        EXPECT_EQ(campo, Formato_Num(a.PK_Inicio, 2, 0));
+        EXPECT_NEAR(Eje_Estado.Eje_Ajustes.PK_Origen, a.PK_Inicio, 0.001);
+        std::vector<double> fichero = Alineacion_PK(a);
+        fichero.push_back(fichero.back() + a.Elementos.back().Longitud);
+        // Where two curves meet the listing gives the end of one and the start of the other.
+        std::vector<double> listadas = estaciones_listadas();
+        listadas.erase(std::unique(listadas.begin(), listadas.end(), [](double x, double y) { return std::fabs(x - y) < 0.001; }),
+                       listadas.end());
+        ASSERT_EQ(listadas.size(), fichero.size());
+        for (size_t k = 0; k < fichero.size(); ++k) EXPECT_NEAR(listadas[k], fichero[k], 0.001) << k;
+    }
 }

@@ -1,5 +1,8 @@
 #include "commands/despachador.h"
 #include "commands/kml_ordenes.h"
+#include "commands/pasos.h"
+#include "core/codigos_orden.h"
+#include "core/dibujo_datos1.h"
 #include "core/estado.h"
 #include "core/utm.h"
 #include "exchange/gml.h"
@@ -12,6 +15,7 @@
 #include "puntos/dibujo_prueba.h"
 #include "road/clo_pinta.h"
 #include "kernels/eje_calculo.h"
+#include "view/interaccion.h"
 #include "work/ventana.h"
 
 #include <QDir>
@@ -324,49 +328,114 @@ TEST(Kml, LocateCommand) {
     EXPECT_TRUE(g.urls[0].endsWith(QStringLiteral("Quiloma.Kml")));
 }
 
-// A longitudinal profile, a cross section or a typical section holds distances and heights, not
-// coordinates: the exports that write the active drawing at survey or geographic coordinates (a
-// LandXML surface, KML of the drawing, of one polyline and of the view, a GML parcel) refuse it
-// with a message naming it, before asking anything. The composite longitudinal with its PDF
-// (5515) leaves the last cross section active, and 1425 wrote its (offset, elevation) pairs as a
-// surface at world coordinates without a word.
-TEST(Exportaciones, UnPerfilOUnaSeccionNoSeExportanComoTerreno) {
+namespace {
+
+// Whether the last command run by elige_poligonal waited for a polyline to be picked.
+bool espero_poligonal = false;
+
+// A command that picks a polyline, run as from the menu, and polyline 1 picked when it waits for
+// one (the step `paso` of the mouse engine).
+void elige_poligonal(const char* orden, const char* paso) {
+    Ejecuta_Orden(orden);
+    espero_poligonal = Inter.Orden_Actual == QLatin1String(paso);
+    if (!espero_poligonal) return;
+    Inter.Pol_Pulsada = 1;
+    int boton = 1, shift = 0;
+    float px = 0, py = 0;
+    Paso_Clic c{0, 0, boton, shift, px, py};
+    (*Pasos().Cadena.Busca(QLatin1String(paso)))(c);
+}
+
+} // namespace
+
+// Only a plan holds survey coordinates: the exports that write the active drawing at survey or
+// geographic coordinates (a LandXML surface, KML of the drawing, of one polyline and of the view, a
+// GML parcel) refuse every other drawing the program makes, each made by its own command, with a
+// message naming the drawing and its kind, before asking anything (a polyline to pick included); a
+// plan goes out. A listing kept as a document (5517 with "Documento TOP") stayed active and 1425
+// wrote it as an empty surface without a word; the composite longitudinal with its PDF (5515)
+// leaves the last cross section active, and 1425 wrote its (offset, elevation) pairs as a surface
+// at world coordinates.
+TEST(Exportaciones, SoloUnaPlantaSeExportaEnCoordenadas) {
+    const QString distancias = QStringLiteral("sus puntos son distancias y cotas, no coordenadas del terreno");
     struct Tipo {
-        QString tipo;
-        const char* clase;
-    } tipos_[] = {{tipos::Perfil, "un perfil transversal"}, {tipos::Longitudinal, "un perfil longitudinal"},
-                  {tipos::Seccion, "una sección tipo"}};
+        const char* orden;                 // the command that makes it; none: the road data drawing
+        QString tipo, nombre;
+        const char* clase;                 // "": a plan, which goes out
+        QString medidas;
+    } tipos_[] = {
+        {Cod::Nueva_planta, tipos::Planta, QStringLiteral("Planta_2"), "", QString()},
+        {Cod::Nuevo_longitudinal, tipos::Longitudinal, QStringLiteral("Longitudinal_1"), "un perfil longitudinal", distancias},
+        {Cod::Nuevo_perfil, tipos::Perfil, QStringLiteral("Perfil_1"), "un perfil transversal", distancias},
+        {Cod::Nueva_seccion_tipo, tipos::Seccion, QStringLiteral("TIPO 1"), "una sección tipo", distancias},
+        {Cod::Nuevo_plano, tipos::Planos, QStringLiteral("Plano_1"), "un plano",
+         QStringLiteral("sus medidas son las de la hoja, no coordenadas del terreno")},
+        {Cod::Nuevo_bloque, tipos::Bloque, QStringLiteral("Bloque_1"), "un bloque",
+         QStringLiteral("sus medidas parten de su punto de inserción, no coordenadas del terreno")},
+        {Cod::Nuevo_documento, tipos::Otros, QStringLiteral("Otros_1"), "un documento",
+         QStringLiteral("guarda un texto, no coordenadas del terreno")},
+        {nullptr, tipos::Datos1, QString(), "el de los datos de la obra lineal",
+         QStringLiteral("guarda sus ajustes, no coordenadas del terreno")},
+    };
     struct Exportacion {
         const char* titulo;
         std::function<void()> orden;
-    } exportaciones[] = {{"Grabar LandXML:", [] { Ejecuta_Orden(QStringLiteral("1425")); }},
-                         {"Crear Kml:", [] { Ejecuta_Orden(QStringLiteral("1416")); }},
-                         {"Localizar en Google Earh", [] { Ejecuta_Orden(QStringLiteral("6011")); }},
-                         {"Guardar KML:", [] { Google_Kml_graba_POL(1); }},
-                         {"Guardar GML:", [] { GML_Crea(1); }}};
-    QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("salida"));
+    } exportaciones[] = {{"Grabar LandXML:", [] { Ejecuta_Orden(Cod::Exportar_LandXML); }},
+                         {"Crear Kml:", [] { Ejecuta_Orden(Cod::Exportar_KML); }},
+                         {"Localizar en Google Earh", [] { Ejecuta_Orden(Cod::Situar_en_Google_Earth); }},
+                         {"Guardar KML:", [] { elige_poligonal(Cod::Polilinea_a_KML, "KML_Pol"); }},
+                         {"Guardar GML:", [] { elige_poligonal(Cod::Parcela_catastral_GML, "GML_Pol"); }}};
     for (const Tipo& t : tipos_) {
         for (const Exportacion& e : exportaciones) {
             SCOPED_TRACE(t.tipo.toStdString() + " " + e.titulo);
+            QTemporaryDir dir;
             Estado_Reiniciar();
             Dialogos_Guion_Instala();
-            Dibujo_Puntos({{-7.5, 612.25, 0}, {0, 611.8, 0}, {7.5, 612.4, 0}, {0, 600, 0}});
+            Dibujo_Puntos({});
+            if (t.orden) Ejecuta_Orden(t.orden);
+            else {
+                Dibujo_DATOS1(QString());
+                Doc.Dibujo_Actual = Doc.NDibujos;
+            }
+            ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Tipo.toStdString(), t.tipo.toStdString());
+            ASSERT_EQ(Doc.Dibujos[Doc.Dibujo_Actual].Nombre.toStdString(), t.nombre.toStdString());
+            Dibujo_Puntos({{440000, 4474000, 650}, {440100, 4474000, 651}, {440100, 4474050, 652}, {440000, 4474050, 653}});
             Pol({1, 2, 3, 4, 1});
-            Doc.Dibujos[1].Tipo = t.tipo;
-            Doc.Dibujos[1].Nombre = QStringLiteral("P.K. 0+480");
             auto& g = Guion();
-            g.ficheros.push_back(ruta);
+            g.ficheros.push_back(dir.filePath(QStringLiteral("salida")));
             const int32_t puntos = W.NPuntos;
+            espero_poligonal = false;
             e.orden();
+            const QString planta = QStringLiteral("Exporta desde un dibujo de Planta");
+            if (*t.clase == 0) {
+                EXPECT_FALSE(g.Textos().join(u'|').contains(planta)) << g.Textos().join(u'|').toStdString();
+                EXPECT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+                // Every file written is well-formed for xmllint (when installed); the view goes to
+                // the viewer.
+                const QStringList escritos = QDir(dir.path()).entryList(QDir::Files);
+                EXPECT_EQ(escritos.size(), e.titulo == std::string("Localizar en Google Earh") ? 0 : 1);
+                for (const QString& f : escritos) {
+                    int codigo = 0;
+                    const QString xl = Herramienta(QStringLiteral("xmllint"), {QStringLiteral("--noout"), dir.filePath(f)}, &codigo);
+                    if (!xl.isNull()) EXPECT_EQ(codigo, 0) << f.toStdString() << ": " << xl.toStdString();
+                }
+                if (escritos.isEmpty()) EXPECT_EQ(g.urls.size(), 1);
+                EXPECT_EQ(espero_poligonal, std::string(e.titulo).starts_with("Guardar "));
+                continue;
+            }
             ASSERT_FALSE(g.mostrados.empty());
             EXPECT_EQ(g.mostrados.front().texto.toStdString(),
-                      std::string("El dibujo «P.K. 0+480» es ") + t.clase +
-                          ": sus puntos son distancias y cotas, no coordenadas del terreno. Exporta desde un dibujo de Planta.");
+                      ((t.nombre.isEmpty() ? QStringLiteral("El dibujo activo") : QStringLiteral("El dibujo «") + t.nombre + u'»') +
+                       QStringLiteral(" es ") + QString::fromUtf8(t.clase) + QStringLiteral(": ") +
+                       t.medidas + QStringLiteral(". ") + planta + u'.')
+                          .toStdString());
             EXPECT_EQ(g.mostrados.front().titulo.toStdString(), e.titulo);
+            EXPECT_EQ(g.mostrados.size(), 1u);
             EXPECT_TRUE(g.peticiones_fichero.empty());
             EXPECT_TRUE(g.formularios.empty());
             EXPECT_TRUE(g.informes.empty());
+            EXPECT_TRUE(g.urls.empty());
+            EXPECT_FALSE(espero_poligonal);
             EXPECT_EQ(W.NPuntos, puntos);                       // the view's frame is not drawn either
             EXPECT_TRUE(QDir(dir.path()).isEmpty());
         }

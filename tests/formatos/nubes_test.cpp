@@ -1,6 +1,7 @@
 #include "commands/despachador.h"
 #include "commands/nubes_orden.h"
 #include "work/empaquetado.h"
+#include "core/codigos_orden.h"
 #include "core/estado.h"
 #include "exchange/nube_las.h"
 #include "core/ordenar.h"
@@ -240,6 +241,150 @@ TEST(Nubes, LasHeaderThatCountsNoPoints) {
     ASSERT_EQ(Doc.NDibujos, 2);
     EXPECT_EQ(W.NPuntos, 3);
     EXPECT_TRUE(Guion().Textos().contains(tres)) << Guion().Textos().join(u'|').toStdString();
+}
+
+namespace {
+
+// A LAS 1.4 file of point format 6 with the points and, after them, one extended record (the
+// reference system as text, 60 bytes after its 60-byte header) at the offset `evlr` (0: where it
+// is written); `cuenta` the points the header counts.
+QByteArray las14_con_evlr(const std::vector<Punto_Las>& p, uint64_t cuenta, uint64_t evlr = 0) {
+    QByteArray b = las(4, 6, p);
+    qToLittleEndian<uint64_t>(evlr ? evlr : uint64_t(b.size()), b.data() + 235);
+    qToLittleEndian<uint32_t>(1, b.data() + 243);
+    qToLittleEndian<uint64_t>(cuenta, b.data() + 247);
+    QByteArray cabeza(60, '\0');
+    std::memcpy(cabeza.data() + 2, "LASF_Projection", 15);
+    qToLittleEndian<uint16_t>(2112, cabeza.data() + 18);
+    qToLittleEndian<uint64_t>(60, cabeza.data() + 20);
+    const QByteArray wkt = QByteArray("PROJCS[\"ETRS89 / UTM zone 30N\",GEOGCS[\"ETRS89\"],UNIT[\"metre\",1]]").leftJustified(60, ' ', true);
+    return b + cabeza + wkt;
+}
+
+// A work of one plan drawing with one point, and the cloud `bytes` written as `nombre` imported
+// through its command (1428 for E57, 1422 for the others); the file's path.
+QString importa_nube(const QTemporaryDir& dir, const char* nombre, const QByteArray& bytes) {
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{400000, 0, 0}});
+    const QString ruta = Escribe_Fichero(dir, nombre, bytes);
+    Guion().ficheros.push_back(ruta);
+    Ejecuta_Orden(ruta.endsWith(QLatin1String(".e57")) ? Cod::Importar_nube_E57 : Cod::Importar_nube_LAS);
+    return ruta;
+}
+
+} // namespace
+
+// A file that holds no points adds no drawing: a LAS 1.2 or 1.4 header alone, a 1.2 file whose
+// points would start at its end, a LAZ 1.2 or 1.4 with an empty chunk table, a header counting
+// none before bytes too few for a record, an E57 scan of no points; and a cloud with none inside
+// the picked polyline. The user is told, with what the reader found; each came in as an empty
+// drawing without a word.
+TEST(Nubes, UnaNubeSinPuntosNoAnadeDibujo) {
+    QByteArray tras_vlr = las(2, 3, {}) + QByteArray(54, '\0');
+    qToLittleEndian<uint32_t>(1, tras_vlr.data() + 100);
+    qToLittleEndian<uint32_t>(uint32_t(tras_vlr.size()), tras_vlr.data() + 96);
+    std::memcpy(tras_vlr.data() + 227 + 2, "Quiloma", 7);
+    QByteArray sin_cuenta_corto = las(2, 3, {}) + QByteArray(20, 'x');
+    struct Caso {
+        const char* fichero;
+        QByteArray bytes;
+        QString aviso;             // what the reader found, after the message
+    } casos[] = {
+        {"cabecera.las", las(2, 3, {}), QString()},
+        {"cabecera14.las", las(4, 6, {}), QString()},
+        {"inicio_al_final.las", tras_vlr, QString()},
+        {"vacia.laz", laz_prueba::Comprime_Las(las(2, 3, {}), 50000), QString()},
+        {"vacia14.laz", laz_prueba::Comprime_Las(las(4, 6, {}), 50000), QString()},
+        {"corta.las", sin_cuenta_corto,
+         QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 20 bytes de un registro de puntos sin terminar: "
+                        "no hay ningún punto que leer.")},
+        {"vacia.e57", e57({}), QString()},
+    };
+    QTemporaryDir dir;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        const QString ruta = importa_nube(dir, c.fichero, c.bytes);
+        const auto& g = Guion();
+        EXPECT_EQ(Doc.NDibujos, 1);
+        EXPECT_EQ(Doc.Dibujo_Actual, 1);
+        EXPECT_EQ(W.NPuntos, 1);
+        EXPECT_TRUE(g.informes.empty());
+        ASSERT_EQ(g.Textos().size(), 1);
+        EXPECT_EQ(g.Textos()[0].toStdString(),
+                  (QStringLiteral("El fichero ") + ruta + QStringLiteral(" no tiene ningún punto que leer: no se ha añadido ningún dibujo.") +
+                   (c.aviso.isEmpty() ? QString() : QStringLiteral("\r\n") + c.aviso))
+                      .toStdString());
+    }
+
+    // None inside the picked polyline.
+    Estado_Reiniciar();
+    Dialogos_Guion_Instala();
+    Dibujo_Puntos({{400000, 0, 0}, {400100, 0, 0}, {400100, 100, 0}});
+    Pol({1, 2, 3, 1});
+    const QString fuera = Escribe_Fichero(dir, "fuera.las", las(2, 3, {{400500, 500, 1, 2}, {400600, 500, 2, 2}}));
+    Laz_Pol(fuera, 1);
+    EXPECT_EQ(Doc.NDibujos, 1);
+    ASSERT_EQ(Guion().Textos().size(), 1);
+    EXPECT_EQ(Guion().Textos()[0],
+              QStringLiteral("El fichero ") + fuera + QStringLiteral(" no tiene ningún punto dentro de la polilínea: no se ha añadido ningún dibujo."));
+}
+
+// The point records run from the point data's offset to the first structure the header places
+// after them, never into it. A LAS 1.4 file counting no points, of 3 records and an extended
+// record whose offset points inside the header, took that record's 120 bytes for 4 more points
+// 1,700 km away; now the offset is named and nothing read. With the offset right, the 3 points
+// come in exactly; a count that runs into the extended record, or waveform data placed inside the
+// header of a file counting none, is refused by name; a count that bounds the points reads them
+// whatever a damaged offset says.
+TEST(Nubes, LasRegistrosHastaLoQueLaCabeceraSituaTrasEllos) {
+    const std::vector<Punto_Las> p = {{400010.25, 4474000.5, 650.75, 2}, {400020, 4474010, 651, 2}, {400030, 4474020, 652, 6}};
+    // LAS 1.3: a header of 235 bytes, the last 8 where the waveform data starts.
+    QByteArray ondas = las(3, 3, p).insert(227, QByteArray(8, '\0'));
+    qToLittleEndian<uint16_t>(235, ondas.data() + 94);
+    qToLittleEndian<uint32_t>(235, ondas.data() + 96);
+    std::memset(ondas.data() + 107, 0, 4);
+    qToLittleEndian<uint64_t>(100, ondas.data() + 227);
+    const QString registros = QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 3 registros de puntos: se han leído los 3.");
+    struct Caso {
+        const char* que;
+        QByteArray bytes;
+        size_t puntos;
+        QString texto;             // the message, or the reader's reason after "no se puede leer: "
+    } casos[] = {
+        {"sin cuenta, registro extendido en la cabecera", las14_con_evlr(p, 0, 120), 0,
+         QStringLiteral("la cabecera declara 0 puntos y sitúa el registro extendido en el byte 120, antes de los puntos (byte 375): no se "
+                        "sabe dónde acaban los puntos")},
+        {"sin cuenta, registro extendido en su sitio", las14_con_evlr(p, 0), 3, registros},
+        {"cuenta que entra en el registro extendido", las14_con_evlr(p, 7), 0,
+         QStringLiteral("el fichero está dañado: declara 7 puntos y solo caben 3 hasta el byte 465, donde la cabecera sitúa el registro "
+                        "extendido")},
+        {"cuenta, registro extendido en la cabecera", las14_con_evlr(p, 3, 120), 3, QString()},
+        {"sin cuenta, ondas en la cabecera", ondas, 0,
+         QStringLiteral("la cabecera declara 0 puntos y sitúa los datos de forma de onda en el byte 100, antes de los puntos (byte 235): no "
+                        "se sabe dónde acaban los puntos")},
+    };
+    QTemporaryDir dir;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const QString ruta = importa_nube(dir, "nube.las", c.bytes);
+        const QStringList textos = Guion().Textos();
+        if (c.puntos == 0) {
+            EXPECT_EQ(Doc.NDibujos, 1);
+            ASSERT_EQ(textos.size(), 1);
+            EXPECT_EQ(textos[0].toStdString(), (QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ") + c.texto).toStdString());
+            continue;
+        }
+        ASSERT_EQ(Doc.NDibujos, 2);
+        ASSERT_EQ(W.NPuntos, int32_t(c.puntos));
+        // Ordered by height, as the file has them.
+        for (int32_t i = 1; i <= W.NPuntos; ++i) {
+            EXPECT_NEAR(W.PtoX[i], p[size_t(i - 1)].x, 1e-6);
+            EXPECT_NEAR(W.PtoY[i], p[size_t(i - 1)].y, 1e-6);
+            EXPECT_NEAR(W.PtoZ[i], p[size_t(i - 1)].z, 1e-6);
+        }
+        EXPECT_EQ(textos, c.texto.isEmpty() ? QStringList() : QStringList{c.texto});
+    }
 }
 
 // The commands: a whole file into a new plan drawing with a layer per class, sorted by height;

@@ -2,6 +2,8 @@
 // pages judged by poppler, the .LON file, and all listings printed together.
 #include "obra_listados.h"
 
+#include "commands/despachador.h"
+#include "core/codigos_orden.h"
 #include "qlm_rutas.h"
 #include "road/listados_obra.h"
 #include "road/peralte_ajustes.h"
@@ -16,6 +18,7 @@
 #include "kernels/listados_textos.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -121,6 +124,31 @@ TEST(ListadosObra, VolumenesDeLaObraSeaLoQueSeaLoQueCorrioAntes) {
                   Eje_Estado.PK_Final = 123.4;
               }),
               recien_abierta);
+}
+
+// A listing kept as a document is the active drawing after its command ("Volúmenes de Tierra" with
+// "Documento TOP", as from the menu): the LandXML export refuses it by name and writes nothing,
+// where it wrote the listing as a surface with no points.
+TEST(ListadosObra, UnListadoNoSeExportaComoTerreno) {
+    Salida_Obra_Nueva();
+    ASSERT_EQ(Ejemplo_Abre(Ejemplo_Obra), -1);
+    Salida_Responde();
+    Ejecuta_Orden(Cod::Volumenes_de_tierra);
+    const auto d = documentos(QStringLiteral("Volúmenes de Tierra - Eje 1"));
+    ASSERT_EQ(d.size(), 1u);
+    ASSERT_EQ(Doc.Dibujo_Actual, d[0]);
+    QTemporaryDir dir;
+    auto& g = Guion();
+    g.mostrados.clear();
+    g.ficheros.push_back(dir.filePath(QStringLiteral("listado.xml")));
+    Ejecuta_Orden(Cod::Exportar_LandXML);
+    ASSERT_EQ(mensajes(), 1);
+    EXPECT_EQ(g.mostrados.back().texto.toStdString(),
+              "El dibujo «Volúmenes de Tierra - Eje 1» es un documento: guarda un texto, no coordenadas del terreno. Exporta desde un "
+              "dibujo de Planta.");
+    EXPECT_EQ(g.mostrados.back().titulo, QStringLiteral("Grabar LandXML:"));
+    EXPECT_TRUE(g.peticiones_fichero.empty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST(ListadosObra, AlineacionesDePlantaYRasante) {

@@ -270,26 +270,35 @@ TEST(ObraVentana, TransicionCortaEnElDialogoDeTaludes) {
 
 // Confirming the window asks to change the axis's curves only about curves it has: circular curves
 // with clothoids chosen, curves with clothoids with circular ones chosen; an axis of bare
-// alignments is asked nothing ("Tienes Acuerdos con Clotoides" was asked of it).
+// alignments is asked nothing ("Tienes Acuerdos con Clotoides" was asked of it). A clothoid length
+// of 0, as the curves table writes a circular curve, is no clothoid: the window offers circular
+// curves for it and asks only with clothoids chosen (it asked with circular ones chosen, and the
+// answer Sí fitted the radii again).
 TEST(ObraVentana, PreguntaSoloPorLosAcuerdosQueHay) {
     struct Caso {
         const char* codigo;
-        int acuerdo;                           // 0 clothoids, 1 circular
+        int propuesto;                         // the curve type the window offers: 0 clothoids, 1 circular
+        int acuerdo;                           // the one chosen
         const char* pregunta;                  // none: ""
     };
+    const char* a_clotoides = "Tienes Acuerdos Circulares en el Eje 1\r\n¿Quieres cambiarlos por acuerdos con Clotoides?";
+    const char* a_circulares = "Tienes Acuerdos con Clotoides en el Eje 1\r\n¿Quieres cambiarlos por acuerdos Circulares?";
     const Caso casos[] = {
-        {"", 0, ""},
-        {"", 1, ""},
-        {"R=250", 0, "Tienes Acuerdos Circulares en el Eje 1\r\n¿Quieres cambiarlos por acuerdos con Clotoides?"},
-        {"R=250", 1, ""},
-        {"R=250 L=60", 0, ""},
-        {"R=250 L=60", 1, "Tienes Acuerdos con Clotoides en el Eje 1\r\n¿Quieres cambiarlos por acuerdos Circulares?"},
+        {"", 0, 0, ""},
+        {"", 0, 1, ""},
+        {"R=250", 1, 0, a_clotoides},
+        {"R=250", 1, 1, ""},
+        {"R=250 L=60", 0, 0, ""},
+        {"R=250 L=60", 0, 1, a_circulares},
+        {"R=200 L=0", 1, 0, a_clotoides},
+        {"R=200 L=0", 1, 1, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "\"" << c.codigo << "\" " << c.acuerdo);
         obra_con_eje(QString::fromUtf8(c.codigo));
         Ventana_Obra_Guion_Instala();
         usuario([&](Formulario_Obra& f, const Envia& envia) {
+            EXPECT_EQ(f.Acuerdo, c.propuesto);
             f.Acuerdo = c.acuerdo;
             envia({Evento_Obra::Acuerdo, c.acuerdo});
             Guion().mostrados.clear();

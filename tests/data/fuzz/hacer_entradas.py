@@ -116,6 +116,21 @@ def e57_registros_sin_datos():
     campos = [('cartesianX', cero, 0, []), ('cartesianY', cero, 0, []), ('cartesianZ', cero, 0, [])]
     return e57([(campos, 100000000, '')])
 
+def las14_cabecera_cortada():
+    """A LAS 1.4 header that says it takes 375 bytes in a file of 240, counting no points, with
+    waveform data placed inside the header: the reader reads no field past the file's end to find
+    where the points would end."""
+    b = bytearray(240)
+    b[0:4] = b'LASF'
+    b[24], b[25] = 1, 4
+    struct.pack_into('<HI', b, 94, 375, 375)
+    b[104] = 6
+    struct.pack_into('<H', b, 105, 30)
+    for k in range(3):
+        struct.pack_into('<d', b, 131 + 8 * k, 0.01)
+    struct.pack_into('<Q', b, 227, 100)
+    return b
+
 if __name__ == '__main__':
     os.makedirs('nube_e57', exist_ok=True)
     with open('nube_e57/escaneos.e57', 'wb') as f:
@@ -124,6 +139,9 @@ if __name__ == '__main__':
         f.write(e57_rango_entero_completo())
     with open('nube_e57/registros_sin_datos.e57', 'wb') as f:
         f.write(e57_registros_sin_datos())
+    os.makedirs('nube_las', exist_ok=True)
+    with open('nube_las/cabecera_14_cortada.las', 'wb') as f:
+        f.write(las14_cabecera_cortada())
     os.makedirs('obra_abrir', exist_ok=True)
     with open('obra_abrir/simbolo_enorme.top', 'wb') as f:
         f.write(simbolo_enorme())

@@ -310,3 +310,14 @@ fichero('grupo_y_arcos.xml', [
                                     ('S', 40, 604.287907314, None, 1), ('C', 708.661734521, 60, 1),
                                     ('C', 511.123816742, 50, -1), ('L', 100)]),
 ])
+
+# Alignments that start at a negative, a positive and a zero station: a linear work made from each
+# starts there.
+DEC = 10
+fichero('pk_inicial.xml', [
+    alineacion('Negativo', -153.1, [('L', 100), ('S', 40, None, 604.287907314, 1), ('C', 604.287907314, 80, 1),
+                                    ('S', 40, 604.287907314, None, 1), ('C', 708.661734521, 60, 1),
+                                    ('C', 511.123816742, 50, -1), ('L', 100)]),
+    alineacion('Positivo', 2345.678, [('L', 80), ('C', 300, 100, -1), ('L', 120)], x=X0 + 1000, y=Y0 + 1000, t=0.5),
+    alineacion('Cero', 0, [('L', 120), ('C', 250, 90, 1), ('L', 90)], x=X0 + 2000, y=Y0 + 2000, t=1.2),
+])
