@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace qlm {
 
@@ -64,44 +67,6 @@ double Lado_Adaptado(std::span<const double> sx, std::span<const double> sy, dou
         if (!menor) break;
     }
     return s;
-}
-
-void Numeracion_Celdas::Dispersa(std::vector<uint64_t> claves) {
-    claves_ = std::move(claves), dispersa_ = true, nmenor_ = 0, cuantas_ = claves_.size();
-    // The lines that hold cells, each with its first cell, found by a table of their numbers: a
-    // cell is then sought among its line's cells alone.
-    lineas_.clear();
-    for (size_t k = 0; k < cuantas_; ++k)
-        if (k == 0 || claves_[k] >> 32 != claves_[k - 1] >> 32) lineas_.push_back({uint32_t(claves_[k] >> 32), k});
-    const size_t nl = lineas_.size();
-    lineas_.push_back({0, cuantas_});
-    size_t capacidad = 16;
-    while (capacidad < nl * 2) capacidad <<= 1;
-    tabla_.assign(capacidad, Vacia);
-    mascara_ = capacidad - 1;
-    for (size_t l = 0; l < nl; ++l) {
-        size_t h = Mezcla_Bits(lineas_[l].mayor) & mascara_;
-        while (tabla_[h] != Vacia) h = (h + 1) & mascara_;
-        tabla_[h] = uint32_t(l);
-    }
-}
-
-std::vector<uint64_t> Claves_Unicas(std::vector<std::vector<uint64_t>>& listas) {
-    size_t total = 0;
-    for (auto& l : listas) {
-        std::sort(l.begin(), l.end());
-        l.erase(std::unique(l.begin(), l.end()), l.end());
-        total += l.size();
-    }
-    std::vector<uint64_t> r;
-    r.reserve(total);
-    for (const auto& l : listas) {
-        const size_t medio = r.size();
-        r.insert(r.end(), l.begin(), l.end());
-        std::inplace_merge(r.begin(), r.begin() + std::ptrdiff_t(medio), r.end());
-    }
-    r.erase(std::unique(r.begin(), r.end()), r.end());
-    return r;
 }
 
 } // namespace qlm

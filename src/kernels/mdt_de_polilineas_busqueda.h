@@ -53,11 +53,12 @@ inline bool vacio(const Extremos& e, int32_t A, int32_t B, int32_t C, const std:
     const int64_t ymin = std::min<int64_t>({0, by, cy}), ymax = std::max<int64_t>({0, by, cy});
     const int64_t giro = bx * cy - by * cx;
     if (giro == 0) return true;
-    // The cells that can hold a point whose centimetres fall within the box.
+    // The cells that can hold a point whose centimetres fall within the box (a millimetre more
+    // each way for the rounding of the differences).
     if (e.p.empty()) return true;
     bool hay = false;
-    e.celdas.Visita(x0 + double(xmin) / 100 - 0.02, y0 + double(ymin) / 100 - 0.02, x0 + double(xmax + 1) / 100 + 0.02,
-                    y0 + double(ymax + 1) / 100 + 0.02, [&](int32_t k) {
+    e.celdas.Visita(x0 + double(xmin) / 100 - 0.001, y0 + double(ymin) / 100 - 0.001, x0 + double(xmax + 1) / 100 + 0.001,
+                    y0 + double(ymax + 1) / 100 + 0.001, [&](int32_t k) {
                         const int32_t p = e.p[size_t(k)];
                         if (hay || p == A || p == B || p == C) return;
                         const int64_t px = cm(X[size_t(p)] - x0), py = cm(Y[size_t(p)] - y0);
@@ -82,14 +83,25 @@ public:
         // crosses.
         celdas_ = Celdas_Niveles(lineas, 1);
     }
-    // Every line whose cells meet the box (every line that meets it among them), once each.
+    // Every line whose cells a segment's cells within `margen` of it meet (every line that comes
+    // that near it among them), once each.
     template <class F>
-    void Visita(double x1, double y1, double x2, double y2, F&& f) const {
+    void Visita_Segmento(double x1, double y1, double x2, double y2, double margen, F&& f) const {
         ++marca_;
-        celdas_.Visita(x1, y1, x2, y2, [&](int32_t w) {
-            if (visto_[size_t(w)] == marca_) return;
-            visto_[size_t(w)] = marca_;
-            f(w);
+        const double a = std::min(x1, x2) - margen, b = std::min(y1, y2) - margen, c = std::max(x1, x2) + margen,
+                     d = std::max(y1, y2) + margen;
+        celdas_.Listas_Segmento(x1, y1, x2, y2, margen, [&](const int32_t* p, const int32_t* q, const Celdas_Niveles::Caja* k) {
+            for (; p != q; ++p) {
+                const int32_t w = *p;
+                if (k && (k->x0 > c || k->x1 < a || k->y0 > d || k->y1 < b)) {
+                    ++k;
+                    continue;
+                }
+                if (k) ++k;
+                if (visto_[size_t(w)] == marca_) continue;
+                visto_[size_t(w)] = marca_;
+                f(w);
+            }
         });
     }
 
@@ -121,7 +133,9 @@ inline bool cruzado(const Lineas_Rejilla& r, const std::vector<int32_t>& a, cons
         const P pu = en_cm(u), pw = en_cm(w);
         const double x1 = std::min(X[size_t(u)], X[size_t(w)]), x2 = std::max(X[size_t(u)], X[size_t(w)]);
         const double y1 = std::min(Y[size_t(u)], Y[size_t(w)]), y2 = std::max(Y[size_t(u)], Y[size_t(w)]);
-        r.Visita(x1, y1, x2, y2, [&](int32_t l) {
+        // Taken in whole centimetres (rounded down), a side and a line each move less than one
+        // along either axis: lines that then cross come within one of the side along both.
+        r.Visita_Segmento(X[size_t(u)], Y[size_t(u)], X[size_t(w)], Y[size_t(w)], 0.011, [&](int32_t l) {
                      const int32_t la = a[size_t(l)], lb = b[size_t(l)];
                      // A line at a corner of the side, or whose box misses the side's, cannot cross it.
                      if (hay || la == u || la == w || lb == u || lb == w) return;

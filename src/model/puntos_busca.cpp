@@ -35,9 +35,10 @@ int32_t Busca_XY_Activo::operator()(double x, double y) {
         return i >= 1 && i <= w.NPuntos && std::abs(w.PtoX[i] - x) < t && std::abs(w.PtoY[i] - y) < t &&
                Pto_En_Capa_Activa(i);
     };
-    if (rejilla_.Consulta(x - t, y - t, x + t, y + t, candidatos_)) {
-        for (int32_t i : candidatos_)
-            if (i <= n_ && vale(i)) return i;
+    // The first candidate that holds is the answer: those after it are never gathered, so many
+    // points at one place cost a look-up what one does.
+    if (int32_t i; rejilla_.Primero(x - t, y - t, x + t, y + t, [&](int32_t k) { return k <= n_ && vale(k); }, i)) {
+        if (i > 0) return i;
     } else {
         for (int32_t i = 1; i <= n_; ++i)
             if (vale(i)) return i;

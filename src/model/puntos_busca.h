@@ -4,7 +4,6 @@
 #include "work/sel_indices.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace qlm {
 
@@ -25,7 +24,6 @@ public:
 private:
     int32_t n_ = 0;
     Rejilla_Cajas rejilla_;
-    std::vector<int32_t> candidatos_;
 };
 
 // First point (index order) on a layer that is on lying strictly within 0.0005 of (x, y) in X

@@ -4,6 +4,7 @@
 #include "core/intersecciones.h"
 #include "core/z_interpola.h"
 #include "core/en_paralelo.h"
+#include "core/vector_sin_ceros.h"
 #include "kernels/mezcla_bits.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@ namespace qlm {
 
 namespace {
 
-// Cells of the grid: about one for every three edges, never more than this.
-constexpr int64_t Celdas_Maximas = 4'000'000;
 // How far beyond a cell's box a segment still counts as touching it (metres): rounding at a cell
 // side must not hide a crossing from either of the two cells.
 constexpr double Margen = 1e-6;
@@ -242,11 +241,10 @@ void Modelo_Corte::Cierra_Triangulos(bool aristas_propias) {
     // With edges of their own, the edges are the triangles' sides: only the triangles go into
     // the grid, measured on them, and a cut tests the sides of the triangles in its cells. What a
     // cut finds does not depend on the grid's measures, only how many cells it visits.
-    if (aristas_propias && !t1_.empty() && Rejilla_De_Triangulos()) {
+    if (aristas_propias && !t1_.empty() && Triangulos_Finitos()) {
         if (!hay_aristas_) {
             // No edge: no model, as below.
             sin_triangulos();
-            ox_ = oy_ = 0, lado_ = 1, nx_ = ny_ = 0, dispersa_ = false;
             return;
         }
         lados_ = true;
@@ -356,415 +354,63 @@ void Modelo_Corte::Carga_Aristas(int32_t n, const Arreglo<double>& X, const Arre
 
 namespace {
 
-// Cells an item may take on a sparse grid before it is kept apart (numbering each would cost more
-// than looking at the item from every query that meets its box).
-constexpr double Celdas_Por_Item = 4096;
-
-// A block of cells as its first column and row (30 bits each) and its extra columns and rows (two
-// bits each); an item whose block is bigger is walked again instead. No column is 2^30 - 1, so
-// the marks below are no block.
-constexpr uint64_t Bloque_Grande = ~uint64_t(0);
-
-inline uint64_t bloque(int32_t c0, int32_t r0, int32_t columnas, int32_t filas) {
-    return uint64_t(uint32_t(c0)) << 34 | uint64_t(uint32_t(r0)) << 4 | uint64_t(columnas << 2) | uint64_t(filas);
-}
-
-// The cells of a block column by column: visita(column, first row, last row).
-template <class F>
-inline void recorre_bloque(uint64_t b, F&& visita) {
-    const int32_t c0 = int32_t(b >> 34), r0 = int32_t((b >> 4) & ((uint64_t(1) << 30) - 1));
-    const int32_t columnas = int32_t((b >> 2) & 3), filas = int32_t(b & 3);
-    for (int32_t c = c0; c <= c0 + columnas; ++c) visita(c, r0, r0 + filas);
-}
-
-// Items 0..n-1 placed in the lists of their cells, in ascending order, `ini` holding each cell's
-// start (one past the end last): placed through the starts themselves, which then hold the ends,
-// and put back.
-template <class F>
-void Coloca(Vector_Sin_Ceros<int32_t>& ini, size_t n, F&& celdas_de, Vector_Sin_Ceros<int32_t>& lista) {
-    for (size_t i = 0; i < n; ++i) celdas_de(i, [&](size_t c) { lista[size_t(ini[c]++)] = int32_t(i); });
-    for (size_t c = ini.size() - 1; c > 0; --c) ini[c] = ini[c - 1];
-    ini[0] = 0;
-}
-
-// The keys of the cells of rows r0..r1 of column c, onto `claves`.
-inline void anade_claves(std::vector<uint64_t>& claves, int32_t c, int32_t r0, int32_t r1) {
-    for (int32_t r = r0; r <= r1; ++r) claves.push_back(Numeracion_Celdas::Clave(uint32_t(c), uint32_t(r)));
-}
-
-} // namespace
-
-namespace {
-
-// The box of triangle t; false for a slot that is no triangle or has a corner that is no finite
-// point.
-bool caja_triangulo(std::span<const double> x, std::span<const double> y, std::span<const int32_t> t1,
-                    std::span<const int32_t> t2, std::span<const int32_t> t3, size_t t, Marco& c) {
-    const size_t a = size_t(t1[t]), b = size_t(t2[t]), d = size_t(t3[t]);
-    if (a == 0) return false;
-    const double xa = x[a], xb = x[b], xc = x[d], ya = y[a], yb = y[b], yc = y[d];
-    if (!std::isfinite(xa) || !std::isfinite(xb) || !std::isfinite(xc) || !std::isfinite(ya) || !std::isfinite(yb) ||
-        !std::isfinite(yc))
-        return false;
-    c = {std::min({xa, xb, xc}), std::min({ya, yb, yc}), std::max({xa, xb, xc}), std::max({ya, yb, yc})};
-    return true;
-}
-
 // The box of a cut, widened by the cells' margin.
 Marco caja_corte(double x1, double y1, double x2, double y2) {
     return {std::min(x1, x2) - Margen, std::min(y1, y2) - Margen, std::max(x1, x2) + Margen, std::max(y1, y2) + Margen};
 }
 
+bool toca(const Marco& m, const Celdas_Niveles::Caja& c) { return m.Toca(c.x0, c.y0, c.x1, c.y1); }
+
 } // namespace
 
-bool Modelo_Corte::Extension(const std::vector<uint8_t>& usado) {
-    // The points are marked first, as the marks stay in the cache, then read in order.
-    Marco todo = Marco::Nada();
-    for (size_t p = 0; p < usado.size(); ++p) {
-        if (!usado[p]) continue;
-        const double qx = x_[p], qy = y_[p];
-        if (std::isfinite(qx) && std::isfinite(qy)) todo.Abarca(qx, qy, qx, qy);
+bool Modelo_Corte::Triangulos_Finitos() {
+    // Whether some triangle has two distinct corners, and whether some has a corner that is a
+    // finite point.
+    bool distintas = false, finitos = false;
+    for (size_t t = 0; t < t1_.size() && !(distintas && finitos); ++t) {
+        const int32_t a = t1_[t], b = t2_[t], c = t3_[t];
+        if (a == 0) continue;
+        distintas = distintas || a != b || b != c;
+        for (const int32_t p : {a, b, c}) finitos = finitos || (std::isfinite(x_[size_t(p)]) && std::isfinite(y_[size_t(p)]));
     }
-    if (!(todo.x0 <= todo.x1) || !(todo.y0 <= todo.y1)) return false;
-    marco_ = todo;
-    return true;
-}
-
-template <class F>
-double Modelo_Corte::Largo_Medio(size_t cuantos, F&& lado) const {
-    // A side with an end that is no finite point counts, with no length.
-    const double largo_max = std::max(marco_.x1 - marco_.x0, marco_.y1 - marco_.y0) / 64;
-    const size_t salto = std::max<size_t>(1, cuantos / 50000);
-    double largo = 0, todos = 0;
-    size_t muestras = 0, todas = 0;
-    for (size_t i = 0; i < cuantos; i += salto) {
-        size_t a, b;
-        if (!lado(i, a, b)) continue;
-        const double dx = x_[b] - x_[a], dy = y_[b] - y_[a], l = std::sqrt(dx * dx + dy * dy);
-        const bool finito = std::isfinite(l);
-        ++todas;
-        if (finito) todos += l;
-        if (finito && l > largo_max) continue;
-        if (finito) largo += l;
-        ++muestras;
-    }
-    if (muestras > 0) return largo / double(muestras);
-    return todas > 0 ? todos / double(todas) : 0.0;
-}
-
-void Modelo_Corte::Rejilla_Medidas(size_t m, double largo) {
-    const double ancho = std::max(marco_.x1 - marco_.x0, 1e-3), alto = std::max(marco_.y1 - marco_.y0, 1e-3);
-    // About a dozen edges to a cell, two edge lengths to its side: a cut tests a few more edges
-    // than on a finer grid, and each edge and triangle is listed in fewer cells. Cells much
-    // smaller than the edges would list each edge many times.
-    const int64_t objetivo = std::clamp<int64_t>(int64_t(m / 12), 1, Celdas_Maximas);
-    lado_ = std::max(std::sqrt(ancho * alto / double(objetivo)), 0.5 * largo);
-    while ((std::floor(ancho / lado_) + 1) * (std::floor(alto / lado_) + 1) > double(Celdas_Maximas * 2)) lado_ *= 1.5;
-    nx_ = int32_t(std::floor(ancho / lado_) + 1);
-    ny_ = int32_t(std::floor(alto / lado_) + 1);
-    ox_ = marco_.x0;
-    oy_ = marco_.y0;
-    dispersa_ = false;
-}
-
-template <class Centro>
-void Modelo_Corte::Ajusta_Lado(size_t n, Centro centro, double largo, double por_celda) {
-    dispersa_ = false;
-    const double ancho = std::max(marco_.x1 - marco_.x0, 1e-3), alto = std::max(marco_.y1 - marco_.y0, 1e-3);
-    // Never cells much smaller than the edges, nor more along an axis than a column or row number
-    // holds.
-    const double minimo = std::max(0.5 * largo, std::max(ancho, alto) / (Celdas_Eje_Max - 2));
-    const double lado = Lado_Adaptado(n, centro, ox_, oy_, lado_, minimo, por_celda);
-    // A compact model keeps the grid as measured.
-    if (lado == lado_) return;
-    lado_ = lado;
-    nx_ = int32_t(std::min(Celdas_Eje_Max, std::floor(ancho / lado_) + 1));
-    ny_ = int32_t(std::min(Celdas_Eje_Max, std::floor(alto / lado_) + 1));
-    dispersa_ = Numeracion_Dispersa(double(nx_), double(ny_), n);
-}
-
-bool Modelo_Corte::Aparte(double celdas) const { return dispersa_ && celdas > Celdas_Por_Item; }
-
-Modelo_Corte::Rango_Celdas Modelo_Corte::Celdas_Caja(double x0, double y0, double x1, double y1) const {
-    auto celda = [&](double v, double o, int32_t n) {
-        return int32_t(std::clamp(std::floor((v - o) / lado_), 0.0, double(n - 1)));
-    };
-    return {celda(x0 - Margen, ox_, nx_), celda(x1 + Margen, ox_, nx_), celda(y0 - Margen, oy_, ny_),
-            celda(y1 + Margen, oy_, ny_)};
-}
-
-uint64_t Modelo_Corte::Bloque_De(double x0, double y0, double x1, double y1, int32_t maximo) const {
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return Bloque_Grande;
-    const Rango_Celdas k = Celdas_Caja(x0, y0, x1, y1);
-    if (k.c1 - k.c0 > maximo || k.r1 - k.r0 > maximo) return Bloque_Grande;
-    return bloque(k.c0, k.r0, k.c1 - k.c0, k.r1 - k.r0);
+    hay_aristas_ = distintas;
+    return finitos;
 }
 
 void Modelo_Corte::Prepara_Rejilla() {
-    const size_t m = aristas_a_.size();
-    visto_ = Marcas_Cero(m);
+    visto_ = Marcas_Cero(aristas_a_.size());
     consulta_ = 0;
-    if (m == 0) return;
-    // The extent of the points the edges use, and their mean length.
-    std::vector<uint8_t> usado(x_.size(), 0);
-    for (size_t i = 0; i < m; ++i) usado[size_t(aristas_a_[i])] = usado[size_t(aristas_b_[i])] = 1;
-    Extension(usado);
-    const double largo = Largo_Medio(m, [&](size_t i, size_t& a, size_t& b) {
-        a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
-        return true;
-    });
-    Rejilla_Medidas(m, largo);
-    // A dozen edges to a cell where they lie.
-    Ajusta_Lado(m, [&](size_t i) {
-        const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
-        return std::pair{x_[a] / 2 + x_[b] / 2, y_[a] / 2 + y_[b] / 2};
-    }, largo, 12);
+    if (aristas_a_.empty()) return;
     Rejilla_Aristas();
     Rejilla_Triangulos();
 }
 
-bool Modelo_Corte::Rejilla_De_Triangulos() {
-    // The extent of the triangles' corners and the mean length of their first sides; a planar
-    // model has about three edges for every two triangles.
-    const size_t nt = t1_.size();
-    std::vector<uint8_t> usado(x_.size(), 0);
-    bool distintas = false;
-    for (size_t t = 0; t < nt; ++t) {
-        const int32_t a = t1_[t], b = t2_[t], c = t3_[t];
-        if (a == 0) continue;
-        usado[size_t(a)] = usado[size_t(b)] = usado[size_t(c)] = 1;
-        distintas = distintas || a != b || b != c;
-    }
-    hay_aristas_ = distintas;
-    if (!Extension(usado)) return false;
-    const double largo = Largo_Medio(nt, [&](size_t t, size_t& a, size_t& b) {
-        a = size_t(t1_[t]), b = size_t(t2_[t]);
-        return a != 0;
-    });
-    Rejilla_Medidas(nt / 2 * 3 + 3, largo);
-    // About eight triangles to a cell where they lie (a dozen edges, three for every two
-    // triangles).
-    Ajusta_Lado(nt, [&](size_t t) {
-        const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
-        if (a == 0) return std::pair{double(NAN), double(NAN)};
-        return std::pair{(x_[a] + x_[b] + x_[c]) / 3, (y_[a] + y_[b] + y_[c]) / 3};
-    }, largo, 8);
-    return true;
-}
-
-template <class F>
-void Modelo_Corte::Celdas_Arista(size_t a, size_t b, F&& visita) const {
-    const double ax = x_[a], ay = y_[a], bx = x_[b], by = y_[b];
-    const uint64_t k = Bloque_De(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), 1);
-    if (k != Bloque_Grande) recorre_bloque(k, visita);
-    else Celdas_Segmento(ax, ay, bx, by, Margen, visita);
-}
-
 void Modelo_Corte::Rejilla_Aristas() {
-    const size_t m = aristas_a_.size();
-    // A short edge by the block of its box, a longer one by the cells it crosses. Two passes,
-    // counting then placing (on a sparse grid, after a first that lists the cells they take),
-    // each finding the cells again (cheaper than keeping them, in a process whose memory is new);
-    // edges come in ascending order, so every cell lists its edges in ascending order.
-    // Edges with an end that is no finite point, and on a sparse grid those over too many cells
-    // (a segment crosses no more than the columns and rows of its box), are kept apart.
-    fuera_aristas_.clear();
-    std::vector<uint8_t> aparte(m, 0);
-    for (size_t i = 0; i < m; ++i) {
-        const size_t a = size_t(aristas_a_[i]), b = size_t(aristas_b_[i]);
-        bool fuera = !std::isfinite(x_[a]) || !std::isfinite(y_[a]) || !std::isfinite(x_[b]) || !std::isfinite(y_[b]);
-        if (!fuera && dispersa_) {
-            const Rango_Celdas k = Celdas_Caja(std::min(x_[a], x_[b]), std::min(y_[a], y_[b]), std::max(x_[a], x_[b]),
-                                               std::max(y_[a], y_[b]));
-            fuera = Aparte(double(k.c1 - k.c0 + 1) + double(k.r1 - k.r0 + 1));
-        }
-        if (fuera) aparte[i] = 1, fuera_aristas_.push_back(int32_t(i));
-    }
-    auto columnas_de = [&](size_t i, auto&& visita) {
-        if (!aparte[i]) Celdas_Arista(size_t(aristas_a_[i]), size_t(aristas_b_[i]), visita);
-    };
-    if (dispersa_) {
-        std::vector<std::vector<uint64_t>> claves(1);
-        for (size_t i = 0; i < m; ++i)
-            columnas_de(i, [&](int32_t c, int32_t r0, int32_t r1) { anade_claves(claves[0], c, r0, r1); });
-        num_aristas_.Dispersa(Claves_Unicas(claves));
-    } else {
-        num_aristas_.Densa(size_t(nx_), size_t(ny_));
-    }
-    auto celdas_de = [&](size_t i, auto&& visita) {
-        columnas_de(i, [&](int32_t c, int32_t r0, int32_t r1) { Numeros(num_aristas_, c, r0, r1, visita); });
-    };
-    const size_t celdas = num_aristas_.Cuantas();
-    celda_aristas_ini_.assign(celdas + 1, 0);
-    for (size_t i = 0; i < m; ++i) celdas_de(i, [&](size_t c) { ++celda_aristas_ini_[c + 1]; });
-    for (size_t c = 0; c < celdas; ++c) celda_aristas_ini_[c + 1] += celda_aristas_ini_[c];
-    celda_aristas_.resize(size_t(celda_aristas_ini_[celdas]));
-    Coloca(celda_aristas_ini_, m, celdas_de, celda_aristas_);
+    // A dozen edges to a cell where they lie, each in the cells it crosses.
+    celdas_aristas_ = Celdas_Niveles::De_Aristas(x_, y_, aristas_a_, aristas_b_, 12);
 }
 
 void Modelo_Corte::Rejilla_Triangulos() {
-    // Triangles by their boxes; a triangle with a corner that is no finite point is in no cell,
-    // and on a sparse grid one over too many cells is kept apart.
-    celda_tri_.clear();
-    fuera_tri_.clear();
+    // About eight triangles to a cell where they lie (a dozen edges, three for every two
+    // triangles), each in the cells its shape meets; a large model on a few threads.
     const size_t nt = t1_.size();
-    if (nt == 0) {
-        if (dispersa_) num_tri_.Dispersa({});
-        else num_tri_.Densa(size_t(nx_), size_t(ny_));
-        celda_tri_ini_.assign(num_tri_.Cuantas() + 1, 0);
-        return;
-    }
-    auto caja = [&](size_t t, double& x0, double& y0, double& x1, double& y1) {
-        Marco c;
-        if (!caja_triangulo(x_, y_, t1_, t2_, t3_, t, c)) return false;
-        x0 = c.x0, y0 = c.y0, x1 = c.x1, y1 = c.y1;
-        return true;
-    };
-    // Counting then placing on a few threads, each over its own run of triangles: the first pass
-    // keeps each triangle's block of cells, so the others read no corner again (a box too big for
-    // a block is walked cell by cell); a run's places in a cell follow the runs before it, so
-    // every cell lists its triangles in ascending order. On a sparse grid the first pass lists
-    // the cells the triangles take, to number them, and a pass of its own counts.
-    constexpr uint64_t Ninguno = Bloque_Grande - 1;
-    Vector_Sin_Ceros<uint64_t> bloques(nt);
-    const size_t hilos = nt < 100000 ? 1 : Hilos_Disponibles(4);
-    std::vector<std::vector<int32_t>> cuentas(hilos), fuera(hilos);
-    std::vector<std::vector<uint64_t>> claves(hilos);
-    auto tramo = [&](size_t h, size_t& desde, size_t& hasta) {
-        desde = nt * h / hilos, hasta = nt * (h + 1) / hilos;
-    };
-    auto columnas_de = [&](size_t t, auto&& visita) {
-        const uint64_t k = bloques[t];
-        if (k == Ninguno) return;
-        if (k != Bloque_Grande) return recorre_bloque(k, visita);
-        double x0, y0, x1, y1;
-        caja(t, x0, y0, x1, y1);
-        const Rango_Celdas r = Celdas_Caja(x0, y0, x1, y1);
-        for (int32_t c = r.c0; c <= r.c1; ++c) visita(c, r.r0, r.r1);
-    };
-    auto celdas_de = [&](size_t t, auto&& visita) {
-        columnas_de(t, [&](int32_t c, int32_t r0, int32_t r1) { Numeros(num_tri_, c, r0, r1, visita); });
-    };
-    if (!dispersa_) num_tri_.Densa(size_t(nx_), size_t(ny_));
-    En_Paralelo(hilos, [&](size_t h) {
-        std::vector<int32_t>& cuenta = cuentas[h];
-        if (!dispersa_) cuenta.assign(num_tri_.Cuantas(), 0);
-        size_t desde, hasta;
-        tramo(h, desde, hasta);
-        for (size_t t = desde; t < hasta; ++t) {
-            double x0, y0, x1, y1;
-            if (!caja(t, x0, y0, x1, y1)) {
-                bloques[t] = Ninguno;
-                continue;
-            }
-            const Rango_Celdas r = Celdas_Caja(x0, y0, x1, y1);
-            if (Aparte(r.Cuantas())) {
-                bloques[t] = Ninguno;
-                fuera[h].push_back(int32_t(t));
-                continue;
-            }
-            bloques[t] = r.c1 - r.c0 > 3 || r.r1 - r.r0 > 3 ? Bloque_Grande : bloque(r.c0, r.r0, r.c1 - r.c0, r.r1 - r.r0);
-            if (dispersa_) columnas_de(t, [&](int32_t c, int32_t r0, int32_t r1) { anade_claves(claves[h], c, r0, r1); });
-            else celdas_de(t, [&](size_t c) { ++cuenta[c]; });
-        }
-    });
-    for (const auto& f : fuera) fuera_tri_.insert(fuera_tri_.end(), f.begin(), f.end());
-    if (dispersa_) {
-        num_tri_.Dispersa(Claves_Unicas(claves));
-        claves = {};
-        En_Paralelo(hilos, [&](size_t h) {
-            std::vector<int32_t>& cuenta = cuentas[h];
-            cuenta.assign(num_tri_.Cuantas(), 0);
-            size_t desde, hasta;
-            tramo(h, desde, hasta);
-            for (size_t t = desde; t < hasta; ++t) celdas_de(t, [&](size_t c) { ++cuenta[c]; });
-        });
-    }
-    // Each run's first place in each cell.
-    const size_t celdas = num_tri_.Cuantas();
-    celda_tri_ini_.assign(celdas + 1, 0);
-    int32_t lugar = 0;
-    for (size_t c = 0; c < celdas; ++c) {
-        celda_tri_ini_[c] = lugar;
-        for (size_t h = 0; h < hilos; ++h) {
-            const int32_t k = cuentas[h][c];
-            cuentas[h][c] = lugar;
-            lugar += k;
-        }
-    }
-    celda_tri_ini_[celdas] = lugar;
-    celda_tri_.resize(size_t(lugar));
-    En_Paralelo(hilos, [&](size_t h) {
-        std::vector<int32_t>& siguiente = cuentas[h];
-        size_t desde, hasta;
-        tramo(h, desde, hasta);
-        for (size_t t = desde; t < hasta; ++t)
-            celdas_de(t, [&](size_t c) { celda_tri_[size_t(siguiente[c]++)] = int32_t(t); });
-    });
-}
-
-template <class F>
-void Modelo_Corte::Celdas_Segmento(double x1, double y1, double x2, double y2, double margen, F&& visita) const {
-    if (nx_ < 1 || ny_ < 1 || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return;
-    // Keep only the part of the segment inside the grid (a long ray would walk empty columns).
-    const double gx0 = ox_ - margen, gy0 = oy_ - margen, gx1 = ox_ + nx_ * lado_ + margen,
-                 gy1 = oy_ + ny_ * lado_ + margen;
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    auto recorta = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double r = q / p;
-        if (p < 0) {
-            if (r > t1) return false;
-            t0 = std::max(t0, r);
-        } else {
-            if (r < t0) return false;
-            t1 = std::min(t1, r);
-        }
-        return true;
-    };
-    if (!recorta(-dx, x1 - gx0) || !recorta(dx, gx1 - x1) || !recorta(-dy, y1 - gy0) || !recorta(dy, gy1 - y1)) return;
-    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
-    const double xa = std::min(ax, bx), xb = std::max(ax, bx);
-    const int32_t c0 = std::clamp(int32_t(std::floor((xa - margen - ox_) / lado_)), 0, nx_ - 1);
-    const int32_t c1 = std::clamp(int32_t(std::floor((xb + margen - ox_) / lado_)), 0, nx_ - 1);
-    for (int32_t c = c0; c <= c1; ++c) {
-        // The stretch of the segment over this column (widened by the margin), and its Y range.
-        const double cx0 = std::max(xa, ox_ + c * lado_ - margen), cx1 = std::min(xb, ox_ + (c + 1) * lado_ + margen);
-        double ya, yb;
-        if (bx == ax) {
-            ya = std::min(ay, by);
-            yb = std::max(ay, by);
-        } else {
-            const double pa = ay + (cx0 - ax) * (by - ay) / (bx - ax), pb = ay + (cx1 - ax) * (by - ay) / (bx - ax);
-            ya = std::min(pa, pb);
-            yb = std::max(pa, pb);
-        }
-        const int32_t r0 = std::clamp(int32_t(std::floor((ya - margen - oy_) / lado_)), 0, ny_ - 1);
-        const int32_t r1 = std::clamp(int32_t(std::floor((yb + margen - oy_) / lado_)), 0, ny_ - 1);
-        visita(c, r0, r1);
-    }
+    tri_ = Celdas_Niveles::De_Triangulos(x_, y_, t1_, t2_, t3_, 8, nt < 100000 ? 1 : Hilos_Disponibles(4));
 }
 
 Modelo_Corte::Coste_Corte Modelo_Corte::Coste(double x1, double y1, double x2, double y2) const {
     Coste_Corte r;
-    Celdas_Segmento(x1, y1, x2, y2, Margen, [&](int32_t c, int32_t r0, int32_t r1) {
-        Numeros(num_tri_, c, r0, r1, [&](size_t k) {
-            ++r.celdas;
-            r.triangulos += size_t(celda_tri_ini_[k + 1] - celda_tri_ini_[k]);
-        });
-    });
+    r.celdas = tri_.Celdas_Segmento(x1, y1, x2, y2, Margen);
     const Marco corte = caja_corte(x1, y1, x2, y2);
-    for (const int32_t t : fuera_tri_) {
-        Marco c;
-        r.triangulos += caja_triangulo(x_, y_, t1_, t2_, t3_, size_t(t), c) && corte.Toca(c.x0, c.y0, c.x1, c.y1);
-    }
+    tri_.Listas_Segmento(x1, y1, x2, y2, Margen, [&](const int32_t* a, const int32_t* b, const Celdas_Niveles::Caja* c) {
+        if (!c) r.triangulos += size_t(b - a);
+        else
+            for (; a != b; ++a, ++c) r.triangulos += toca(corte, *c);
+    });
     return r;
 }
 
 bool Modelo_Corte::Cota(double x, double y, double& z) const {
-    if (t1_.empty() || nx_ < 1) return false;
+    if (t1_.empty()) return false;
     // Whether triangle t holds (x, y), its sides included.
     const auto tiene = [&](size_t t) {
         const size_t a = size_t(t1_[t]), b = size_t(t2_[t]), c = size_t(t3_[t]);
@@ -778,25 +424,18 @@ bool Modelo_Corte::Cota(double x, double y, double& z) const {
         return neg || pos || !(x < std::min({x_[a], x_[b], x_[c]}) || x > std::max({x_[a], x_[b], x_[c]}) ||
                                y < std::min({y_[a], y_[b], y_[c]}) || y > std::max({y_[a], y_[b], y_[c]}));
     };
-    // The first holder in the point's cell (when it is numbered), then any before it among the
-    // triangles kept apart.
+    // The first holder of each list of the cells that hold the place (ascending), the least of
+    // them.
     size_t hallado = SIZE_MAX;
-    const double fx = (x - ox_) / lado_, fy = (y - oy_) / lado_;
-    const size_t k = fx > -1 && fy > -1 && fx < nx_ + 1 && fy < ny_ + 1
-                         ? num_tri_.Numero(uint32_t(std::clamp(int32_t(std::floor(fx)), 0, nx_ - 1)),
-                                           uint32_t(std::clamp(int32_t(std::floor(fy)), 0, ny_ - 1)))
-                         : Numeracion_Celdas::Ninguna;
-    if (k != Numeracion_Celdas::Ninguna) {
-        for (int32_t j = celda_tri_ini_[k]; j < celda_tri_ini_[k + 1] && hallado == SIZE_MAX; ++j)
-            if (const size_t t = size_t(celda_tri_[size_t(j)]); tiene(t)) hallado = t;
-    }
-    for (const int32_t t : fuera_tri_) {
-        if (size_t(t) >= hallado) break;
-        if (tiene(size_t(t))) {
-            hallado = size_t(t);
-            break;
+    tri_.Listas_Punto(x, y, [&](const int32_t* a, const int32_t* b, const Celdas_Niveles::Caja* c) {
+        for (size_t i = 0; a + i != b && size_t(a[i]) < hallado; ++i) {
+            if (c && (c[i].x0 > x || c[i].x1 < x || c[i].y0 > y || c[i].y1 < y)) continue;
+            if (tiene(size_t(a[i]))) {
+                hallado = size_t(a[i]);
+                break;
+            }
         }
-    }
+    });
     if (hallado == SIZE_MAX) return false;
     const size_t a = size_t(t1_[hallado]), b = size_t(t2_[hallado]), c = size_t(t3_[hallado]);
     z = Z_Interpola_Tramo(x_[a], y_[a], z_[a], x_[b], y_[b], z_[b], x_[c], y_[c], z_[c], x, y);
@@ -824,41 +463,25 @@ void Modelo_Corte::Lados_Cortados(double x1, double y1, double x2, double y2, F&
             if (a != b) lados.push_back({clave_arista(a, b), uint32_t(t) * 3 + k});
         }
     };
-    // The rows the cut visits in each of its columns, from its first.
-    auto& filas = filas_vistas_;
-    filas.clear();
-    int32_t primera = 0;
-    Celdas_Segmento(x1, y1, x2, y2, Margen, [&](int32_t c, int32_t r0, int32_t r1) {
-        if (filas.empty()) primera = c;
-        filas.push_back({r0, r1});
-        Numeros(num_tri_, c, r0, r1, [&](size_t k) {
-            for (int32_t j = celda_tri_ini_[k]; j < celda_tri_ini_[k + 1]; ++j) toma(size_t(celda_tri_[size_t(j)]));
-        });
-    });
+    // The triangles of the cells the cut touches; in the large cells of large triangles, those
+    // whose box the cut's meets.
     const Marco corte = caja_corte(x1, y1, x2, y2);
-    for (const int32_t t : fuera_tri_) {
-        Marco c;
-        if (caja_triangulo(x_, y_, t1_, t2_, t3_, size_t(t), c) && corte.Toca(c.x0, c.y0, c.x1, c.y1)) toma(size_t(t));
-    }
+    tri_.Listas_Segmento(x1, y1, x2, y2, Margen, [&](const int32_t* a, const int32_t* b, const Celdas_Niveles::Caja* c) {
+        if (!c)
+            for (; a != b; ++a) toma(size_t(*a));
+        else
+            for (; a != b; ++a, ++c)
+                if (toca(corte, *c)) toma(size_t(*a));
+    });
     std::sort(lados.begin(), lados.end());
     for (size_t k = 0; k < lados.size(); ++k) {
         if (k > 0 && lados[k].first == lados[k - 1].first) continue;
         const uint32_t lado = lados[k].second, t = lado / 3, l = lado % 3;
         const int32_t v[3] = {t1_[t], t2_[t], t3_[t]};
         const size_t a = size_t(v[l]), b = size_t(v[(l + 1) % 3]);
-        // Tested only where a grid of the edges would have listed it in a cell the cut visits,
-        // so that a cut along an edge's line finds what it always found.
-        // A side of a triangle kept apart (walking its cells would cost as much as it is long)
-        // counts as seen: tested whenever the cut meets its triangle's box, which only finds the
-        // crossings there are.
-        bool en_vista = Triangulo_Aparte(t);
-        if (!en_vista)
-            Celdas_Arista(a, b, [&](int32_t c, int32_t r0, int32_t r1) {
-                const int64_t i = int64_t(c) - primera;
-                en_vista = en_vista || (i >= 0 && i < int64_t(filas.size()) && r0 <= filas[size_t(i)].second &&
-                                        r1 >= filas[size_t(i)].first);
-            });
-        if (en_vista) cruce(a, b, int32_t(lado) + 1);
+        // A side whose box the cut's misses crosses it nowhere.
+        if (corte.Toca(std::min(x_[a], x_[b]), std::min(y_[a], y_[b]), std::max(x_[a], x_[b]), std::max(y_[a], y_[b])))
+            cruce(a, b, int32_t(lado) + 1);
     }
 }
 
@@ -899,18 +522,15 @@ std::vector<Corte_Punto> Modelo_Corte::Corta(double x1, double y1, double x2, do
                 visto_[i] = consulta_;
                 cruce(size_t(aristas_a_[i]), size_t(aristas_b_[i]), int32_t(i) + 1);
             };
-            Celdas_Segmento(x1, y1, x2, y2, Margen, [&](int32_t c, int32_t r0, int32_t r1) {
-                Numeros(num_aristas_, c, r0, r1, [&](size_t k) {
-                    for (int32_t j = celda_aristas_ini_[k]; j < celda_aristas_ini_[k + 1]; ++j)
-                        toma(size_t(celda_aristas_[size_t(j)]));
-                });
-            });
             const Marco corte = caja_corte(x1, y1, x2, y2);
-            for (const int32_t i : fuera_aristas_) {
-                const size_t a = size_t(aristas_a_[size_t(i)]), b = size_t(aristas_b_[size_t(i)]);
-                if (corte.Toca(std::min(x_[a], x_[b]), std::min(y_[a], y_[b]), std::max(x_[a], x_[b]), std::max(y_[a], y_[b])))
-                    toma(size_t(i));
-            }
+            celdas_aristas_.Listas_Segmento(x1, y1, x2, y2, Margen,
+                                            [&](const int32_t* a, const int32_t* b, const Celdas_Niveles::Caja* c) {
+                                                if (!c)
+                                                    for (; a != b; ++a) toma(size_t(*a));
+                                                else
+                                                    for (; a != b; ++a, ++c)
+                                                        if (toca(corte, *c)) toma(size_t(*a));
+                                            });
         }
         ultimo = m + 1;
     }

@@ -1,8 +1,9 @@
 // The terrain model prepared for cutting profiles and sections: its points, its distinct edges
-// and a grid of square cells over the triangles (and over the edges, when they are handed over as
-// a list), so that a segment visits only the cells it crosses instead of every edge of the model.
-// The cells fit where the model lies (kernels/celdas_adaptadas.h): a second site far off, two
-// sites apart or a long corridor across the axes cost a cut what one compact model does.
+// and cells over the triangles (and over the edges, when they are handed over as a list), so that
+// a segment visits only the cells it crosses instead of every edge of the model. The cells fit
+// where the model lies (kernels/celdas_niveles.h): a far site, a dense core in a sparse halo,
+// fine detail in a wide survey or a long corridor across the axes cost a cut what one compact
+// model does, and a large triangle is filed once, in a few large cells.
 //
 // Kernel: no state beyond the object, no widgets, no messages. Indices are those of the arrays
 // handed over (points 1..n, triangles 1..ntri), so results can be compared with the working
@@ -10,8 +11,6 @@
 #pragma once
 
 #include "core/arreglo.h"
-#include "core/vector_sin_ceros.h"
-#include "kernels/celdas_adaptadas.h"
 #include "kernels/celdas_niveles.h"
 
 #include <algorithm>
@@ -59,6 +58,7 @@ public:
         return *this;
     }
     ~Marcas_Cero() { std::free(p_); }
+    size_t Bytes() const { return n_ * sizeof(uint32_t); }
     uint32_t& operator[](size_t i) const { return p_[i]; }
     void A_Cero() const {
         if (n_) std::memset(p_, 0, n_ * sizeof(uint32_t));
@@ -125,15 +125,18 @@ public:
     std::vector<Corte_Punto> Corta(double x1, double y1, double x2, double y2, Corte_Modo modo = Corte_Modo::Exacto,
                                    bool extremos = true) const;
 
-    // What a cut of P1-P2 looks at: the numbered cells of the grid it visits, and the triangles
-    // listed in them (counted once per cell) or kept apart with a box it meets; and the triangles
-    // and edges kept apart from the grid (over too many of its cells, as one out to a point far
-    // from the rest). The cost of a cut, for tests and benchmarks.
+    // What a cut of P1-P2 looks at: the cells it visits, and the triangles listed in them
+    // (counted once per cell; in the large cells of large triangles, those whose box the cut's
+    // meets). The cost of a cut, for tests and benchmarks.
     struct Coste_Corte {
         size_t celdas = 0, triangulos = 0;
     };
     Coste_Corte Coste(double x1, double y1, double x2, double y2) const;
-    size_t Apartados() const { return fuera_tri_.size() + fuera_aristas_.size(); }
+    // The triangles and edges filed apart from the cells of the bulk of the model (over too many
+    // of them, as one out to a point far from the rest), each counted once.
+    size_t Apartados() const { return tri_.Apartados() + celdas_aristas_.Apartados(); }
+    // The bytes of the cells and of the marks of a cut.
+    size_t Memoria() const { return tri_.Memoria() + celdas_aristas_.Memoria() + visto_.Bytes(); }
     // The same along a polyline of plan vertices (1..n): distances run from its first vertex.
     std::vector<Corte_Punto> Corta_Polilinea(const std::vector<double>& X, const std::vector<double>& Y) const;
 
@@ -147,57 +150,12 @@ private:
     void Toma_Triangulos(int32_t ub, const Arreglo<int32_t>& T1, const Arreglo<int32_t>& T2, const Arreglo<int32_t>& T3);
     // Triangles of the model's own (a part of a model): the views follow the storage.
     void Triangulos_Propios();
-    // The extent of the points marked in `usado` (those with finite coordinates), into marco_;
-    // false when there are none.
-    bool Extension(const std::vector<uint8_t>& usado);
-    // The mean length of the sides lado(i) -> {a, b} of `cuantos` items, about 50,000 of them
-    // spread over the list; those across a good part of the extent (out to a point far from the
-    // rest) are left out, unless all are.
-    template <class F>
-    double Largo_Medio(size_t cuantos, F&& lado) const;
-    // The grid's origin, cell side and size over marco_ for `m` edges of mean length `largo`.
-    void Rejilla_Medidas(size_t m, double largo);
-    // Then the side fitted to where the n items lie (centro(i) -> {x, y}), about `por_celda`
-    // to a cell there, no smaller than half `largo`; and whether only the cells that hold
-    // something are numbered.
-    template <class Centro>
-    void Ajusta_Lado(size_t n, Centro centro, double largo, double por_celda);
-    // The grid measured on the triangles held; false when their corners give no finite box.
-    bool Rejilla_De_Triangulos();
-    // The cells of the edges held, and of the triangles held, on a grid already measured.
+    // Whether some triangle held has a corner that is a finite point (and, in hay_aristas_,
+    // whether some has two distinct corners).
+    bool Triangulos_Finitos();
+    // The cells of the edges held, and of the triangles held.
     void Rejilla_Aristas();
     void Rejilla_Triangulos();
-    // The columns c0..c1 and rows r0..r1 of the cells of a box widened by the margin.
-    struct Rango_Celdas {
-        int32_t c0, c1, r0, r1;
-        double Cuantas() const { return double(c1 - c0 + 1) * double(r1 - r0 + 1); }
-    };
-    Rango_Celdas Celdas_Caja(double x0, double y0, double x1, double y1) const;
-    // The block of cells of a box (widened by the margin) when it spans at most `maximo` + 1
-    // columns and rows; otherwise a mark that the cells must be walked.
-    uint64_t Bloque_De(double x0, double y0, double x1, double y1, int32_t maximo) const;
-    // Cells whose box, widened by `margen`, the segment touches, column by column:
-    // visita(column, first row, last row).
-    template <class F>
-    void Celdas_Segmento(double x1, double y1, double x2, double y2, double margen, F&& visita) const;
-    // The cells an edge a-b is listed in on a grid of edges (a short one by the block of its box,
-    // a longer one by the cells it crosses), column by column as above.
-    template <class F>
-    void Celdas_Arista(size_t a, size_t b, F&& visita) const;
-    // The numbers of the cells numbered in `num` among rows r0..r1 of column c: visita(number).
-    template <class F>
-    static void Numeros(const Numeracion_Celdas& num, int32_t c, int32_t r0, int32_t r1, F&& visita) {
-        const auto [a, b] = num.Tramo(uint32_t(c), uint32_t(r0), uint32_t(r1));
-        for (size_t k = a; k < b; ++k) visita(k);
-    }
-    // Whether the filing keeps an item over this many cells apart: only on a sparse grid, where
-    // a cell is numbered for each cell an item takes.
-    bool Aparte(double celdas) const;
-    // Whether triangle t is one of those kept apart.
-    bool Triangulo_Aparte(size_t t) const {
-        return !fuera_tri_.empty() && int32_t(t) >= fuera_tri_.front() && int32_t(t) <= fuera_tri_.back() &&
-               std::binary_search(fuera_tri_.begin(), fuera_tri_.end(), int32_t(t));
-    }
     // The edge list of a model whose edges are its triangles' sides, made the first time it is
     // asked for.
     void Lista_Aristas() const {
@@ -223,27 +181,12 @@ private:
     bool hay_aristas_ = false;                        // some triangle has two distinct corners
     mutable bool aristas_listas_ = false;
     mutable std::vector<int32_t> aristas_a_, aristas_b_;     // 0..m-1
-    // The grid over the extent of the points the model uses (marco_): origin, cell side and size.
-    // Its cells are numbered column by column (column c's row r is c * ny + r): all of them, or,
-    // when the cells fitted to the model far outnumber it (dispersa_), only those that hold
-    // something, a numbering for the edges' cells and one for the triangles'. For each cell
-    // numbered, the edges and the triangles that may touch it, in ascending order (offsets into
-    // the lists, one past the end last).
-    double ox_ = 0, oy_ = 0, lado_ = 1;
-    int32_t nx_ = 0, ny_ = 0;
-    Marco marco_{0, 0, 0, 0};
-    bool dispersa_ = false;
-    Numeracion_Celdas num_aristas_, num_tri_;
-    // On a sparse grid the triangles and edges over too many cells (out to a point far from the
-    // rest) are kept apart, ascending, and each query looks at those whose box it meets; so are
-    // the edges with an end that is no finite point.
-    std::vector<int32_t> fuera_tri_, fuera_aristas_;
-    Vector_Sin_Ceros<int32_t> celda_aristas_ini_, celda_aristas_;
-    Vector_Sin_Ceros<int32_t> celda_tri_ini_, celda_tri_;
+    // The triangles by the cells their shape meets (and the edges of a list by the cells they
+    // cross), each cell listing them in ascending order.
+    Celdas_Niveles tri_, celdas_aristas_;
     Marcas_Cero visto_;        // per edge (per triangle with lados_): the query that last tested it
     mutable uint32_t consulta_ = 0;
     mutable std::vector<std::pair<uint64_t, uint32_t>> lados_vistos_;   // a cut's sides, with lados_
-    mutable std::vector<std::pair<int32_t, int32_t>> filas_vistas_;     // a cut's rows per column, with lados_
 };
 
 // True when `copia`, taken from `actual` earlier, still holds what `actual` holds: they still share

@@ -15,20 +15,12 @@
 namespace qlm {
 
 namespace {
-constexpr int32_t Celdas_Max_Por_Caja = 64;
-// Levels of the grid: what the last leaves out is handed out by every query.
-constexpr int Niveles_Max = 4;
-} // namespace
-
-namespace {
 
 // Whether this thread builds grids aside (Construye_Aparte).
 thread_local bool construccion_aparte = false;
 
 // Below this many boxes a grid is built on the caller's thread alone.
 constexpr size_t Construye_Hilos_Desde = 65536;
-// A box's first and last cell rows (or columns) in one word; a box left out of the cells has none.
-constexpr uint64_t Sin_Celdas = UINT64_MAX;
 
 bool caja_finita(const Rejilla_Cajas::Caja& c) {
     return std::isfinite(c.x0) && std::isfinite(c.y0) && std::isfinite(c.x1) && std::isfinite(c.y1);
@@ -37,163 +29,37 @@ bool caja_finita(const Rejilla_Cajas::Caja& c) {
 } // namespace
 
 void Rejilla_Cajas::Construye(std::span<const Caja> cajas, double por_celda, size_t hilos) {
-    niveles_.clear();
     grandes_.clear();
     pendientes_.clear();
     aparte_.clear();
     cambiados_.clear();
-    aparte_rehace();
     const size_t n = cajas.size();
     if (hilos == 0) hilos = n >= Construye_Hilos_Desde ? Hilos_Disponibles(8) : 1;
-    std::vector<uint32_t> resto, sigue;
-    resto.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (caja_finita(cajas[i])) resto.push_back(uint32_t(i));
-        else grandes_.push_back(cajas[i].id);
-    }
-    if (resto.empty()) {
-        // No grid to speak of: one cell, every id handed out by every query.
-        niveles_.emplace_back();
-        niveles_.back().num.Densa(1, 1);
-        niveles_.back().inicio.assign(2, 0);
-    }
-    for (int nivel = 0; nivel < Niveles_Max && !resto.empty(); ++nivel) {
-        llena_nivel(cajas, resto, nivel + 1 == Niveles_Max, por_celda, hilos, sigue);
-        std::swap(resto, sigue);
-    }
+    // The finite boxes in their cells; the others handed out by every query.
+    std::vector<Caja> finitas;
+    std::span<const Caja> en_celdas = cajas;
+    for (size_t i = 0; i < n; ++i)
+        if (!caja_finita(cajas[i])) {
+            finitas.reserve(n);
+            for (size_t k = 0; k < n; ++k) {
+                if (caja_finita(cajas[k])) finitas.push_back(cajas[k]);
+                else grandes_.push_back(cajas[k].id);
+            }
+            en_celdas = finitas;
+            break;
+        }
+    celdas_ = Celdas_Niveles::De_Ids(en_celdas, por_celda, hilos, [](size_t k, const std::function<void(size_t)>& parte) {
+        Construccion_Reparte(k, parte);
+    });
+    construida_ = true;
+    aparte_rehace();
     std::sort(grandes_.begin(), grandes_.end());
     grandes_.erase(std::unique(grandes_.begin(), grandes_.end()), grandes_.end());
 }
 
-void Rejilla_Cajas::llena_nivel(std::span<const Caja> cajas, const std::vector<uint32_t>& resto, bool ultimo,
-                                double por_celda, size_t hilos, std::vector<uint32_t>& sigue) {
-    const size_t n = resto.size();
-    hilos = std::clamp<size_t>(n >= Construye_Hilos_Desde ? hilos : 1, 1, std::max<size_t>(n, 1));
-    const auto tramo = [&](size_t k) { return std::pair{n * k / hilos, n * (k + 1) / hilos}; };
-    // The extent of the boxes, by slices (the least and the greatest do not depend on the order
-    // they are met in), which the cells cover.
-    std::vector<Marco> extensiones(hilos, Marco::Nada());
-    Construccion_Reparte(hilos, [&](size_t k) {
-        Marco& e = extensiones[k];
-        const auto [desde, hasta] = tramo(k);
-        for (size_t i = desde; i < hasta; ++i) {
-            const Caja& c = cajas[resto[i]];
-            e.Abarca(c.x0, c.y0, c.x1, c.y1);
-        }
-    });
-    Nivel& v = niveles_.emplace_back();
-    v.marco = Marco::Nada();
-    for (const Marco& e : extensiones) v.marco.Abarca(e);
-    // Cells sized from the count over the extent, then smaller where the boxes take a small part
-    // of it; numbered all, or only those that hold boxes when they would far outnumber them.
-    const double w = std::max(v.marco.x1 - v.marco.x0, 1e-9), h = std::max(v.marco.y1 - v.marco.y0, 1e-9);
-    const double celdas = std::max(1.0, double(n) / por_celda);
-    v.ox = v.marco.x0, v.oy = v.marco.y0;
-    v.lado = std::max(std::sqrt(w * h / celdas), std::max(w, h) / 4096.0);
-    v.lado = Lado_Adaptado(n, [&](size_t i) {
-        const Caja& c = cajas[resto[i]];
-        return std::pair{c.x0 / 2 + c.x1 / 2, c.y0 / 2 + c.y1 / 2};
-    }, v.ox, v.oy, v.lado, std::max(w, h) / Celdas_Eje_Max, por_celda);
-    v.nx = int32_t(std::min(Celdas_Eje_Max, std::floor(w / v.lado) + 1));
-    v.ny = int32_t(std::min(Celdas_Eje_Max, std::floor(h / v.lado) + 1));
-    const bool dispersa = Numeracion_Dispersa(double(v.nx), double(v.ny), n);
-    // Each box's cells (first and last row, and column, in a word), or none for a box over too
-    // many cells: those go down a level, or from the last into the ids handed out by every query.
-    // Each slice counts besides the entries its boxes make in every row (of a dense numbering) or
-    // gathers the cells they take (of a sparse one).
-    Vector_Sin_Ceros<uint64_t> filas(n), columnas(n);
-    std::vector<std::vector<uint32_t>> fuera(hilos);
-    std::vector<std::vector<uint64_t>> por_fila(hilos), claves(hilos);
-    Construccion_Reparte(hilos, [&](size_t k) {
-        std::vector<uint64_t>& f = por_fila[k];
-        if (!dispersa) f.assign(size_t(v.ny), 0);
-        const auto [desde, hasta] = tramo(k);
-        for (size_t i = desde; i < hasta; ++i) {
-            const Caja& c = cajas[resto[i]];
-            filas[i] = columnas[i] = Sin_Celdas;
-            const int32_t cx0 = v.col(c.x0), cx1 = v.col(c.x1), cy0 = v.fil(c.y0), cy1 = v.fil(c.y1);
-            if (int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) > Celdas_Max_Por_Caja) {
-                fuera[k].push_back(resto[i]);
-                continue;
-            }
-            filas[i] = uint64_t(uint32_t(cy0)) | uint64_t(uint32_t(cy1)) << 32;
-            columnas[i] = uint64_t(uint32_t(cx0)) | uint64_t(uint32_t(cx1)) << 32;
-            if (dispersa) {
-                for (int32_t cy = cy0; cy <= cy1; ++cy)
-                    for (int32_t cx = cx0; cx <= cx1; ++cx) claves[k].push_back(Numeracion_Celdas::Clave(uint32_t(cy), uint32_t(cx)));
-            } else {
-                for (int32_t cy = cy0; cy <= cy1; ++cy) f[size_t(cy)] += uint64_t(cx1 - cx0 + 1);
-            }
-        }
-    });
-    sigue.clear();
-    for (const auto& f : fuera)
-        for (const uint32_t i : f) {
-            if (ultimo) grandes_.push_back(cajas[i].id);
-            else sigue.push_back(i);
-        }
-    if (dispersa) v.num.Dispersa(Claves_Unicas(claves));
-    else v.num.Densa(size_t(v.ny), size_t(v.nx));
-    const size_t nc = v.num.Cuantas();
-    // The rows are shared out in bands of about as many entries (of a sparse numbering, as many
-    // cells) each. A band's cells are its own: its part walks every box in order and puts down the
-    // entries that fall in the band, so each cell holds its ids in the order of the boxes, as one
-    // pass over them gives.
-    const size_t nbandas = std::min(hilos, size_t(v.ny));
-    std::vector<uint32_t> bandas{0};
-    if (dispersa) {
-        for (size_t b = 1; b < nbandas && nc > 0; ++b)
-            if (const uint32_t r = v.num.Linea(nc * b / nbandas); r > bandas.back()) bandas.push_back(r);
-    } else {
-        std::vector<uint64_t> fila(size_t(v.ny), 0);
-        uint64_t entradas = 0;
-        for (const auto& f : por_fila)
-            for (size_t r = 0; r < f.size(); ++r) fila[r] += f[r], entradas += f[r];
-        uint64_t hecho = 0;
-        for (int32_t r = 0; r < v.ny && bandas.size() < nbandas; ++r) {
-            hecho += fila[size_t(r)];
-            if (hecho * nbandas >= entradas * bandas.size() && r + 1 < v.ny) bandas.push_back(uint32_t(r + 1));
-        }
-    }
-    bandas.push_back(uint32_t(v.ny));
-    const size_t nb = bandas.size() - 1;
-    const auto por_banda = [&](size_t b, auto&& pon) {
-        const uint32_t r0 = bandas[b], r1 = bandas[b + 1];
-        for (size_t i = 0; i < n; ++i) {
-            const uint64_t f = filas[i];
-            if (f == Sin_Celdas) continue;
-            const uint32_t cy0 = std::max(uint32_t(f), r0), cy1 = std::min(uint32_t(f >> 32), r1 - 1);
-            if (cy0 > cy1) continue;
-            const uint32_t cx0 = uint32_t(columnas[i]), cx1 = uint32_t(columnas[i] >> 32);
-            for (uint32_t cy = cy0; cy <= cy1; ++cy)
-                for (uint32_t cx = cx0; cx <= cx1; ++cx) pon(v.num.Numero(cy, cx), cajas[resto[i]].id);
-        }
-    };
-    const auto celdas_banda = [&](size_t b) { return std::pair{v.num.Inicio_Linea(bandas[b]), v.num.Inicio_Linea(bandas[b + 1])}; };
-    Vector_Sin_Ceros<int32_t> cuenta(nc + 1);
-    cuenta[0] = 0;
-    std::vector<int32_t> totales(nb, 0);
-    Construccion_Reparte(nb, [&](size_t b) {
-        const auto [c0, c1] = celdas_banda(b);
-        std::fill(cuenta.begin() + ptrdiff_t(c0 + 1), cuenta.begin() + ptrdiff_t(c1 + 1), 0);
-        por_banda(b, [&](size_t celda, int32_t) { ++cuenta[celda + 1]; });
-        // The running sums within the band; the bands before it are added next.
-        for (size_t c = c0 + 2; c <= c1; ++c) cuenta[c] += cuenta[c - 1];
-        totales[b] = c1 > c0 ? cuenta[c1] : 0;
-    });
-    Construccion_Reparte(nb, [&](size_t b) {
-        int32_t antes = 0;
-        for (size_t k = 0; k < b; ++k) antes += totales[k];
-        if (antes == 0) return;
-        const auto [c0, c1] = celdas_banda(b);
-        for (size_t c = c0 + 1; c <= c1; ++c) cuenta[c] += antes;
-    });
-    v.inicio.assign(cuenta.begin(), cuenta.end());
-    v.ids.resize(size_t(cuenta[nc]));
-    Construccion_Reparte(nb, [&](size_t b) { por_banda(b, [&](size_t celda, int32_t id) { v.ids[size_t(cuenta[celda]++)] = id; }); });
+bool Rejilla_Cajas::Misma_Construccion(const Rejilla_Cajas& o) const {
+    return construida_ == o.construida_ && celdas_ == o.celdas_ && grandes_ == o.grandes_;
 }
-
-bool Rejilla_Cajas::Misma_Construccion(const Rejilla_Cajas& o) const { return niveles_ == o.niveles_ && grandes_ == o.grandes_; }
 
 namespace {
 
@@ -257,12 +123,7 @@ void Rejilla_Cajas::Escalones::Ordenados(std::vector<int32_t>& ids) const {
 }
 
 size_t Rejilla_Cajas::Celdas_Consulta(double x0, double y0, double x1, double y1) const {
-    size_t r = 0;
-    for (const Nivel& v : niveles_)
-        if (v.marco.Toca(x0, y0, x1, y1))
-            v.num.Tramos(uint32_t(v.fil(y0)), uint32_t(v.fil(y1)), uint32_t(v.col(x0)), uint32_t(v.col(x1)),
-                         [&](size_t a, size_t b) { r += b - a; });
-    return r;
+    return celdas_.Celdas_Visitadas(x0, y0, x1, y1);
 }
 
 bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::vector<int32_t>& ids) const {
@@ -270,49 +131,52 @@ bool Rejilla_Cajas::Consulta(double x0, double y0, double x1, double y1, std::ve
     return Consulta(std::span<const Consulta_Caja>(&c, 1), ids);
 }
 
-bool Rejilla_Cajas::Consulta(std::span<const Consulta_Caja> cajas, std::vector<int32_t>& ids) const {
-    ids.clear();
-    if (niveles_.empty() || cajas.empty()) return false;
-    struct Celdas {
-        int32_t cx0, cy0, cx1, cy1;
-        uint64_t n() const { return uint64_t(cx1 - cx0 + 1) * uint64_t(cy1 - cy0 + 1); }
-    };
-    const auto celdas = [](const Nivel& v, const Consulta_Caja& q) {
-        return Celdas{v.col(q.x0), v.fil(q.y0), v.col(q.x1), v.fil(q.y1)};
-    };
-    // The cells of the first level each box meets (those of the boxes aside too, which are found
-    // by them however far they lie).
-    const Nivel& base = niveles_[0];
-    std::vector<Celdas> cs;
-    cs.reserve(cajas.size());
+bool Rejilla_Cajas::mejor_barrer(std::span<const Consulta_Caja> cajas) const {
+    // One box over a quarter of the first level's cells is left to a scan; many boxes, whose
+    // candidates are gathered in one pass, only when they add up to all its cells.
+    const Reja_Celdas* base = celdas_.Base();
     uint64_t total = 0;
     for (const Consulta_Caja& q : cajas) {
-        if (!(q.x0 <= q.x1) || !(q.y0 <= q.y1)) return false;
-        cs.push_back(celdas(base, q));
-        if (base.marco.Toca(q.x0, q.y0, q.x1, q.y1)) total += cs.back().n();
+        if (!(q.x0 <= q.x1) || !(q.y0 <= q.y1)) return true;
+        if (base && base->marco.Toca(q.x0, q.y0, q.x1, q.y1))
+            total += uint64_t(base->col(q.x1) - base->col(q.x0) + 1) * uint64_t(base->fil(q.y1) - base->fil(q.y0) + 1);
     }
-    // One box over a quarter of the grid is left to a scan; many boxes, whose candidates are
-    // gathered in one pass, only when they add up to the whole grid. Of a grid that numbers only
-    // the cells holding boxes, the cells counted are those.
-    const uint64_t nc = base.num.Cuantas();
-    const uint64_t parte = cajas.size() == 1 ? 4 : 1;
-    if (total * parte > nc && nc > 16 && base.num.Es_Dispersa()) {
-        total = 0;
-        for (size_t k = 0; k < cajas.size() && total * parte <= nc; ++k)
-            if (base.marco.Toca(cajas[k].x0, cajas[k].y0, cajas[k].x1, cajas[k].y1))
-                base.num.Tramos(uint32_t(cs[k].cy0), uint32_t(cs[k].cy1), uint32_t(cs[k].cx0), uint32_t(cs[k].cx1),
-                                [&](size_t a, size_t b) { total += b - a; });
+    const uint64_t nc = base ? uint64_t(base->nx) * uint64_t(base->ny) : 1;
+    return total * (cajas.size() == 1 ? 4 : 1) > nc && nc > 16;
+}
+
+void Rejilla_Cajas::aparte_toca(const Consulta_Caja& q, std::vector<int32_t>& ids) const {
+    const auto toca = [&](const Caja& b) {
+        if (b.id != Quitado && b.x0 <= q.x1 && q.x0 <= b.x1 && b.y0 <= q.y1 && q.y0 <= b.y1) ids.push_back(b.id);
+    };
+    const Reja_Celdas* base = celdas_.Base();
+    // Few boxes aside, or a query over more cells than there are boxes: each box is looked at;
+    // otherwise those of the cells the query meets.
+    const int32_t cx0 = base ? base->col(q.x0) : 0, cx1 = base ? base->col(q.x1) : 0;
+    const int32_t cy0 = base ? base->fil(q.y0) : 0, cy1 = base ? base->fil(q.y1) : 0;
+    if (!base || aparte_vivas_ <= 64 || uint64_t(cx1 - cx0 + 1) * uint64_t(cy1 - cy0 + 1) * 2 >= aparte_vivas_) {
+        for (const Caja& b : aparte_) toca(b);
+        return;
     }
-    if (total * parte > nc && nc > 16) return false;
-    for (const Nivel& v : niveles_)
-        for (size_t k = 0; k < cajas.size(); ++k) {
-            const Consulta_Caja& q = cajas[k];
-            if (!v.marco.Toca(q.x0, q.y0, q.x1, q.y1)) continue;
-            const Celdas c = &v == &base ? cs[k] : celdas(v, q);
-            v.num.Tramos(uint32_t(c.cy0), uint32_t(c.cy1), uint32_t(c.cx0), uint32_t(c.cx1), [&](size_t a, size_t b) {
-                ids.insert(ids.end(), v.ids.begin() + v.inicio[a], v.ids.begin() + v.inicio[b]);
-            });
-        }
+    for (int32_t cy = cy0; cy <= cy1; ++cy)
+        for (int32_t cx = cx0; cx <= cx1; ++cx)
+            if (const auto e = aparte_celdas_.find(uint64_t(cy) * uint64_t(base->nx) + uint64_t(cx)); e != aparte_celdas_.end())
+                for (const uint32_t s : e->second) toca(aparte_[s]);
+    for (const uint32_t s : aparte_grandes_) toca(aparte_[s]);
+}
+
+bool Rejilla_Cajas::Consulta(std::span<const Consulta_Caja> cajas, std::vector<int32_t>& ids) const {
+    ids.clear();
+    if (!construida_ || cajas.empty() || mejor_barrer(cajas)) return false;
+    for (const Consulta_Caja& q : cajas)
+        celdas_.Listas(q.x0, q.y0, q.x1, q.y1, [&](const int32_t* a, const int32_t* b, const Celdas_Niveles::Caja* c) {
+            if (!c) {
+                ids.insert(ids.end(), a, b);
+                return;
+            }
+            for (; a != b; ++a, ++c)
+                if (!(c->x0 > q.x1 || c->x1 < q.x0 || c->y0 > q.y1 || c->y1 < q.y0)) ids.push_back(*a);
+        });
     ids.insert(ids.end(), grandes_.begin(), grandes_.end());
     // Entries of entities gone since the build (renumbered whole) are dropped before sorting.
     std::erase_if(ids, [](int32_t id) { return id < 0; });
@@ -322,24 +186,7 @@ bool Rejilla_Cajas::Consulta(std::span<const Consulta_Caja> cajas, std::vector<i
         // The grid's boxes of changed entities no longer count; their current boxes do.
         std::erase_if(ids, [this](int32_t id) { return cambiado(id); });
         const size_t antes = ids.size();
-        for (size_t k = 0; k < cajas.size(); ++k) {
-            const Consulta_Caja& q = cajas[k];
-            const Celdas& c = cs[k];
-            const auto toca = [&](const Caja& b) {
-                if (b.id != Quitado && b.x0 <= q.x1 && q.x0 <= b.x1 && b.y0 <= q.y1 && q.y0 <= b.y1) ids.push_back(b.id);
-            };
-            // Few boxes aside, or a query over more cells than there are boxes: each box is looked
-            // at; otherwise those of the cells the query meets.
-            if (aparte_vivas_ <= 64 || c.n() * 2 >= aparte_vivas_) {
-                for (const Caja& b : aparte_) toca(b);
-                continue;
-            }
-            for (int32_t cy = c.cy0; cy <= c.cy1; ++cy)
-                for (int32_t cx = c.cx0; cx <= c.cx1; ++cx)
-                    if (const auto e = aparte_celdas_.find(uint64_t(cy) * uint64_t(base.nx) + uint64_t(cx)); e != aparte_celdas_.end())
-                        for (const uint32_t s : e->second) toca(aparte_[s]);
-            for (const uint32_t s : aparte_grandes_) toca(aparte_[s]);
-        }
+        for (const Consulta_Caja& q : cajas) aparte_toca(q, ids);
         if (ids.size() > antes) {
             std::sort(ids.begin() + ptrdiff_t(antes), ids.end());
             std::inplace_merge(ids.begin(), ids.begin() + ptrdiff_t(antes), ids.end());
@@ -357,10 +204,10 @@ void Rejilla_Cajas::marca(int32_t id) {
 }
 
 bool Rejilla_Cajas::celdas_aparte(const Caja& k, int32_t& cx0, int32_t& cy0, int32_t& cx1, int32_t& cy1) const {
-    if (niveles_.empty()) return false;
-    const Nivel& b = niveles_[0];
+    if (!celdas_.Base()) return false;
+    const Reja_Celdas& b = *celdas_.Base();
     cx0 = b.col(k.x0), cx1 = b.col(k.x1), cy0 = b.fil(k.y0), cy1 = b.fil(k.y1);
-    return int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) <= Celdas_Max_Por_Caja;
+    return int64_t(cx1 - cx0 + 1) * int64_t(cy1 - cy0 + 1) <= Celdas_Niveles::Celdas_Por_Item;
 }
 
 void Rejilla_Cajas::aparte_pon(const Caja& k) {
@@ -373,7 +220,7 @@ void Rejilla_Cajas::aparte_pon(const Caja& k) {
         aparte_grandes_.push_back(s);
         return;
     }
-    const uint64_t nx = uint64_t(niveles_[0].nx);
+    const uint64_t nx = uint64_t(celdas_.Base()->nx);
     for (int32_t cy = cy0; cy <= cy1; ++cy)
         for (int32_t cx = cx0; cx <= cx1; ++cx) aparte_celdas_[uint64_t(cy) * nx + uint64_t(cx)].push_back(s);
 }
@@ -388,7 +235,7 @@ void Rejilla_Cajas::aparte_quita(uint32_t s) {
     if (!celdas_aparte(k, cx0, cy0, cx1, cy1)) {
         fuera(aparte_grandes_);
     } else {
-        const uint64_t nx = uint64_t(niveles_[0].nx);
+        const uint64_t nx = uint64_t(celdas_.Base()->nx);
         for (int32_t cy = cy0; cy <= cy1; ++cy)
             for (int32_t cx = cx0; cx <= cx1; ++cx)
                 if (const auto c = aparte_celdas_.find(uint64_t(cy) * nx + uint64_t(cx)); c != aparte_celdas_.end()) {
@@ -432,9 +279,15 @@ void Rejilla_Cajas::Renumera(std::span<const int32_t> nuevo, int32_t ninguno) {
         if (id == Quitado || id < 0 || size_t(id) >= nuevo.size() || nuevo[size_t(id)] == ninguno) return Quitado;
         return nuevo[size_t(id)];
     };
-    for (Nivel& v : niveles_)
-        for (int32_t& id : v.ids) id = mapa(id);
+    // The lists stay ascending when the new ids keep the order of the old.
+    int32_t antes = INT32_MIN;
+    bool creciente = true;
+    for (const int32_t v : nuevo)
+        if (v != ninguno) creciente = creciente && v > antes, antes = v;
+    for (int32_t& id : celdas_.Valores()) id = mapa(id);
+    celdas_.Ascendentes(celdas_.Ascendentes() && creciente);
     for (int32_t& id : grandes_) id = mapa(id);
+    std::sort(grandes_.begin(), grandes_.end());
     std::erase(grandes_, Quitado);
     ajusta_resto(mapa);
 }
@@ -452,13 +305,12 @@ void Rejilla_Cajas::toma_pendientes() {
         for (const auto& f : pendientes_) id = f(id);
         return id;
     };
-    for (Nivel& v : niveles_) {
-        const size_t n = v.ids.size(), hilos = n < 200000 ? 1 : Hilos_Disponibles(4);
-        En_Paralelo(hilos, [&](size_t k) {
-            const size_t hasta = n * (k + 1) / hilos;
-            for (size_t i = n * k / hilos; i < hasta; ++i) v.ids[i] = todas(v.ids[i]);
-        });
-    }
+    const std::span<int32_t> ids = celdas_.Valores();
+    const size_t n = ids.size(), hilos = n < 200000 ? 1 : Hilos_Disponibles(4);
+    En_Paralelo(hilos, [&](size_t k) {
+        const size_t hasta = n * (k + 1) / hilos;
+        for (size_t i = n * k / hilos; i < hasta; ++i) ids[i] = todas(ids[i]);
+    });
     for (int32_t& id : grandes_) id = todas(id);
     std::erase(grandes_, Quitado);
     pendientes_.clear();

@@ -1,8 +1,9 @@
 // Spatial indices of the pickers: a grid of boxes that hands out, for a query box, the candidate
 // ids in ascending order. The caller tests each candidate exactly, in that order, so a pick through
 // the index takes the same entity as a scan in index order, the lowest qualifying index first.
-// The grid's cells fit where the boxes lie (a second site far off, a corridor across the axes), and
-// the boxes too large for them are filed in grids of their own below it.
+// The boxes are filed by levels of cells that fit where they lie (kernels/celdas_niveles.h): a far
+// site, a dense core, fine detail in a wide survey or many boxes at one place cost a query what
+// the boxes near it cost.
 #pragma once
 
 #include "core/arreglo.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <queue>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -24,10 +26,7 @@ namespace qlm {
 
 class Rejilla_Cajas {
 public:
-    struct Caja {
-        int32_t id;
-        double x0, y0, x1, y1;
-    };
+    using Caja = Celdas_Niveles::Caja_Id;
 
     // Builds the grid over the boxes (ids may repeat: one entity, several boxes). `por_celda` is
     // the mean number of boxes wanted per cell. A large set is built by `hilos` threads (0: as
@@ -46,10 +45,17 @@ public:
         double x0, y0, x1, y1;
     };
     bool Consulta(std::span<const Consulta_Caja> cajas, std::vector<int32_t>& ids) const;
+    // The first candidate of the query box, in ascending order, that `acepta(id)` takes, into `id`
+    // (-1 when none does): what a scan of Consulta's candidates finds, the candidates after it
+    // never gathered, so that a look-up among many boxes at one place costs what one among few
+    // does. False when the query covers so much of the grid that a plain scan is cheaper.
+    // `examinados`, when given, counts the candidates put to `acepta`.
+    template <class F>
+    bool Primero(double x0, double y0, double x1, double y1, F&& acepta, int32_t& id, size_t* examinados = nullptr) const;
     // The cells a query of one box looks at, at every level of the grid (its cost, for tests and
     // benchmarks).
     size_t Celdas_Consulta(double x0, double y0, double x1, double y1) const;
-    size_t Niveles() const { return niveles_.size(); }
+    size_t Niveles() const { return celdas_.Niveles(); }
 
     // Entity `id` has now the boxes `cajas` (none: it is gone). Its boxes in the grid no longer
     // count and these are kept aside, looked at by every query until the next build.
@@ -68,12 +74,8 @@ public:
     // thousands (the triangles around a thousand points moved, and their undo) cost a query little.
     bool Saturada() const { return aparte_vivas_ > 65536; }
 
-    bool Vacia() const { return niveles_.empty(); }
-    size_t Memoria() const {
-        size_t m = grandes_.size() * 4 + aparte_.size() * (sizeof(Caja) + 48);
-        for (const Nivel& n : niveles_) m += n.inicio.size() * 4 + n.ids.size() * 4 + n.num.Memoria();
-        return m;
-    }
+    bool Vacia() const { return !construida_; }
+    size_t Memoria() const { return celdas_.Memoria() + grandes_.size() * 4 + aparte_.size() * (sizeof(Caja) + 48); }
 
 private:
     static constexpr int32_t Quitado = INT32_MIN; // a grid entry of an entity that is gone
@@ -98,22 +100,13 @@ private:
     void aparte_quita(uint32_t slot);
     // The slots, the bits and the cells again from aparte_ and cambiados_ (after their ids changed).
     void aparte_rehace();
-    // A level's cells cover its frame; it holds the boxes that lie within the frame and take few
-    // of its cells.
-    struct Nivel : Reja_Celdas {
-        Numeracion_Celdas num;             // row by row; where sparse, only the cells holding ids
-        std::vector<int32_t> inicio;       // cell number c holds ids[inicio[c] .. inicio[c + 1])
-        std::vector<int32_t> ids;
-        bool operator==(const Nivel&) const = default;
-    };
-    // The first level holds the boxes, each further one those too large for the one above;
-    // the boxes aside are found by the cells of the first.
-    std::vector<Nivel> niveles_;
-    std::vector<int32_t> grandes_;         // ids of boxes left out of every level (or not finite), ascending
-    // Files the boxes `resto` (positions in `cajas`, ascending) in a new level; those it leaves
-    // out go to `sigue` (ascending), or, from the last level, to grandes_.
-    void llena_nivel(std::span<const Caja> cajas, const std::vector<uint32_t>& resto, bool ultimo, double por_celda,
-                     size_t hilos, std::vector<uint32_t>& sigue);
+    // The ids of the boxes aside that meet the query box, onto `ids` (unsorted).
+    void aparte_toca(const Consulta_Caja& q, std::vector<int32_t>& ids) const;
+    // Whether the query boxes cover so much of the grid that a scan is cheaper (or one is not a box).
+    bool mejor_barrer(std::span<const Consulta_Caja> cajas) const;
+    bool construida_ = false;
+    Celdas_Niveles celdas_;                // the finite boxes, their ids in the lists
+    std::vector<int32_t> grandes_;         // ids of boxes not finite, ascending
     // The renumberings from the ids the grid was built with to the ids of now, in order.
     struct Escalones {
         std::vector<int32_t> cortes;
@@ -133,6 +126,78 @@ private:
         aparte_rehace();
     }
 };
+
+template <class F>
+bool Rejilla_Cajas::Primero(double x0, double y0, double x1, double y1, F&& acepta, int32_t& id, size_t* examinados) const {
+    id = -1;
+    const Consulta_Caja q{x0, y0, x1, y1};
+    if (!construida_ || mejor_barrer(std::span<const Consulta_Caja>(&q, 1))) return false;
+    const auto prueba = [&](int32_t i) {
+        if (examinados) ++*examinados;
+        return acepta(i);
+    };
+    std::vector<int32_t> aparte;
+    if (!cambiados_.empty()) {
+        aparte_toca(q, aparte);
+        std::sort(aparte.begin(), aparte.end());
+    }
+    size_t k = 0;
+    // A grid entry as it stands now: Quitado when its entity is gone or changed.
+    const auto ahora = [&](int32_t i) {
+        for (const auto& p : pendientes_)
+            if (i != Quitado) i = p(i);
+        return i != Quitado && !cambiado(i) ? i : Quitado;
+    };
+    // The candidates of the grid and of the boxes aside, merged in ascending order.
+    const auto toma = [&](int32_t i) {
+        for (; k < aparte.size() && aparte[k] <= i; ++k)
+            if ((k == 0 || aparte[k] != aparte[k - 1]) && aparte[k] != i && prueba(aparte[k])) return aparte[k];
+        return prueba(i) ? i : -1;
+    };
+    if (!celdas_.Ascendentes()) {
+        std::vector<int32_t> ids;
+        Consulta(x0, y0, x1, y1, ids);
+        for (const int32_t i : ids)
+            if (prueba(i)) return id = i, true;
+        return true;
+    }
+    // Each list from its first entry on; the least entry of all next.
+    struct Lista {
+        const int32_t *a, *b;
+        const Celdas_Niveles::Caja* c;
+    };
+    std::vector<Lista> listas;
+    celdas_.Listas_Por_Celda(x0, y0, x1, y1,
+                             [&](const int32_t* a, const int32_t* b, const Celdas_Niveles::Caja* c) { listas.push_back({a, b, c}); });
+    if (!grandes_.empty()) listas.push_back({grandes_.data(), grandes_.data() + grandes_.size(), nullptr});
+    const auto avanza = [&](Lista& l) {
+        if (l.c)
+            for (; l.a != l.b && (l.c->x0 > x1 || l.c->x1 < x0 || l.c->y0 > y1 || l.c->y1 < y0); ++l.a, ++l.c) {
+            }
+        return l.a != l.b;
+    };
+    const auto mayor = [&](size_t i, size_t j) { return *listas[i].a > *listas[j].a; };
+    std::priority_queue<size_t, std::vector<size_t>, decltype(mayor)> cola(mayor);
+    for (size_t i = 0; i < listas.size(); ++i)
+        if (avanza(listas[i])) cola.push(i);
+    int32_t ultimo = Quitado;
+    while (!cola.empty()) {
+        const size_t i = cola.top();
+        cola.pop();
+        Lista& l = listas[i];
+        const int32_t v = *l.a;
+        ++l.a;
+        if (l.c) ++l.c;
+        if (avanza(l)) cola.push(i);
+        if (v == ultimo || v < 0) continue;
+        ultimo = v;
+        if (const int32_t a = ahora(v); a != Quitado)
+            if (const int32_t r = toma(a); r >= 0) return id = r, true;
+    }
+    for (; k < aparte.size(); ++k)
+        if ((k == 0 || aparte[k] != aparte[k - 1]) && prueba(aparte[k])) return id = aparte[k], true;
+    return true;
+}
 
 // Point grid built from coordinate spans (entries 1..n; entry 0 is not a point).
 void Rejilla_De_Puntos(Rejilla_Cajas& r, std::span<const double> X, std::span<const double> Y, int32_t n);

@@ -51,6 +51,15 @@ void comprueba(const Rejilla_Cajas& r, const std::vector<Caja>& cajas, std::mt19
         for (int32_t id : esperado) ASSERT_TRUE(std::binary_search(ids.begin(), ids.end(), id)) << id;
         ASSERT_TRUE(std::is_sorted(ids.begin(), ids.end()));
         for (int32_t id : ids) ASSERT_TRUE(std::any_of(cajas.begin(), cajas.end(), [&](const Caja& c) { return c.id == id; }));
+        // The first candidate that a test takes, found without gathering the others, is the
+        // first of them all that it takes.
+        for (const int32_t resto : {0, 1, 2}) {
+            const auto acepta = [&](int32_t id) { return id % 3 == resto; };
+            int32_t primero = -2;
+            ASSERT_TRUE(r.Primero(x, y, x + l, y + l, acepta, primero));
+            const auto i = std::find_if(ids.begin(), ids.end(), acepta);
+            EXPECT_EQ(primero, i == ids.end() ? -1 : *i);
+        }
     }
     // Several boxes in one query: every id of any of them, each once, ascending.
     std::vector<Rejilla_Cajas::Consulta_Caja> qs;
@@ -121,6 +130,12 @@ TEST(Rejilla_Cajas, CambiosYRenumeracionComoUnaConstruccionNueva) {
             cajas.insert(cajas.end(), nuevas.begin(), nuevas.end());
         }
         ASSERT_FALSE(r.Saturada());
+        comprueba(r, cajas, g);
+        // A few ids gone in the middle, those after them closing up, taken lazily.
+        const std::vector<int32_t> cortes{int32_t(100 + ronda), 1500, 2999};
+        r.Renumera_Escalones(cortes, true);
+        std::erase_if(cajas, [&](const Caja& c) { return std::binary_search(cortes.begin(), cortes.end(), c.id); });
+        for (Caja& c : cajas) c.id -= int32_t(std::lower_bound(cortes.begin(), cortes.end(), c.id) - cortes.begin());
         comprueba(r, cajas, g);
         // Every third id gone, the rest closed up.
         std::vector<int32_t> nuevo(3000, -1);
