@@ -93,10 +93,13 @@ Gml_Espacios Gml_Espacios_Lee(const QString& ruta) {
         const QString t = l.trimmed();
         if (t.isEmpty() || t.startsWith(u'#')) continue;
         const QStringList p = t.split(u' ', Qt::SkipEmptyParts);
-        // The value goes between double quotes in an attribute: only a plain URI text will do.
-        if (p.size() != 2 || p[1].contains(QRegularExpression(QStringLiteral("[\"'<>&\\s]")))) return {};
-        if (p[0] == QLatin1String("cp")) ns.parcelas = p[1];
-        else if (p[0] == QLatin1String("base")) ns.tipos_base = p[1];
+        // %XX escapes (two hex digits) stand for the characters they encode; the value then goes
+        // between double quotes in an attribute: only a plain URI text will do.
+        if (p.size() != 2 || p[1].contains(QRegularExpression(QStringLiteral("%(?![0-9A-Fa-f]{2})")))) return {};
+        const QString valor = QString::fromUtf8(QByteArray::fromPercentEncoding(p[1].toUtf8()));
+        if (valor.contains(QRegularExpression(QStringLiteral("[\"'<>&\\s%]")))) return {};
+        if (p[0] == QLatin1String("cp")) ns.parcelas = valor;
+        else if (p[0] == QLatin1String("base")) ns.tipos_base = valor;
         else return {};
     }
     if (ns.parcelas.isEmpty() || ns.tipos_base.isEmpty()) return {};

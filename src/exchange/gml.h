@@ -20,9 +20,10 @@ struct Gml_Espacios {
     QString tipos_base;
 };
 
-// Reads `ruta`: one line "<prefix> <namespace>" for each of cp and base; blank lines and lines
-// starting with # are passed over. Both empty when the file cannot be read, a prefix is missing or
-// unknown, or a namespace is not a plain URI text (blanks, quotes, <, > or &).
+// Reads `ruta`: one line "<prefix> <namespace>" for each of cp and base, the namespace's %XX
+// escapes decoded; blank lines and lines starting with # are passed over. Both empty when the file
+// cannot be read, a prefix is missing or unknown, or a namespace is not a plain URI text once
+// decoded (blanks, quotes, <, >, & or %).
 Gml_Espacios Gml_Espacios_Lee(const QString& ruta);
 
 // The GML text: coordinates written with 2 decimals (the drawing keeps its own), the ring closed

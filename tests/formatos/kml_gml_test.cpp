@@ -459,8 +459,9 @@ TEST(Gml, AreaRingAndPath) {
 }
 
 // The parcel namespaces come from the install's file: a file with both prefixes is read (comments,
-// blank lines and CR LF passed over); one missing, damaged or unreadable gives none, and the
-// command then says which file is missing and writes nothing.
+// blank lines and CR LF passed over, %XX escapes decoded); one missing, damaged or unreadable, or a
+// namespace that decodes to what an attribute cannot hold, gives none, and the command then says
+// which file is missing and writes nothing.
 TEST(Gml, NamespacesFromTheInstall) {
     QTemporaryDir dir;
     const auto lee = [&](const QByteArray& texto) {
@@ -474,9 +475,14 @@ TEST(Gml, NamespacesFromTheInstall) {
     const Gml_Espacios bien = lee("# notas\r\n\r\ncp urn:a:parcela:1\r\n  base   urn:b:base:2  \r\n");
     EXPECT_EQ(bien.parcelas, QStringLiteral("urn:a:parcela:1"));
     EXPECT_EQ(bien.tipos_base, QStringLiteral("urn:b:base:2"));
+    const Gml_Espacios escapado = lee("cp urn:a:%70arcela:1\nbase urn:b:%62%61se:%32\n");
+    EXPECT_EQ(escapado.parcelas, QStringLiteral("urn:a:parcela:1"));
+    EXPECT_EQ(escapado.tipos_base, QStringLiteral("urn:b:base:2"));
     for (const QByteArray& mal : {QByteArray("cp urn:a\n"), QByteArray("base urn:b\n"), QByteArray("cp urn:a\nbase urn:\"b\n"),
                                   QByteArray("cp urn:a\nbase urn:<b>\n"), QByteArray("cp urn:a\nbase urn:b&c\n"),
                                   QByteArray("cp urn:a\nbase urn:b extra\n"), QByteArray("cp urn:a\nbase urn:b\ngml urn:c\n"),
+                                  QByteArray("cp urn:a\nbase urn:%22b\n"), QByteArray("cp urn:a\nbase urn:%20b\n"),
+                                  QByteArray("cp urn:a\nbase urn:b%zz\n"), QByteArray("cp urn:a\nbase urn:b%\n"),
                                   QByteArray(), QByteArray(70000, 'x')}) {
         const Gml_Espacios ns = lee(mal);
         EXPECT_TRUE(ns.parcelas.isEmpty() && ns.tipos_base.isEmpty()) << mal.left(60).toStdString();
