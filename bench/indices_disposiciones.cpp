@@ -78,11 +78,15 @@ void BM_Picks(benchmark::State& st) {
 // The build of that grid.
 void BM_Construye(benchmark::State& st) {
     levantamiento(int(st.range(0)), 200000);
+    size_t niveles = 0, memoria = 0;
     for (auto _ : st) {
         Rejilla_Cajas r;
         Rejilla_De_Puntos(r, W.PtoX.Datos(), W.PtoY.Datos(), W.NPuntos);
         benchmark::DoNotOptimize(r.Vacia());
+        niveles = r.Niveles(), memoria = r.Memoria();
     }
+    st.counters["niveles"] = double(niveles);
+    st.counters["bytes"] = double(memoria);
 }
 
 // 20,000 look-ups of a point at a place, as the shape commands make them (half at a point).
