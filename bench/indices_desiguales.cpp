@@ -4,7 +4,8 @@
 // merged give), a ring (3 km radius, 200 m wide), a 1 cm lattice 3.2 m across (100,000 points, a
 // scanned structure) in the middle of a 10 km square holding another 100,000, and 30 % of the
 // points at one place in the middle of a compact site (rows that lost their coordinates); and the
-// compact site with one point 10,000 km off, as a mistyped coordinate gives. Each
+// compact site with one point 10,000 km off, as a mistyped coordinate gives, or with its last tenth
+// 300 km east, a second site surveyed apart. Each
 // build should cost about what it costs on the compact layout: the pickers' point grid, the shape
 // commands' look-ups of a point at a place (20,000, with the grid's build), the section-cut model
 // and the model from polyline sides (on the sides of the layout's own model).
@@ -57,8 +58,8 @@ namespace {
 // Points a layout holds (--puntos=N), and the option that passes it on to a child.
 int32_t N = 200000;
 std::string opcion_puntos;
-enum Disposicion { Compacto, Un_Punto_Lejano, Nucleo_Y_Halo, Anillo, Detalle_1cm, Un_Sitio_30, Punto_A_10000_km, Disposiciones };
-const char* const nombres[] = {"compacto", "un_punto_lejano", "nucleo_y_halo", "anillo", "detalle_1cm", "un_sitio_30", "punto_a_10000_km"};
+enum Disposicion { Compacto, Un_Punto_Lejano, Nucleo_Y_Halo, Anillo, Detalle_1cm, Un_Sitio_30, Punto_A_10000_km, Dos_Sitios, Disposiciones };
+const char* const nombres[] = {"compacto", "un_punto_lejano", "nucleo_y_halo", "anillo", "detalle_1cm", "un_sitio_30", "punto_a_10000_km", "dos_sitios"};
 
 // The layout's points in a fresh work (one layer, on), and, when asked, its model straight from
 // the fast core, the points in centimetres for it.
@@ -90,6 +91,7 @@ void levantamiento(int d, bool modelo) {
             else x = 10000 * u(g) - 5000, y = 10000 * u(g) - 5000;
         }
         if (d == Un_Sitio_30 && i % 10 < 3) x = y = 0;
+        if (d == Dos_Sitios && i > N - N / 10) x += 300000;
         pon(i, x, y);
     }
     if (!modelo) return;

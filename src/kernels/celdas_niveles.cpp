@@ -69,6 +69,55 @@ std::pair<double, double> grueso(std::vector<double>& v, double a, double b) {
     return {std::max(a, p5 - s), std::min(b, p95 + s)};
 }
 
+// Of the places (x, y) within the frame g, the frame of the largest group of them that stands
+// apart from the rest: on a coarse grid of 64 cells along g's longer side, the cells that hold
+// places, joined to their eight neighbours, make the groups. Two sites kilometres apart, a tenth
+// of the survey in one, make two; a spread of any shape whose places touch from cell to cell
+// makes one. g itself unless the largest group holds a tenth of the places or more, the next a
+// hundredth or more, and the largest's frame (its cells') takes at most a quarter of g: then the
+// other groups are left to the next level, each a site of its own, instead of one grid over the
+// empty land between them.
+Marco sitio_mayor(const std::vector<double>& x, const std::vector<double>& y, const Marco& g) {
+    constexpr int32_t Lado_Grueso = 64;
+    const double w = g.x1 - g.x0, h = g.y1 - g.y0, lado = std::max(w, h) / Lado_Grueso;
+    if (!(lado > 0) || !std::isfinite(lado)) return g;
+    const int32_t nx = std::min<int32_t>(Lado_Grueso, int32_t(w / lado)) + 1, ny = std::min<int32_t>(Lado_Grueso, int32_t(h / lado)) + 1;
+    const auto celda = [&](double v, double o, int32_t n) { return std::clamp(int32_t((v - o) / lado), 0, n - 1); };
+    std::vector<uint32_t> cuenta(size_t(nx) * size_t(ny), 0);
+    size_t total = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (g.Contiene(x[i], y[i], x[i], y[i])) ++cuenta[size_t(celda(x[i], g.x0, nx)) * size_t(ny) + size_t(celda(y[i], g.y0, ny))], ++total;
+    // The groups, by filling from each cell that holds places and no group yet.
+    std::vector<int32_t> grupo(cuenta.size(), -1), pila;
+    struct Grupo {
+        size_t lugares = 0;
+        int32_t c0, c1, r0, r1;
+    };
+    std::vector<Grupo> grupos;
+    for (size_t k = 0; k < cuenta.size(); ++k) {
+        if (cuenta[k] == 0 || grupo[k] >= 0) continue;
+        Grupo gr{0, INT32_MAX, -1, INT32_MAX, -1};
+        grupo[k] = int32_t(grupos.size()), pila.assign(1, int32_t(k));
+        while (!pila.empty()) {
+            const int32_t q = pila.back(), c = q / ny, r = q % ny;
+            pila.pop_back();
+            gr.lugares += cuenta[size_t(q)];
+            gr.c0 = std::min(gr.c0, c), gr.c1 = std::max(gr.c1, c), gr.r0 = std::min(gr.r0, r), gr.r1 = std::max(gr.r1, r);
+            for (int32_t a = std::max(c - 1, 0); a <= std::min(c + 1, nx - 1); ++a)
+                for (int32_t b = std::max(r - 1, 0); b <= std::min(r + 1, ny - 1); ++b)
+                    if (const size_t v = size_t(a) * size_t(ny) + size_t(b); cuenta[v] > 0 && grupo[v] < 0) grupo[v] = grupo[k], pila.push_back(int32_t(v));
+        }
+        grupos.push_back(gr);
+    }
+    if (grupos.size() < 2) return g;
+    std::partial_sort(grupos.begin(), grupos.begin() + 2, grupos.end(), [](const Grupo& a, const Grupo& b) { return a.lugares > b.lugares; });
+    const Grupo& m = grupos[0];
+    const double celdas = double(m.c1 - m.c0 + 1) * double(m.r1 - m.r0 + 1);
+    // Places strewn about a site, each apart, are not a site of their own.
+    if (10 * m.lugares < total || 100 * grupos[1].lugares < total || 4 * celdas > double(nx) * double(ny)) return g;
+    return {g.x0 + m.c0 * lado, g.y0 + m.r0 * lado, std::min(g.x1, g.x0 + (m.c1 + 1) * lado), std::min(g.y1, g.y0 + (m.r1 + 1) * lado)};
+}
+
 // The side of square cells that share a frame w by h among `celdas`; a frame of no extent along
 // one axis is cut along the other alone.
 double lado_para(double w, double h, double celdas) { return w > 0 && h > 0 ? std::sqrt(w * h / celdas) : std::max(w, h) / celdas; }
@@ -242,8 +291,11 @@ struct Celdas_Construccion {
         r.nodos_[t.nodo].nivel0 = uint32_t(r.niveles_.size());
         if (t.primero) r.niveles_.push_back(*t.primero);
         std::vector<uint32_t> resto = std::move(t.items), sigue;
+        // Of the items left, those that came on for being too large for the level before (all
+        // those a split cell's grid left to its node: none small for the cell).
+        size_t grandes = t.primero ? resto.size() : 0;
         for (int nivel = t.primero ? 1 : 0; nivel < Niveles_Max && !resto.empty(); ++nivel) {
-            nivel_de(f, t, resto, nivel, sigue);
+            grandes = nivel_de(f, t, resto, nivel, grandes, sigue);
             std::swap(resto, sigue);
         }
         if (!resto.empty()) lista_aparte(f, t, resto);
@@ -305,7 +357,7 @@ struct Celdas_Construccion {
     // record of them (first and last column, then the first and last row of each column, or of
     // all for a box); and whether it is small for the cells, goes on to the next level, has its
     // cells by columns (a shape) or in a record of its box's (a large box).
-    enum : uint8_t { Pequeno_ = 1, Sigue_ = 2, Recorre_ = 4, Rectangulo_ = 8 };
+    enum : uint8_t { Pequeno_ = 1, Sigue_ = 2, Recorre_ = 4, Rectangulo_ = 8, Grande_ = 16 };
     static uint64_t bloque(int32_t c0, int32_t r0, int32_t columnas, int32_t filas) {
         return uint64_t(uint32_t(c0)) << 34 | uint64_t(uint32_t(r0)) << 4 | uint64_t(columnas << 2) | uint64_t(filas);
     }
@@ -340,16 +392,20 @@ struct Celdas_Construccion {
         std::vector<uint8_t> partida;
     };
 
+    // Files the items `resto` (of which `grandes` came on for being too large for the level
+    // before) in a level; those it leaves go to `sigue`. Returns how many of them go on for being
+    // too large for this one.
     template <class Fuente>
-    void nivel_de(const Fuente& f, const Trabajo& t, const std::vector<uint32_t>& resto, int nivel, std::vector<uint32_t>& sigue) {
+    size_t nivel_de(const Fuente& f, const Trabajo& t, const std::vector<uint32_t>& resto, int nivel, size_t grandes,
+                    std::vector<uint32_t>& sigue) {
         const size_t m = resto.size();
         const bool ultimo = nivel + 1 == Niveles_Max, hijo = t.profundidad > 0;
         size_t h = m >= Reparto_Desde ? std::clamp<size_t>(hilos, 1, 64) : 1;
         const auto tramo = [&](size_t k) { return std::pair{m * k / h, m * (k + 1) / h}; };
         // An even sample of the items' centres and sizes, and the bulk of the centres (every one
-        // at the last level, and in a split cell): the items centred beyond it are left to the
-        // next level. The grid covers the sample's items there; the few items beyond fall in its
-        // edge cells.
+        // at the last level, and in a split cell; of sites apart, the largest, unless the items
+        // are large ones): the items centred beyond it are left to the next level. The grid
+        // covers the sample's items there; the few items beyond fall in its edge cells.
         sigue.clear();
         const size_t paso = std::max<size_t>(1, m / Muestra_Max);
         std::vector<double> sx, sy, tam;
@@ -359,8 +415,12 @@ struct Celdas_Construccion {
             if (Caja c; caja_en(f, resto[i], t.limite, c))
                 sx.push_back(c.x0 / 2 + c.x1 / 2), sy.push_back(c.y0 / 2 + c.y1 / 2), tam.push_back(std::max(c.x1 - c.x0, c.y1 - c.y0)),
                     sc.push_back(c);
-        if (sx.empty()) return;
-        const Marco bulto = ultimo || hijo ? Marco{-Todo, -Todo, Todo, Todo} : Marco_Del_Grueso(sx, sy, {-Todo, -Todo, Todo, Todo});
+        if (sx.empty()) return 0;
+        Marco bulto{-Todo, -Todo, Todo, Todo};
+        if (!ultimo && !hijo) {
+            bulto = Marco_Del_Grueso(sx, sy, bulto);
+            if (grandes == 0) bulto = sitio_mayor(sx, sy, bulto);
+        }
         const auto en_bulto = [&](const Caja& c) {
             const double cx = c.x0 / 2 + c.x1 / 2, cy = c.y0 / 2 + c.y1 / 2;
             return bulto.Contiene(cx, cy, cx, cy);
@@ -519,9 +579,10 @@ struct Celdas_Construccion {
                     const size_t celda = size_t(base.col(c.x0 / 2 + c.x1 / 2)) * size_t(base.ny) + size_t(base.fil(c.y0 / 2 + c.y1 / 2));
                     if (const int32_t gi = prevista[celda]; gi > 0 && pon(k, i, it, c, size_t(gi))) continue;
                 }
-                pon(k, i, it, c, 0);
+                if (!pon(k, i, it, c, 0)) tipos[i] = Sigue_ | Grande_;
             }
         });
+        size_t siguen_grandes = 0;
         {
             std::vector<De_Parte<std::vector<uint32_t>>> siguen(h);
             parte(h, [&](size_t k) {
@@ -530,8 +591,12 @@ struct Celdas_Construccion {
                     if (tipos[i] & Sigue_) siguen[k].v.push_back(resto[i]);
             });
             for (const auto& x : siguen) sigue.insert(sigue.end(), x.v.begin(), x.v.end());
+            // Large items stay large: what a level of them leaves goes on as large.
+            if (grandes > 0) siguen_grandes = sigue.size();
+            else
+                for (size_t i = 0; i < m; ++i) siguen_grandes += (tipos[i] & Grande_) != 0;
         }
-        if (sigue.size() == m) return;
+        if (sigue.size() == m) return siguen_grandes;
         const auto tramo_de = [&](size_t i) {
             size_t k = std::min(h - 1, i * h / m);
             while (k > 0 && tramo(k).first > i) --k;
@@ -723,8 +788,11 @@ struct Celdas_Construccion {
             }
         }
         // Each grid's cells' first entries, each slice's after the slices before it; then the
-        // entries, all grids in one pass.
-        const bool con_cajas = nivel > 0;
+        // entries, all grids in one pass. On a level of items too large for the level before, the
+        // boxes go beside the entries: a query passes over those its box misses in the large
+        // cells. A level of items that lay beyond the bulk of the level before (a second site, a
+        // few large ones at its edges) lists them as the first level does.
+        const bool con_cajas = nivel > 0 && 8 * grandes > m;
         for (Reja& g : rejas) {
             Celdas_Niveles::Nivel& v = g.v;
             v.celdas = uint32_t(r.ini_.size());
@@ -807,6 +875,7 @@ struct Celdas_Construccion {
             }
         }
         for (Trabajo& x : restantes) cola.push_back(std::move(x));
+        return siguen_grandes;
     }
 
     // The box of cell c of grid g, reaching beyond the grid at its edges as far as the grid's limit.

@@ -1,12 +1,13 @@
 // The spatial indexes on layouts that are not one even spread, 200,000 points each: one compact
 // site, the same with a point 300 km off, a dense core with a sparse halo, a ring, a 1 cm lattice
-// 3.2 m across in the middle of a 10 km square holding as many points again, and 30 % of the
-// points at one place. Each costs a query what the compact layout costs, given what lies where the
-// query looks: the pickers' point grid (candidates a pick, beside the points in the pick), the
-// shape commands' look-up of a point at a place (candidates it tests before its answer, the answer
-// a scan's), the section cuts (triangles a cut looks at, for each crossing it finds) and the model
-// from polyline sides (line ends looked at for a triangle, lines for a side); the cut model keeps
-// no more than half as much again as the compact one.
+// 3.2 m across in the middle of a 10 km square holding as many points again, 30 % of the points
+// at one place, and the compact site with its last tenth 300 km east (a second site). Each costs
+// a query what the compact layout costs, given what lies where the query looks: the pickers'
+// point grid (candidates a pick, beside the points in the pick), the shape commands' look-up of a
+// point at a place (candidates it tests before its answer, the answer a scan's), the section cuts
+// (triangles a cut looks at, for each crossing it finds) and the model from polyline sides (line
+// ends looked at for a triangle, lines for a side); the cut model keeps no more than half as much
+// again as the compact one, the point grid no more than two and a half times.
 #include "kernels/mdt_de_polilineas_busqueda.h"
 #include "terrain/corte_terreno.h"
 #include "terrain/delaunay.h"
@@ -57,6 +58,7 @@ Disposicion disposicion(const std::string& nombre) {
             else x = 10000 * u(g) - 5000, y = 10000 * u(g) - 5000;
         }
         if (nombre == "un_sitio_30" && i % 10 < 3) x = y = 0;
+        if (nombre == "dos_sitios" && i > N - N / 10) x += 300000;
         // In whole millimetres, as the model takes them in centimetres.
         d.x.push_back(std::round(x * 1000) / 1000), d.y.push_back(std::round(y * 1000) / 1000), d.z.push_back(600 + 0.01 * x);
     }
@@ -169,7 +171,7 @@ TEST(Indices_Desiguales, CadaDisposicionCuestaLoQueLaCompacta) {
                     c.memoria_puntos);
     };
     muestra("compacto", base);
-    for (const char* nombre : {"un_punto_lejano", "nucleo_y_halo", "anillo", "detalle_1cm", "un_sitio_30"}) {
+    for (const char* nombre : {"un_punto_lejano", "nucleo_y_halo", "anillo", "detalle_1cm", "un_sitio_30", "dos_sitios"}) {
         SCOPED_TRACE(nombre);
         const Costes c = mide(disposicion(nombre));
         muestra(nombre, c);
@@ -179,6 +181,6 @@ TEST(Indices_Desiguales, CadaDisposicionCuestaLoQueLaCompacta) {
         EXPECT_LE(c.extremos, 2 * (base.extremos + c.en_triangulo) + 1);
         EXPECT_LE(c.lineas, 2 * (base.lineas + c.en_lado) + 1);
         EXPECT_LE(double(c.memoria_corte), 1.5 * double(base.memoria_corte));
-        EXPECT_LE(double(c.memoria_puntos), 3.0 * double(base.memoria_puntos));
+        EXPECT_LE(double(c.memoria_puntos), 2.5 * double(base.memoria_puntos));
     }
 }
