@@ -34,5 +34,15 @@ QLM_SEMILLAS(nube_las) {
     std::memcpy(c.data() + evlr + 2, "LASF_Projection", 15);
     c[evlr + 18] = char(2112 & 0xFF), c[evlr + 19] = char(2112 >> 8), c[evlr + 20] = 16;
     std::memcpy(c.data() + evlr + 60, "GEOGCS[\"WGS84\"]", 15);
-    return {b, c};
+    // The same point as LAS 1.3 of point format 4 with its waveform data in the file after it: the
+    // waveform offset ends the records because the format and the encoding announce the data.
+    QByteArray w(235 + 57 + 60 + 8, '\0');
+    std::memcpy(w.data(), b.constData(), 227);
+    w[6] = 2, w[25] = 3, w[94] = char(235), w[96] = char(235), w[104] = 4, w[105] = 57;
+    const uint64_t ondas = 235 + 57;
+    std::memcpy(w.data() + 227, &ondas, 8);
+    w[235] = 100, w[239] = 50, w[243] = 7, w[235 + 15] = 2;
+    std::memcpy(w.data() + ondas + 2, "LASF_Spec", 9);
+    w[ondas + 18] = char(0xFF), w[ondas + 19] = char(0xFF), w[ondas + 20] = 8;
+    return {b, c, w};
 }

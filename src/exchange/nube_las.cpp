@@ -75,33 +75,44 @@ QString Nube_Clase_Nombre(int clase) {
 
 namespace {
 
-// Where the point records of an uncompressed file end: at the first structure the header places
-// after them (the waveform data from LAS 1.3, the extended records from 1.4), or at the file's end.
-// A structure the header places before the points is damaged, and named.
+// Where the point records of an uncompressed file end: at the first structure the header announces
+// after them, or at the file's end. A structure is announced by what says it is in the file, not by
+// its offset alone: the extended records (from LAS 1.4) when the header counts some, the waveform
+// data (from LAS 1.3) when the point format carries waveform packets (4, 5, 9, 10) and the global
+// encoding says the data are inside the file. An offset nothing announces is left alone, as writers
+// leave it set with nothing behind it. An announced structure placed where it cannot be, before the
+// points or where its 60-byte record header no longer fits in the file, is damaged, and named.
 struct Fin_Registros {
     size_t fin;
     QString limite;                        // what begins at `fin` ("" for the file's end)
-    QString danada;                        // a structure placed before the points and its byte, or ""
+    QString danada;                        // an announced structure placed where it cannot be, and where, or ""
 };
 
-Fin_Registros fin_registros(const uchar* d, size_t n, int menor, uint16_t cabecera, uint32_t inicio) {
+bool formato_con_ondas(int formato) { return formato == 4 || formato == 5 || formato == 9 || formato == 10; }
+
+Fin_Registros fin_registros(const uchar* d, size_t n, int menor, int formato, uint16_t cabecera, uint32_t inicio) {
     Fin_Registros f{n, QString(), QString()};
-    auto toma = [&](uint64_t donde, bool hay, const QString& nombre) {
-        if (donde >= inicio && donde < f.fin) f.fin = size_t(donde), f.limite = nombre;
-        else if (hay && donde < inicio && f.danada.isEmpty()) f.danada = nombre + QStringLiteral(" en el byte ") + QString::number(donde);
+    constexpr size_t kCabeza_Registro = 60;          // the header of an extended record (and of the waveform data)
+    auto toma = [&](uint64_t donde, const QString& nombre) {
+        const QString en = nombre + QStringLiteral(" en el byte ") + QString::number(donde);
+        if (donde < inicio) {
+            if (f.danada.isEmpty()) f.danada = en + QStringLiteral(", antes de los puntos (byte ") + QString::number(inicio) + u')';
+        } else if (donde > n - kCabeza_Registro) {
+            if (f.danada.isEmpty()) f.danada = en + QStringLiteral(", donde no cabe (el fichero tiene ") + QString::number(n) + QStringLiteral(" bytes)");
+        } else if (donde < f.fin) {
+            f.fin = size_t(donde), f.limite = nombre;
+        }
     };
-    // Waveform data is there when its offset is; the extended records when the header counts some
-    // (an offset with none behind it still bounds the points). A field is read where both the
-    // header and the file hold it.
+    // A field is read where both the header and the file hold it. A waveform offset of 0 says there
+    // is no waveform data in the file, whatever the encoding says.
     const size_t hasta = std::min<size_t>(cabecera, n);
-    if (menor >= 3 && hasta >= 235) {
-        const uint64_t v = le_las<uint64_t>(d + 227);
-        toma(v, v != 0, QStringLiteral("los datos de forma de onda"));
+    const bool ondas_dentro = (le_las<uint16_t>(d + 6) & 2) != 0;
+    if (menor >= 3 && hasta >= 235 && formato_con_ondas(formato) && ondas_dentro) {
+        if (const uint64_t v = le_las<uint64_t>(d + 227); v != 0) toma(v, QStringLiteral("los datos de forma de onda"));
     }
-    if (menor >= 4 && hasta >= 243) {
-        const uint32_t registros = hasta >= 247 ? le_las<uint32_t>(d + 243) : 0;
-        toma(le_las<uint64_t>(d + 235), registros > 0,
-             registros == 1 ? QStringLiteral("el registro extendido") : QStringLiteral("los registros extendidos"));
+    if (menor >= 4 && hasta >= 247) {
+        if (const uint32_t registros = le_las<uint32_t>(d + 243); registros > 0)
+            toma(le_las<uint64_t>(d + 235), registros == 1 ? QStringLiteral("el registro extendido") : QStringLiteral("los registros extendidos"));
     }
     return f;
 }
@@ -380,18 +391,17 @@ Nube_Lectura Las_Lee(const uchar* d, size_t n, const Poligono_Recorte* poligono,
         r.Error = QStringLiteral("la cabecera está dañada");
         return r;
     }
-    // The records run from the point data's offset to the first structure the header places after
-    // them (or the file's end), and never into it.
-    const Fin_Registros tras = comprimido ? Fin_Registros{n, QString(), QString()} : fin_registros(d, n, menor, cabecera, inicio);
+    // The records run from the point data's offset to the first structure the header announces
+    // after them (or the file's end), and never into it.
+    const Fin_Registros tras = comprimido ? Fin_Registros{n, QString(), QString()} : fin_registros(d, n, menor, formato, cabecera, inicio);
     const size_t fin = tras.fin;
     // A header that counts no points before records that follow it, as a writer that stopped before
     // writing its count leaves them: the whole records are read, and the user told. Where the
-    // header places a structure before the points, where they end is not known: nothing of the
-    // file is taken for points.
+    // header places a structure it announces where it cannot be, where the points end is not known:
+    // nothing of the file is taken for points. With a count, the count bounds them.
     if (cuenta == 0 && !comprimido && inicio < n) {
         if (!tras.danada.isEmpty()) {
-            r.Error = QStringLiteral("la cabecera declara 0 puntos y sitúa ") + tras.danada + QStringLiteral(", antes de los puntos (byte ") +
-                      QString::number(inicio) + QStringLiteral("): no se sabe dónde acaban los puntos");
+            r.Error = QStringLiteral("la cabecera declara 0 puntos y sitúa ") + tras.danada + QStringLiteral(": no se sabe dónde acaban los puntos");
             return r;
         }
         if (fin > inicio) {

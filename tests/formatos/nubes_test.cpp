@@ -67,6 +67,13 @@ Nube_Lectura lee_las(const QByteArray& b, const Poligono_Recorte* p = nullptr) {
     return Las_Lee(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size()), p);
 }
 
+// The same file counting no points (the legacy count and, from 1.4, the 64-bit one at 0).
+QByteArray sin_cuenta(QByteArray b) {
+    std::memset(b.data() + 107, 0, 4);
+    if (b[25] >= 4) std::memset(b.data() + 247, 0, 8);
+    return b;
+}
+
 } // namespace
 
 // Every version and point format reads the same points; 16-bit colours come down to 8 bits.
@@ -187,11 +194,6 @@ TEST(Nubes, LasRefusals) {
 // records kept after them, and the bytes of one left unfinished are named.
 TEST(Nubes, LasHeaderThatCountsNoPoints) {
     const std::vector<Punto_Las> p = {{400010.25, 4474000.5, 650.75, 2}, {400020, 4474010, 651, 2}, {400030, 4474020, 652, 6}};
-    const auto sin_cuenta = [](QByteArray b) {
-        std::memset(b.data() + 107, 0, 4);
-        if (b[25] >= 4) std::memset(b.data() + 247, 0, 8);
-        return b;
-    };
     QByteArray con_evlr = las(4, 6, p);
     qToLittleEndian<uint64_t>(uint64_t(con_evlr.size()), con_evlr.data() + 235);
     qToLittleEndian<uint32_t>(1, con_evlr.data() + 243);
@@ -245,6 +247,18 @@ TEST(Nubes, LasHeaderThatCountsNoPoints) {
 
 namespace {
 
+// An extended record: its 60-byte header (the user and record ids, the length after it) and `datos`.
+QByteArray registro_extendido(const char* usuario, uint16_t id, const QByteArray& datos) {
+    QByteArray cabeza(60, '\0');
+    std::memcpy(cabeza.data() + 2, usuario, std::strlen(usuario));
+    qToLittleEndian<uint16_t>(id, cabeza.data() + 18);
+    qToLittleEndian<uint64_t>(uint64_t(datos.size()), cabeza.data() + 20);
+    return cabeza + datos;
+}
+
+// The reference system as text, the payload of an extended record.
+const QByteArray kWkt = QByteArray("PROJCS[\"ETRS89 / UTM zone 30N\",GEOGCS[\"ETRS89\"],UNIT[\"metre\",1]]").leftJustified(60, ' ', true);
+
 // A LAS 1.4 file of point format 6 with the points and, after them, one extended record (the
 // reference system as text, 60 bytes after its 60-byte header) at the offset `evlr` (0: where it
 // is written); `cuenta` the points the header counts.
@@ -253,12 +267,41 @@ QByteArray las14_con_evlr(const std::vector<Punto_Las>& p, uint64_t cuenta, uint
     qToLittleEndian<uint64_t>(evlr ? evlr : uint64_t(b.size()), b.data() + 235);
     qToLittleEndian<uint32_t>(1, b.data() + 243);
     qToLittleEndian<uint64_t>(cuenta, b.data() + 247);
-    QByteArray cabeza(60, '\0');
-    std::memcpy(cabeza.data() + 2, "LASF_Projection", 15);
-    qToLittleEndian<uint16_t>(2112, cabeza.data() + 18);
-    qToLittleEndian<uint64_t>(60, cabeza.data() + 20);
-    const QByteArray wkt = QByteArray("PROJCS[\"ETRS89 / UTM zone 30N\",GEOGCS[\"ETRS89\"],UNIT[\"metre\",1]]").leftJustified(60, ' ', true);
-    return b + cabeza + wkt;
+    return b + registro_extendido("LASF_Projection", 2112, kWkt);
+}
+
+// What a LAS 1.3 or 1.4 file keeps after its points, and what its header says of it.
+struct Tras_Puntos {
+    int menor, formato;
+    uint16_t codificacion;                 // the global encoding: 2 waveform data in the file, 4 in another
+    bool evlr;                             // an extended record after the points, counted (1.4)
+    bool ondas;                            // waveform data after the points (from 1.4 the first extended record)
+};
+
+// A LAS 1.3 (a header of 235 bytes) or 1.4 file of the points `p`, counting them, with what `t`
+// says after them; the header's offsets at what is there.
+QByteArray las_tras(const Tras_Puntos& t, const std::vector<Punto_Las>& p) {
+    QByteArray b = las(t.menor, t.formato, p);
+    if (t.menor == 3) {
+        b.insert(227, QByteArray(8, '\0'));
+        qToLittleEndian<uint16_t>(235, b.data() + 94);
+        qToLittleEndian<uint32_t>(235, b.data() + 96);
+    }
+    qToLittleEndian<uint16_t>(t.codificacion, b.data() + 6);
+    auto cuenta_registro = [&] {
+        qToLittleEndian<uint64_t>(uint64_t(b.size()), b.data() + 235);
+        qToLittleEndian<uint32_t>(1, b.data() + 243);
+    };
+    if (t.ondas) {
+        qToLittleEndian<uint64_t>(uint64_t(b.size()), b.data() + 227);
+        if (t.menor >= 4) cuenta_registro();
+        b += registro_extendido("LASF_Spec", 65535, QByteArray(60, '\x7f'));
+    }
+    if (t.evlr) {
+        cuenta_registro();
+        b += registro_extendido("LASF_Projection", 2112, kWkt);
+    }
+    return b;
 }
 
 // A work of one plan drawing with one point, and the cloud `bytes` written as `nombre` imported
@@ -339,11 +382,8 @@ TEST(Nubes, UnaNubeSinPuntosNoAnadeDibujo) {
 // whatever a damaged offset says.
 TEST(Nubes, LasRegistrosHastaLoQueLaCabeceraSituaTrasEllos) {
     const std::vector<Punto_Las> p = {{400010.25, 4474000.5, 650.75, 2}, {400020, 4474010, 651, 2}, {400030, 4474020, 652, 6}};
-    // LAS 1.3: a header of 235 bytes, the last 8 where the waveform data starts.
-    QByteArray ondas = las(3, 3, p).insert(227, QByteArray(8, '\0'));
-    qToLittleEndian<uint16_t>(235, ondas.data() + 94);
-    qToLittleEndian<uint32_t>(235, ondas.data() + 96);
-    std::memset(ondas.data() + 107, 0, 4);
+    // LAS 1.3 of point format 4, its waveform data in the file, placed inside the header.
+    QByteArray ondas = sin_cuenta(las_tras({3, 4, 2, false, true}, p));
     qToLittleEndian<uint64_t>(100, ondas.data() + 227);
     const QString registros = QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 3 registros de puntos: se han leído los 3.");
     struct Caso {
@@ -385,6 +425,79 @@ TEST(Nubes, LasRegistrosHastaLoQueLaCabeceraSituaTrasEllos) {
         }
         EXPECT_EQ(textos, c.texto.isEmpty() ? QStringList() : QStringList{c.texto});
     }
+}
+
+// An offset bounds the points only where the header announces what lies there: the extended
+// records when it counts some, the waveform data when the point format carries waveform packets and
+// the encoding says the data are in the file. Each kind of file with the offset at the points,
+// inside them, at the file's end and past it (by 100 bytes, at 2^63 and at 2^64 - 1), imported:
+// - counting its points, it reads them whole without a word, unless the offset announces a
+//   structure inside the points, which the count then runs into (refused, naming it);
+// - counting none, what nothing announces is left alone and the records run to the file's end; an
+//   announced structure ends them where it starts, and one placed where it cannot start (its
+//   60-byte header past the file's end) refuses the file, naming the offset, where the bytes
+//   really after the points came in as points.
+TEST(Nubes, LasSoloAcotaLoQueLaCabeceraAnuncia) {
+    const std::vector<Punto_Las> p = {{400010.25, 4474000.5, 650.75, 2}, {400020, 4474010, 651, 2}, {400030, 4474020, 652, 6},
+                                      {400040, 4474030, 653, 2}, {400050, 4474040, 654, 6}};
+    const QString evlr = QStringLiteral("el registro extendido"), ondas = QStringLiteral("los datos de forma de onda");
+    struct Clase {
+        const char* que;
+        Tras_Puntos tras;
+        int campo;                         // the offset moved: 227 waveform data, 235 extended records
+        QString anuncia;                   // what the offset places when the header announces it, or ""
+    } clases[] = {
+        {"1.4, formato 6, 0 registros extendidos", {4, 6, 0, false, false}, 235, QString()},
+        {"1.4, formato 6, un registro extendido", {4, 6, 0, true, false}, 235, evlr},
+        {"1.3, formato 1, sin ondas", {3, 1, 0, false, false}, 227, QString()},
+        {"1.3, formato 4, ondas en otro fichero", {3, 4, 4, false, false}, 227, QString()},
+        {"1.4, formato 6, bit de ondas en el fichero", {4, 6, 2, false, false}, 227, QString()},
+        {"1.3, formato 4, ondas en el fichero", {3, 4, 2, false, true}, 227, ondas},
+        {"1.4, formato 9, ondas en el fichero", {4, 9, 2, false, true}, 227, ondas},
+    };
+    QTemporaryDir dir;
+    for (const Clase& c : clases)
+        for (const bool cuenta : {true, false})
+            for (int donde = 0; donde < 6; ++donde) {
+                QByteArray b = las_tras(c.tras, p);
+                if (!cuenta) b = sin_cuenta(b);
+                const uint64_t inicio = c.tras.menor >= 4 ? 375 : 235, largo = qFromLittleEndian<uint16_t>(b.constData() + 105), n = uint64_t(b.size());
+                const uint64_t v[] = {inicio, inicio + 2 * largo + 3, n, n + 100, uint64_t(1) << 63, ~uint64_t(0)};
+                qToLittleEndian<uint64_t>(v[donde], b.data() + c.campo);
+                SCOPED_TRACE(testing::Message() << c.que << (cuenta ? ", con cuenta" : ", sin cuenta") << ", desplazamiento " << v[donde]);
+                const QString ruta = importa_nube(dir, "nube.las", b);
+                const QString no_se_lee = QStringLiteral("El fichero ") + ruta + QStringLiteral(" no se puede leer: ");
+                size_t puntos = p.size();
+                QString texto;
+                if (!c.anuncia.isEmpty() && cuenta && donde <= 1) {
+                    puntos = 0;
+                    texto = no_se_lee + QStringLiteral("el fichero está dañado: declara 5 puntos y solo caben ") + QString::number(2 * donde) +
+                            QStringLiteral(" hasta el byte ") + QString::number(v[donde]) + QStringLiteral(", donde la cabecera sitúa ") + c.anuncia;
+                } else if (!c.anuncia.isEmpty() && !cuenta && donde == 0) {
+                    puntos = 0;
+                    texto = QStringLiteral("El fichero ") + ruta + QStringLiteral(" no tiene ningún punto que leer: no se ha añadido ningún dibujo.");
+                } else if (!c.anuncia.isEmpty() && !cuenta && donde == 1) {
+                    puntos = 2;
+                    texto = QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 2 registros de puntos y 3 bytes de otro "
+                                           "sin terminar: se han leído los 2.");
+                } else if (!c.anuncia.isEmpty() && !cuenta) {
+                    puntos = 0;
+                    texto = no_se_lee + QStringLiteral("la cabecera declara 0 puntos y sitúa ") + c.anuncia + QStringLiteral(" en el byte ") +
+                            QString::number(v[donde]) + QStringLiteral(", donde no cabe (el fichero tiene ") + QString::number(n) +
+                            QStringLiteral(" bytes): no se sabe dónde acaban los puntos");
+                } else if (!cuenta) {
+                    texto = QStringLiteral("La cabecera del fichero declara 0 puntos, pero el fichero tiene 5 registros de puntos: se han leído los 5.");
+                }
+                EXPECT_EQ(Guion().Textos().join(u'|').toStdString(), texto.toStdString());
+                EXPECT_EQ(Doc.NDibujos, puntos ? 2 : 1);
+                if (!puntos || Doc.NDibujos != 2) continue;
+                EXPECT_EQ(W.NPuntos, int32_t(puntos));
+                for (int32_t i = 1; i <= std::min(W.NPuntos, int32_t(puntos)); ++i) {
+                    EXPECT_NEAR(W.PtoX[i], p[size_t(i - 1)].x, 1e-6);
+                    EXPECT_NEAR(W.PtoY[i], p[size_t(i - 1)].y, 1e-6);
+                    EXPECT_NEAR(W.PtoZ[i], p[size_t(i - 1)].z, 1e-6);
+                }
+            }
 }
 
 // The commands: a whole file into a new plan drawing with a layer per class, sorted by height;
