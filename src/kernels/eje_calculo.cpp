@@ -203,6 +203,11 @@ void rotuladas(Eje_Resultado& r, const std::vector<Rotulo_Caido>& caidos) {
 
 } // namespace
 
+double Eje_Longitud(const Tabla_Estaciones_Datos& t, double PK_Final) {
+    if (t.N < 1 || t.Fila.Limite_Superior() < 1) return 0;
+    return PK_Final - t.Fila.Datos()[1].PK;
+}
+
 Eje_Resultado Eje_Calcula(const Eje_Entrada& e) {
     Calculo c(e);
     const int32_t NV = int32_t(e.Vertices.size());
