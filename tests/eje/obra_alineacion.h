@@ -16,12 +16,11 @@
 
 namespace qlm::prueba {
 
-// A flat terrain model at height 100 under every alignment of the fixtures, for the work's cross
-// sections: the square from (451000, 4538000) to (456000, 4543000).
-inline void terreno_plano() {
+// A flat terrain model at height 100 for the work's cross sections, by default under every
+// alignment of the fixtures: the square from (451000, 4538000) to (456000, 4543000).
+inline void terreno_plano(double x0 = 451000, double y0 = 4538000, double x1 = 456000, double y1 = 4543000) {
     const int32_t a = W.NPuntos + 1;
-    for (const auto& [x, y] : {std::pair{451000.0, 4538000.0}, {456000.0, 4538000.0}, {456000.0, 4543000.0}, {451000.0, 4543000.0}})
-        Ptos_crea_uno_NXYZC(QString(), x, y, 100, QString(), 1);
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) Ptos_crea_uno_NXYZC(QString(), x, y, 100, QString(), 1);
     for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim(1);
     W.Tri1[0] = a, W.Tri2[0] = a + 1, W.Tri3[0] = a + 2;
     W.Tri1[1] = a, W.Tri2[1] = a + 2, W.Tri3[1] = a + 3;
