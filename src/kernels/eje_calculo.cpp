@@ -55,6 +55,12 @@ std::vector<Rotulo_Caido> quita_repetidas(Tabla_Estaciones_Datos& t, double pk_o
     for (int32_t a = 1; a <= t.N;) {
         int32_t b = a;
         while (b < t.N && std::fabs(f[size_t(b + 1)].PK - f[size_t(a)].PK) < Estaciones_Distintas) ++b;
+        ++k;
+        if (b == a) {
+            if (k != a) f[size_t(k)] = std::move(f[size_t(a)]);
+            ++a;
+            continue;
+        }
         int32_t lugar = a == 1 ? 1 : 0, curva = 0;
         for (int32_t i = a; i <= b && lugar == 0; ++i)
             if (intervalo > 0 && PK_Es_Multiplo(f[size_t(i)].PK, intervalo)) lugar = i;
@@ -63,7 +69,6 @@ std::vector<Rotulo_Caido> quita_repetidas(Tabla_Estaciones_Datos& t, double pk_o
         if (lugar == 0) lugar = curva > 0 ? curva : a;
         Estacion_Eje s = f[size_t(lugar)];
         s.Etiqueta = f[size_t(curva > 0 ? curva : a)].Etiqueta;
-        ++k;
         for (int32_t i = a; i <= b; ++i)
             if (i != curva && punto_de_curva(f[size_t(i)].Etiqueta)) caidos.push_back({k, f[size_t(i)].Etiqueta});
         f[size_t(k)] = std::move(s);
