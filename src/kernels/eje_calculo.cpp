@@ -40,12 +40,12 @@ constexpr double Estaciones_Distintas = 0.001;
 
 // Of each run of stations less than a millimetre from its first one, one stays. It stands where
 // the start of the axis, else a station of the interval, else a curve point, else the first of the
-// run stands; it takes the label of the run's first curve point, or the first's
-// own label when the run holds none, so that the section there is the curve point's, with its
-// name, and the superelevation, laid out from the labelled stations, turns there. The other curve
-// points of the run (the T.E. of a curve that begins where the one before it ends, with no
-// straight between) are returned with the station that stayed, so that the labelled stations
-// still hold every curve; "FINAL" on a dropped end station goes with it.
+// run stands; it takes the label of the run's first curve point, or the first's own label when the
+// run holds none, so that the section there is the curve point's, with its name, and the
+// superelevation, laid out from the labelled stations, turns there. The other curve points of the
+// run (the T.E. of a curve that begins where the one before it ends, with no straight between) are
+// returned with the station that stayed, so that the labelled stations still hold every curve;
+// "FINAL" on a dropped end station goes with it. A station alone is only moved down the table.
 std::vector<Rotulo_Caido> quita_repetidas(Tabla_Estaciones_Datos& t, double pk_origen, double intervalo) {
     std::vector<Rotulo_Caido> caidos;
     if (t.N < 1) return caidos;
