@@ -20,6 +20,7 @@
 #include "platform/dialogo_fichero.h"
 #include "platform/dialogos.h"
 #include "road/clo_pinta.h"
+#include "kernels/eje_calculo.h"
 #include "view/eje_cache.h"
 #include "work/ventana.h"
 #include "view/caras3d.h"
@@ -99,10 +100,12 @@ std::vector<Kml_Vertice> eje_ko(int32_t pol) {
         };
         std::vector<Kml_Vertice> v;
         const auto f = r->Estaciones.Fila.Datos();
+        // Each station's share of the axis, from its start (at whatever chainage it begins).
+        const double largo = Eje_Longitud(r->Estaciones, r->PK_Final);
         for (int32_t i = 1; i <= r->Estaciones.N && size_t(i) < f.size(); ++i) {
             const Estacion_Eje& s = f[size_t(i)];
             if (!v.empty() && v.back().X == s.X && v.back().Y == s.Y) continue;
-            v.push_back({s.X, s.Y, altura(r->PK_Final > 0 ? s.PK / r->PK_Final : 0)});
+            v.push_back({s.X, s.Y, altura(largo > 0 ? (s.PK - f[1].PK) / largo : 0)});
         }
         return v.size() >= 2 ? v : poligono;
     } catch (...) {

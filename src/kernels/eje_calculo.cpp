@@ -29,27 +29,50 @@ struct Rotulo_Caido {
     QString Etiqueta;
 };
 
-// Of each run of stations with the same chainage the first stays, with its own label. The curve
-// points among the others (the T.E. of a curve that begins where the one before it ends, with no
-// straight between) are returned with the station that stayed, so that the labelled stations
-// still hold every curve; "FINAL" on the repeated end station goes with it.
-std::vector<Rotulo_Caido> quita_repetidas(Tabla_Estaciones_Datos& t, double pk_origen) {
+// A curve point's label: the T.E. and T.S. of a curve, the R.E. and R.S. of its clothoids (not the
+// middle of an arc, nor the end of the axis).
+bool punto_de_curva(const QString& e) {
+    return e.size() > 3 && e != QLatin1String("FINAL");
+}
+
+// Stations closer than this are one station: the same place on the road, one cross section.
+constexpr double Estaciones_Distintas = 0.001;
+
+// Of each run of stations less than a millimetre from its first one, one stays. It stands where
+// the start of the axis, else a station of the interval, else a curve point, else the first of the
+// run stands; it takes the label of the run's first curve point, or the first's own label when the
+// run holds none, so that the section there is the curve point's, with its name, and the
+// superelevation, laid out from the labelled stations, turns there. The other curve points of the
+// run (the T.E. of a curve that begins where the one before it ends, with no straight between) are
+// returned with the station that stayed, so that the labelled stations still hold every curve;
+// "FINAL" on a dropped end station goes with it. A station alone is only moved down the table.
+std::vector<Rotulo_Caido> quita_repetidas(Tabla_Estaciones_Datos& t, double pk_origen, double intervalo) {
     std::vector<Rotulo_Caido> caidos;
     if (t.N < 1) return caidos;
     auto f = t.Fila.Datos_Escritura();
     f[1].PK = pk_origen;
-    int32_t k = 1;
-    double previa = pk_origen;
-    for (int32_t i = 2; i <= t.N; ++i) {
-        const double pk = f[size_t(i)].PK;
-        if (pk != previa) {
-            ++k;
-            if (k != i) f[size_t(k)] = f[size_t(i)];
-        } else {
-            const QString& e = f[size_t(i)].Etiqueta;
-            if (!e.isEmpty() && e != QLatin1String("M.") && e != QLatin1String("FINAL")) caidos.push_back({k, e});
+    int32_t k = 0;
+    for (int32_t a = 1; a <= t.N;) {
+        int32_t b = a;
+        while (b < t.N && std::fabs(f[size_t(b + 1)].PK - f[size_t(a)].PK) < Estaciones_Distintas) ++b;
+        ++k;
+        if (b == a) {
+            if (k != a) f[size_t(k)] = std::move(f[size_t(a)]);
+            ++a;
+            continue;
         }
-        previa = pk;
+        int32_t lugar = a == 1 ? 1 : 0, curva = 0;
+        for (int32_t i = a; i <= b && lugar == 0; ++i)
+            if (intervalo > 0 && PK_Es_Multiplo(f[size_t(i)].PK, intervalo)) lugar = i;
+        for (int32_t i = a; i <= b && curva == 0; ++i)
+            if (punto_de_curva(f[size_t(i)].Etiqueta)) curva = i;
+        if (lugar == 0) lugar = curva > 0 ? curva : a;
+        Estacion_Eje s = f[size_t(lugar)];
+        s.Etiqueta = f[size_t(curva > 0 ? curva : a)].Etiqueta;
+        for (int32_t i = a; i <= b; ++i)
+            if (i != curva && punto_de_curva(f[size_t(i)].Etiqueta)) caidos.push_back({k, f[size_t(i)].Etiqueta});
+        f[size_t(k)] = std::move(s);
+        a = b + 1;
     }
     t.N = k;
     t.Fila.Redim_Preserve(k);
@@ -185,6 +208,11 @@ void rotuladas(Eje_Resultado& r, const std::vector<Rotulo_Caido>& caidos) {
 
 } // namespace
 
+double Eje_Longitud(const Tabla_Estaciones_Datos& t, double PK_Final) {
+    if (t.N < 1 || t.Fila.Limite_Superior() < 1) return 0;
+    return PK_Final - t.Fila.Datos()[1].PK;
+}
+
 Eje_Resultado Eje_Calcula(const Eje_Entrada& e) {
     Calculo c(e);
     const int32_t NV = int32_t(e.Vertices.size());
@@ -207,7 +235,7 @@ Eje_Resultado Eje_Calcula(const Eje_Entrada& e) {
     auto& t = c.r.Estaciones;
     if (t.N >= 1) t.Fila[t.N].Etiqueta = QStringLiteral("FINAL");
 
-    const std::vector<Rotulo_Caido> caidos = quita_repetidas(t, A.PK_Origen);
+    const std::vector<Rotulo_Caido> caidos = quita_repetidas(t, A.PK_Origen, A.Intervalo);
     if (A.PK_Origen != 0 && t.N >= 1) estacion_inicial(t.Fila[1], p1, p2, A);
     c.r.Lineas_Punteadas = Es_Eje_Calculable(e.Tipo) && e.Tipo != -3200 && e.Tipo != -(3000 + e.Eje_Actual);
     marcas(c);

@@ -77,6 +77,10 @@ int32_t Eje_Estaciones_Previstas(const Eje_Entrada& e);
 // Computes the axis.
 Eje_Resultado Eje_Calcula(const Eje_Entrada& e);
 
+// The length of a computed axis: its end chainage less the chainage of its first station, the
+// origin (the end chainage is the length only at origin 0). 0 without stations.
+double Eje_Longitud(const Tabla_Estaciones_Datos& t, double PK_Final);
+
 // The curve values of a vertex code: "R=" radius and "L=" clothoid length, each token of the code
 // read in turn (the last one wins, a negative or unreadable value reads 0; with `sin_negativos`
 // false a negative value stays). R and L are left as passed when no token sets them.

@@ -11,6 +11,7 @@
 #include "road/cajeo_ajustes.h"
 #include "road/cajeo_estado.h"
 #include "road/cajeo_nucleo.h"
+#include "kernels/eje_calculo.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "road/listados_obra.h"
@@ -54,7 +55,7 @@ void Volumen_Seccion_Tipo(QString& resumen, double& desmonte, double& terraplen,
         Proceso_En_Curso proceso(QStringLiteral("Calculando volumenes Sección Tipo"));
         Listado_Volumenes_Datos d;
         d.Eje = Cajeo_Eje();
-        d.Longitud = Eje_Estado.PK_Final;
+        d.Longitud = Eje_Longitud(Eje_Estado.Tabla_Estaciones, Eje_Estado.PK_Final);
         d.Terraplen = Texto_Taludes_Lados(t[0], t[2]);
         d.Desmonte = Texto_Taludes_Lados(t[1], t[3]);
         // The work's own depth (the store's for a work without its own), whatever is in memory.

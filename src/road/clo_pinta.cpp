@@ -4,6 +4,7 @@
 #include "core/estado.h"
 #include "core/numeros_texto.h"
 #include "platform/picture.h"
+#include "kernels/eje_calculo.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_cache.h"
 #include "view/eje_estado.h"
@@ -104,8 +105,9 @@ void Clo_Pinta(int32_t indice, int16_t Completo, int16_t& Resaltar, double Sonda
         st.Eje_NVertices = nv;
         st.Eje_Calculando = 0;
 
-        // The end chainage travels with the first vertex's point.
-        W.PtoTxt[e.Vertices.front().Punto] = Formato_Num(st.PK_Final, 3);
+        // The axis's length travels with the first vertex's point (the window's list of axes and the
+        // hover information show it).
+        W.PtoTxt[e.Vertices.front().Punto] = Formato_Num(Eje_Longitud(r->Estaciones, r->PK_Final), 3);
 
         if (Sonda_X != 0 || Sonda_Y != 0) {
             const double radio = 5 * W.Vista_Estado.Escala;

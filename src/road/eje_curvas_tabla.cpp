@@ -29,7 +29,9 @@ void informa_caja(const QString& nombre, const ErrorVB& e) {
 
 // The station interval in the store: put while the computed axis is drawn, then as it was (or
 // removed again when it was not there), so that the next new work does not inherit it. The work's
-// own interval is lent and given back the same way.
+// own interval is lent and given back the same way. It is given back once, on every way out: by
+// Devuelve before the axis is drawn again, or when the lender goes (no curve to draw, an edit
+// without computing, an error).
 class Intervalo_Prestado {
 public:
     explicit Intervalo_Prestado(double intervalo) {
@@ -40,7 +42,18 @@ public:
         Ajuste_Eje_Guarda(QStringLiteral("Intervalo"), intervalo);
         if (ranura_ > 0) Ranura_DATOS1(105).Y = intervalo;
     }
+    Intervalo_Prestado(const Intervalo_Prestado&) = delete;
+    Intervalo_Prestado& operator=(const Intervalo_Prestado&) = delete;
+    ~Intervalo_Prestado() {
+        try {
+            Devuelve();
+        } catch (...) {
+            // Given back while an error is on its way out: nothing more to do here.
+        }
+    }
     void Devuelve() {
+        if (devuelto_) return;
+        devuelto_ = true;
         if (previo_) Ajuste_Eje_Guarda(QStringLiteral("Intervalo"), *previo_);
         else Ajuste_Borra(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Intervalo"));
         Ranura_DATOS1(105).Y = ranura_;
@@ -49,6 +62,7 @@ public:
 private:
     std::optional<QString> previo_;
     double ranura_ = 0;
+    bool devuelto_ = false;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "output/listados.h"
 #include "platform/ajustes.h"
 #include "platform/dialogos.h"
+#include "kernels/eje_calculo.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_cache.h"
 #include "view/eje_contexto.h"
@@ -126,7 +127,8 @@ double longitud_eje(int32_t eje) {
     Eje_Entrada e;
     if (dib == 0 || !Eje_Entrada_Poli(std::as_const(Doc.Dibujos)[dib], pol, -1, Eje_Contexto_Vigente(), e)) return 0;
     e.Eje_Actual = eje;
-    return Eje_Cache_Calcula(e).Resultado->PK_Final;
+    const auto r = Eje_Cache_Calcula(e).Resultado;
+    return Eje_Longitud(r->Estaciones, r->PK_Final);
 }
 
 // The work's four slopes (fill left, cut left, fill right, cut right): its own when it holds

@@ -8,6 +8,7 @@
 #include "model/arbol_ordena.h"
 #include "model/arbol_trabajo.h"
 #include "platform/dialogos.h"
+#include "road/cajeo_panel.h"
 
 namespace qlm {
 
@@ -61,6 +62,8 @@ void Perfiles_Sustituye(int32_t eje, bool quita_viejos, const std::vector<Dibujo
     Doc.NDibujos = c;
     Doc.Dibujo_Actual = nuevo_activo > 0 ? nuevo_activo : (primer_plano > 0 ? primer_plano : std::min(1, c));
     Indice_DATOS1_Recalcula();
+    // The summary kept was of the sections just replaced.
+    Resumen_Obra_Olvida();
     Trabajo_Cambiado();
 }
 

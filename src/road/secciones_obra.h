@@ -27,7 +27,8 @@ bool Perfiles_Pregunta(int32_t eje);
 
 // Packs the active drawing, removes the PERFIL drawings of axis `eje` when `quita_viejos`, appends
 // `nuevos` in order and keeps the same drawing active (a removed active drawing gives way to the
-// first plan). Nothing is unpacked: the working arrays stay the active drawing's.
+// first plan). Nothing is unpacked: the working arrays stay the active drawing's. The volume
+// summary the work keeps is forgotten: it was of the sections replaced.
 void Perfiles_Sustituye(int32_t eje, bool quita_viejos, const std::vector<Dibujo>& nuevos);
 
 // Sorts the drawings table by kind and returns the new index of the drawing that stood at

@@ -8,7 +8,6 @@
 #include "model/arbol_trabajo.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
-#include "road/cajeo_panel.h"
 #include "road/lon_rasante.h"
 #include "road/motor_ajustes.h"
 #include "road/perfil_solidos.h"
@@ -170,8 +169,6 @@ void Clo_Perf_Transversales(int16_t& Cancelado) {
         paso = QStringLiteral("14");
         proceso.reset();
         Perfiles_Sustituye(eje, true, nuevos);
-        // The summary kept was of the sections just replaced.
-        Resumen_Obra_Olvida();
         Clo_Crea_Lon_Rasante();
         if (st.Eje_Copia.N > 10) {
             st.Eje_Ajustes.Etiq_Vert = QStringLiteral("0");

@@ -101,7 +101,9 @@ inline void pendientes_seccion(const Seccion_Encajada& s, double& izq, double& d
 
 // The singular points' listing (key X, "P.Singulares") against the fitted sections: its last block
 // has one line each, in the same order, with the crossfalls the section has to its three
-// decimals (with `con_peralte`) or none; returns how many lines carry values.
+// decimals (with `con_peralte`) or none; a section level both ways (where a reverse curve turns
+// through 0 %) lists its station alone when its crossfalls are exactly 0. Returns how many lines
+// carry values.
 inline int32_t Listado_Contra_Secciones(const QString& listado, const std::vector<Seccion_Encajada>& secciones, bool con_peralte) {
     const QStringList bloques = listado.split(QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(bloques.size(), 4);
@@ -112,11 +114,12 @@ inline int32_t Listado_Contra_Secciones(const QString& listado, const std::vecto
         const QStringList c = lineas[qsizetype(i)].split(u' ', Qt::SkipEmptyParts);
         const Seccion_Encajada& s = secciones[i];
         EXPECT_NEAR(c[0].toDouble(), s.PK, 0.0005);
-        EXPECT_EQ(c.size() == 4, con_peralte) << s.PK;
-        if (c.size() != 4) continue;
-        ++con_valores;
         double izq = 0, dch = 0;
         pendientes_seccion(s, izq, dch);
+        const bool nivelada = std::fabs(izq) < 1e-9 && std::fabs(dch) < 1e-9;
+        if (!nivelada || !con_peralte) EXPECT_EQ(c.size() == 4, con_peralte) << s.PK;
+        if (c.size() != 4) continue;
+        ++con_valores;
         EXPECT_NEAR(c[2].toDouble(), izq, 0.0005 + 1e-9) << s.PK;
         EXPECT_NEAR(c[3].toDouble(), dch, 0.0005 + 1e-9) << s.PK;
         // The side of the curve: the outer side rises where the section is superelevated.

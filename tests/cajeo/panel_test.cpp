@@ -2,6 +2,7 @@
 #include "../commands/arnes.h"
 #include "core/dibujo_datos1.h"
 #include "ejemplo_cajeado.h"
+#include "work/constructores.h"
 #include "work/dibujos_obra.h"
 #include "core/numeros_texto.h"
 #include "model/arbol_ordenes.h"
@@ -10,15 +11,19 @@
 #include "road/rasante_obra.h"
 #include "obra_cajeo.h"
 #include "obra_pulsada.h"
+#include "platform/dialogos.h"
 #include "platform/ventana_obra.h"
 #include "road/cajeo_orden.h"
 #include "road/cajeo_panel.h"
+#include "road/clo_pinta.h"
 #include "view/eje_ajustes.h"
 #include "road/peralte_ajustes.h"
 #include "work/ventana.h"
 #include "work/pintores_estado.h"
 
 #include <QCoreApplication>
+#include <QPointF>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -147,9 +152,11 @@ TEST_F(Obra_Cajeo, ObraSinCubicarLoDice) {
 // A summary kept never outlives the boxing it came from. The example boxed, then: its grade line
 // carried 10 km on and "Cubicar", which boxes none; the linear work deleted (5117) and made again
 // (5106) at "Pk. origen" 5000, past its grade line, and "Cubicar", which boxes none; the work
-// deleted and made again where it was. The opened panel says "Sin cubicar" where it showed the
-// first boxing's 1,345.142 / 6,001.735 / 2,057.514 m3, and a new boxing gives volumes again
-// (those of the work made again, whose window leaves superelevation off).
+// deleted and made again where it was; its sections cut again along a polyline of 120 m beside
+// the axis (4205, the old ones given up). The opened panel says "Sin cubicar" where it showed the
+// first boxing's 1,345.142 / 6,001.735 / 2,057.514 m3 (of 36 sections, when 7 were left), and a
+// new boxing gives volumes again (those of the work made again, whose window leaves
+// superelevation off).
 TEST(Panel_Obra, ResumenQueNoSobreviveASuCubicacion) {
     auto panel = [] {
         Panel_Obra.Panel_Obra_Activo = -1;
@@ -177,13 +184,37 @@ TEST(Panel_Obra, ResumenQueNoSobreviveASuCubicacion) {
         Obra_Pulsada(eje, origen);
         ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
     };
+    // Command 4205 on a polyline of 120 m, 5 m left of the axis's first straight: the boxed sections
+    // given up, the section every 20 m, 15 m each side.
+    auto corta_a_lo_largo = [] {
+        int32_t eje = 0;
+        ASSERT_EQ(Eje_Poli_Busca(eje, -3001), 1);
+        const QPointF a = Vertice(eje, 1), b = Vertice(eje, 2);
+        const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+        const QPointF i = a + QPointF(-u.y(), u.x()) * 5, f = i + u * 120;
+        Ptos_crea_uno_NXYZC(QString(), i.x(), i.y(), 0, QString(), 1);
+        Ptos_crea_uno_NXYZC(QString(), f.x(), f.y(), 0, QString(), 1);
+        Arreglo<int32_t> lista;
+        lista.Redim(2);
+        lista[1] = W.NPuntos - 1, lista[2] = W.NPuntos;
+        Pol_crea_de_Ptos(2, lista, 1);
+        Guion().respuestas.push_back(msg::RespSi);
+        Guion().propiedades.push_back({false, {{2, QStringLiteral("20")}, {3, QStringLiteral("15")}, {4, QStringLiteral("15")}}});
+        Ejecuta_Orden(QStringLiteral("4205"));
+        Clic((i.x() + f.x()) / 2, (i.y() + f.y()) / 2);
+    };
     const QString sin = QStringLiteral("Volúmenes Eje 1 (36 Perf.)\r\n\r\nSin cubicar");
-    for (const int caso : {0, 1, 2}) {
-        SCOPED_TRACE(caso == 0 ? "grade line carried on" : caso == 1 ? "made again at 5000" : "made again");
+    for (const int caso : {0, 1, 2, 3}) {
+        SCOPED_TRACE(caso == 0 ? "grade line carried on" : caso == 1 ? "made again at 5000" : caso == 2 ? "made again" : "cut along a polyline");
         ejemplo_abierto();
         ASSERT_TRUE(cubicar());
         const QString cubicado = panel();
         EXPECT_TRUE(cubicado.contains(QStringLiteral("Desmonte   =       1345.142 m3"))) << cubicado.toStdString();
+        if (caso == 3) {
+            corta_a_lo_largo();
+            EXPECT_EQ(panel(), QStringLiteral("Volúmenes Eje 1 (7 Perf.)\r\n\r\nSin cubicar"));
+            continue;
+        }
         if (caso == 0) {
             for (int32_t i = 1; i <= Doc.NDibujos; ++i) {
                 Dibujo& d = Doc.Dibujos[i];

@@ -230,9 +230,11 @@ TEST_F(Obra_Cajeo, AlineacionLandXMLDeCurvasSeguidas) {
         EXPECT_NEAR(izq, -2, 1e-9) << recta;
         EXPECT_NEAR(dch, -2, 1e-9) << recta;
     }
+    // The section at 220, where the two groups meet, turns through level: its line holds the
+    // station alone.
     const std::vector<Seccion_Encajada> s = secciones_encajadas();
     ASSERT_EQ(s.size(), 45u);
-    EXPECT_EQ(compara(s, true), 45);
+    EXPECT_EQ(compara(s, true), 44);
 }
 
 // The example at a 60 m transition: its second curve (an arc without clothoids turning right) and

@@ -608,3 +608,35 @@ TEST(Eje_Calculo, ClosedAxis) {
     EXPECT_EQ(r.Elementos.Fila[r.Elementos.N].Tipo, QStringLiteral("Arco"));
     EXPECT_NEAR(r.PK_Final, 4 * (300 - 120) + 4 * 60 * 3.141592654 / 2, 1e-4);
 }
+
+// Two curves with half a millimetre of straight between them: one station where they meet, the
+// first curve's end, and the labelled stations, from which the superelevation is laid out, still
+// hold the second curve's start there.
+TEST(Eje_Calculo, CurvasCasiSeguidas) {
+    auto eje = [](double tramo) {
+        const double s = std::sqrt(0.5);
+        Eje_Entrada e = entrada({{0, 0}, {0, 400}, {tramo * s, 400 + tramo * s}, {tramo * s, 700 + tramo * s}},
+                                {{}, QStringLiteral("R=300"), QStringLiteral("R=300"), {}});
+        e.Ajustes.Intervalo = 20;
+        return e;
+    };
+    auto punto = [](const Tabla_Estaciones_Datos& t, const char* nombre) {
+        for (int32_t i = 1; i <= t.N; ++i)
+            if (t.Fila[i].Etiqueta.contains(QString::fromUtf8(nombre))) return t.Fila[i].PK;
+        return -1.0;
+    };
+    const Eje_Resultado largo = Eje_Calcula(eje(400));
+    const double recta = punto(largo.Estaciones, "2- T.E.") - punto(largo.Estaciones, "1- T.S.");
+    ASSERT_GT(recta, 100);
+    const Eje_Resultado r = Eje_Calcula(eje(400 - recta + 0.0005));
+    const auto& t = r.Estaciones;
+    for (int32_t i = 2; i <= t.N; ++i) EXPECT_GE(t.Fila[i].PK - t.Fila[i - 1].PK, 0.001) << i;
+    const double ts = punto(t, "1- T.S.");
+    EXPECT_EQ(punto(t, "2- T.E."), -1);
+    std::vector<QString> ahi;
+    for (int32_t i = 1; i <= r.Rotuladas.N; ++i)
+        if (r.Rotuladas.PK[i] == ts) ahi.push_back(r.Rotuladas.Etiqueta[i]);
+    ASSERT_EQ(ahi.size(), 2u);
+    EXPECT_TRUE(ahi[0].startsWith(QStringLiteral("1- T.S."))) << ahi[0].toStdString();
+    EXPECT_TRUE(ahi[1].startsWith(QStringLiteral("2- T.E."))) << ahi[1].toStdString();
+}

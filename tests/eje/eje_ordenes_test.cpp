@@ -1,5 +1,11 @@
 // The axis commands on the work: conversion, curves table, fillets, reversal, removal, lookups.
+#include "obra_alineacion.h"
 #include "obra_eje.h"
+
+#include "commands/arnes.h"
+#include "core/codigos_orden.h"
+#include "platform/ajustes.h"
+#include "platform/ventana_obra.h"
 
 #include "work/dibujos_obra.h"
 #include "work/empaquetado.h"
@@ -9,6 +15,8 @@
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 #include "road/eje_ordenes.h"
+
+#include <functional>
 
 using namespace qlm;
 
@@ -330,4 +338,38 @@ TEST_F(Eje_Ordenes, Lookups) {
     EXPECT_EQ(Clo_Dib_Es_Replanteo(d), 0);
     Doc.Dibujos[d].Nombre = QStringLiteral("Planta");
     EXPECT_EQ(Clo_Dib_Es_Replanteo(d), 0);
+}
+
+// "Eje con clotoides dibujado" (5104) lends the interval typed in its curves table, 5, to the store
+// while it draws the axis, and gives it back however it ends: with a curve (the axis drawn) and
+// with none (nothing to draw). A linear work made next (5106) shows the store's 20 in its window.
+// Without a curve the 5 stayed in the store, and the next work was cut every 5 m.
+TEST_F(Eje_Ordenes, IntervaloDeLaTablaDevuelto) {
+    for (const bool curva : {true, false}) {
+        SCOPED_TRACE(curva ? "with a curve" : "without a curve");
+        SetUp();
+        prueba::Vista_Fija();
+        W.Ver_Flags.Polilineas_Ver = 1;
+        prueba::terreno_plano(0, 0, 1000, 1000);
+        const int32_t p = Poli({{100, 100}, {100, 400}, {400, 700}}, {{}, curva ? QStringLiteral("R=150 L=40") : QString(), {}}, 0);
+        const int32_t q = Poli({{600, 100}, {600, 500}}, {}, 0);
+        guion->curvas.push_back([](Tabla_Eje& t) {
+            t.Intervalo = 5;
+            return true;
+        });
+        Ejecuta_Orden(QString(Cod::Eje_con_clotoides_dibujado));
+        prueba::Clic(100, 200);
+        ASSERT_EQ(guion->tablas_curvas.size(), 1u);
+        EXPECT_NE(W.Poli_Datos[p].Vertices[0], 0);
+        EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Intervalo"), QStringLiteral("ausente")),
+                  QStringLiteral("ausente"));
+        QString intervalo;
+        Ventana_Obra_Guion_Instala().usuarios.push_back([&](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+            intervalo = f.Geo[0];
+            envia({Evento_Obra::Boton, 10});
+        });
+        Ejecuta_Orden(QString(Cod::Crear_o_recalcular_obra_lineal));
+        prueba::Clic(600, 300);
+        EXPECT_EQ(intervalo, QStringLiteral("20.00"));
+    }
 }

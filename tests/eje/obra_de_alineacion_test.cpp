@@ -1,6 +1,7 @@
 // A linear work made from an imported alignment through "Crear o recalcular obra lineal" (5106):
 // its axis is the axis the import computed, with every curve, a curve that does not fit is named,
 // and its stations are the file's.
+#include "obra_alineacion.h"
 #include "obra_eje.h"
 
 #include "commands/arnes.h"
@@ -25,37 +26,6 @@ using namespace qlm;
 using namespace qlm::prueba;
 
 namespace {
-
-// A flat terrain model under every alignment of the fixtures, for the work's cross sections.
-void terreno_plano() {
-    const int32_t a = W.NPuntos + 1;
-    for (const auto& [x, y] : {std::pair{451000.0, 4538000.0}, {456000.0, 4538000.0}, {456000.0, 4543000.0}, {451000.0, 4543000.0}})
-        Ptos_crea_uno_NXYZC(QString(), x, y, 100, QString(), 1);
-    for (auto* t : {&W.Tri1, &W.Tri2, &W.Tri3}) t->Redim(1);
-    W.Tri1[0] = a, W.Tri2[0] = a + 1, W.Tri3[0] = a + 2;
-    W.Tri1[1] = a, W.Tri2[1] = a + 2, W.Tri3[1] = a + 3;
-    W.NTri = 1;
-}
-
-// The imported axis (kind -3200) whose first vertex carries this name; 0 when none.
-int32_t alineacion_llamada(const QString& nombre) {
-    for (int32_t i = 1; i <= W.NPol; ++i)
-        if (W.Poli_Datos[i].Vertices[0] == -3200 && W.PtoNum[W.Poli_Datos[i].Vertices[1]] == nombre) return i;
-    return 0;
-}
-
-// The linear work of polyline p as the user makes it: the command, a click on its first side,
-// "Crear" in the window; `origen` takes what "Pk. origen" showed.
-void crea_obra(int32_t p, QString* origen = nullptr) {
-    Ventana_Obra_Guion_Instala().usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-        if (origen) *origen = f.Geo[1];
-        envia({Evento_Obra::Boton, 9});
-    });
-    Ejecuta_Orden(QStringLiteral("5106"));
-    ASSERT_EQ(Inter.Orden_Actual, QStringLiteral("Obra Lineal"));
-    const QPointF a = Vertice(p, 1), b = Vertice(p, 2);
-    Clic(0.7 * a.x() + 0.3 * b.x(), 0.7 * a.y() + 0.3 * b.y());
-}
 
 // What making the work told the user.
 QStringList mensajes_obra() {

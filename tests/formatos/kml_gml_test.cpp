@@ -9,6 +9,7 @@
 #include "exchange/kml.h"
 #include "model/polilineas_crea.h"
 #include "model/shell_estado.h"
+#include "platform/dialogos.h"
 #include "formatos/formatos_prueba.h"
 #include "prueba_util.h"
 #include "qlm_rutas.h"
@@ -161,44 +162,52 @@ TEST(Kml, DrawingExportCommand) {
 
 // A road axis in the drawing's export goes as computed: its stations along the straights, the
 // clothoids and the arc, each within a millimetre of the axis, not the three vertices of its
-// tangent polygon; its heights follow the polygon's.
+// tangent polygon; its heights follow the polygon's from its start to its end, at chainage 0 or
+// starting at 200 (where they were taken from the station's share of the end station, 200 / 708:
+// the start at 608 m).
 TEST(Kml, DrawingExportWritesTheAxisAsComputed) {
-    QTemporaryDir dir;
-    Dibujo_Puntos({{440000, 4474000, 600}, {440300, 4474000, 610}, {440300, 4474300, 640}});
-    W.PtoCod[2] = QStringLiteral("R=150 L=40");
-    Poli_crea(3, 1);
-    for (int32_t k = 1; k <= 3; ++k) W.Poli_Datos[W.NPol].Vertices[k] = k;
-    W.Poli_Datos[W.NPol].Vertices[0] = -3200;
-    Eje_Entrada e;
-    ASSERT_TRUE(Eje_Entrada_Poli(W.NPol, 0, Eje_Contexto_Vigente(), e));
-    const Eje_Resultado eje = Eje_Calcula(e);
-    ASSERT_TRUE(eje.Valido);
-    auto& g = Guion();
-    g.propiedades.push_back({false, {{5, QStringLiteral("2")}, {7, QStringLiteral("0")}, {8, QStringLiteral("0")}}});
-    const QString ruta = dir.filePath(QStringLiteral("eje.kml"));
-    g.ficheros.push_back(ruta);
-    Ejecuta_Orden(QStringLiteral("1416"));
-    ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
-    const Kml_Lectura l = Kml_Lee(Lee_Fichero(ruta));
-    ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
-    ASSERT_EQ(l.Marcas.size(), 1u);
-    const auto& t = l.Marcas[0].Tuplas;
-    ASSERT_EQ(t.size(), size_t(eje.Estaciones.N));
-    const int16_t huso = 30;
-    double lejos = 0;   // the farthest a written point lies from the corner vertex's straights
-    for (size_t i = 0; i < t.size(); ++i) {
-        double x = 0, y = 0;
-        Geo_a_UTM(t[i][0], t[i][1], x, y, huso);
-        const Estacion_Eje& s = eje.Estaciones.Fila[int32_t(i) + 1];
-        EXPECT_NEAR(x, s.X, 0.001);
-        EXPECT_NEAR(y, s.Y, 0.001);
-        lejos = std::max(lejos, std::min(std::fabs(y - 4474000), std::fabs(x - 440300)));
-        EXPECT_GE(t[i][2], 600 - 1e-6);
-        EXPECT_LE(t[i][2], 640 + 1e-6);
+    for (const char* inicio : {"", "PK=200"}) {
+        SCOPED_TRACE(inicio);
+        Estado_Reiniciar();
+        Dialogos_Guion_Instala();
+        QTemporaryDir dir;
+        Dibujo_Puntos({{440000, 4474000, 600}, {440300, 4474000, 610}, {440300, 4474300, 640}});
+        W.PtoCod[1] = QString::fromUtf8(inicio);
+        W.PtoCod[2] = QStringLiteral("R=150 L=40");
+        Poli_crea(3, 1);
+        for (int32_t k = 1; k <= 3; ++k) W.Poli_Datos[W.NPol].Vertices[k] = k;
+        W.Poli_Datos[W.NPol].Vertices[0] = -3200;
+        Eje_Entrada e;
+        ASSERT_TRUE(Eje_Entrada_Poli(W.NPol, 0, Eje_Contexto_Vigente(), e));
+        const Eje_Resultado eje = Eje_Calcula(e);
+        ASSERT_TRUE(eje.Valido);
+        auto& g = Guion();
+        g.propiedades.push_back({false, {{5, QStringLiteral("2")}, {7, QStringLiteral("0")}, {8, QStringLiteral("0")}}});
+        const QString ruta = dir.filePath(QStringLiteral("eje.kml"));
+        g.ficheros.push_back(ruta);
+        Ejecuta_Orden(QStringLiteral("1416"));
+        ASSERT_TRUE(g.informes.empty()) << g.informes[0].mensaje.toStdString();
+        const Kml_Lectura l = Kml_Lee(Lee_Fichero(ruta));
+        ASSERT_TRUE(l.Error.isEmpty()) << l.Error.toStdString();
+        ASSERT_EQ(l.Marcas.size(), 1u);
+        const auto& t = l.Marcas[0].Tuplas;
+        ASSERT_EQ(t.size(), size_t(eje.Estaciones.N));
+        const int16_t huso = 30;
+        double lejos = 0;   // the farthest a written point lies from the corner vertex's straights
+        for (size_t i = 0; i < t.size(); ++i) {
+            double x = 0, y = 0;
+            Geo_a_UTM(t[i][0], t[i][1], x, y, huso);
+            const Estacion_Eje& s = eje.Estaciones.Fila[int32_t(i) + 1];
+            EXPECT_NEAR(x, s.X, 0.001);
+            EXPECT_NEAR(y, s.Y, 0.001);
+            lejos = std::max(lejos, std::min(std::fabs(y - 4474000), std::fabs(x - 440300)));
+            EXPECT_GE(t[i][2], 600 - 1e-6);
+            EXPECT_LE(t[i][2], 640 + 1e-6);
+        }
+        EXPECT_GT(lejos, 10);   // the curve cuts the corner
+        EXPECT_NEAR(t.front()[2], 600, 1e-6);
+        EXPECT_NEAR(t.back()[2], 640, 1e-6);
     }
-    EXPECT_GT(lejos, 10);   // the curve cuts the corner
-    EXPECT_NEAR(t.front()[2], 600, 1e-6);
-    EXPECT_NEAR(t.back()[2], 640, 1e-6);
 }
 
 // One closed polyline as a KML polygon (1423 after the pick): zone item 72 is zone 12 south, and the

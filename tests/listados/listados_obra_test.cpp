@@ -16,6 +16,7 @@
 #include "work/fichero_estado.h"
 #include "road/ficheros_seccion.h"
 #include "kernels/listados_textos.h"
+#include "platform/ventana_obra.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qlm;
@@ -337,4 +339,41 @@ TEST(ListadosObra, NadaQueImprimir) {
     IMPRIMIR_TODO();
     EXPECT_EQ(Guion().mostrados.back().texto, QStringLiteral("Los listados elegidos no tienen datos que imprimir"));
     EXPECT_TRUE(Guion().peticiones_fichero.empty());
+}
+
+// The length the road's texts give is the axis's, its end station less the chainage origin,
+// whatever the origin: the example boxed with "Pk. origen" 0, 200, -50 and 5000 typed in the
+// linear-work window, then the earthwork listing (5517) run and the window opened again. The
+// listing's two lines, the boxing's volume document and the window's list of axes read 499.73 m
+// (499.731); at 200 they read the end station, 699.73 (449.73 at -50, 5499.731 at 5000).
+TEST(ListadosObra, LongitudDelEjeEnCualquierOrigen) {
+    for (const char* origen : {"0", "200", "-50", "5000"}) {
+        SCOPED_TRACE(origen);
+        Salida_Obra_Nueva();
+        ASSERT_EQ(Ejemplo_Abre(Ejemplo_Obra), -1);
+        Ventana_Obra_Guion& ventana = Ventana_Obra_Guion_Instala();
+        ventana.usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+            f.Geo[1] = QString::fromUtf8(origen);
+            envia({Evento_Obra::Boton, 5});
+        });
+        Ejecuta_Orden(QStringLiteral("5113"));
+        ASSERT_NEAR(Eje_Estado.Eje_Ajustes.PK_Origen, QString::fromUtf8(origen).toDouble(), 1e-9);
+        const auto cubicado = documentos(QStringLiteral("Volúmenes Eje 1"));
+        ASSERT_EQ(cubicado.size(), 1u);
+        EXPECT_EQ(Doc.Dibujos[cubicado[0]].Dibujo_Opciones.count(QStringLiteral("Longitud = 499.73m")), 2);
+
+        Salida_Responde();
+        Ejecuta_Orden(QStringLiteral("5517"));
+        const auto listado = documentos(QStringLiteral("Volúmenes de Tierra - Eje 1"));
+        ASSERT_EQ(listado.size(), 1u);
+        const QString texto = Doc.Dibujos[listado[0]].Dibujo_Opciones;
+        EXPECT_EQ(texto.count(QStringLiteral("Longitud = 499.73m")), 2) << texto.left(400).toStdString();
+
+        ventana.usuarios.push_back([](Formulario_Obra&, const std::function<bool(const Evento_Obra&)>& envia) {
+            envia({Evento_Obra::Boton, 10});
+        });
+        Ejecuta_Orden(QStringLiteral("5113"));
+        ASSERT_FALSE(ventana.vistos.empty());
+        EXPECT_EQ(ventana.vistos.back().Ejes.value(0), QStringLiteral("Eje 1 ->   499.731 m  <Activo> "));
+    }
 }

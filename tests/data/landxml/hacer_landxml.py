@@ -321,3 +321,14 @@ fichero('pk_inicial.xml', [
     alineacion('Positivo', 2345.678, [('L', 80), ('C', 300, 100, -1), ('L', 120)], x=X0 + 1000, y=Y0 + 1000, t=0.5),
     alineacion('Cero', 0, [('L', 120), ('C', 250, 90, 1), ('L', 90)], x=X0 + 2000, y=Y0 + 2000, t=1.2),
 ])
+
+# Starts within a millimetre of a station of the grid or of a curve: an alignment whose start
+# station is -0.0004 (the station 0 of the grid 0.4 mm after it), one whose curve begins 5 µm after
+# its start, and the same curve 1.001 mm after it.
+DEC = 10
+fichero('inicio_proximo.xml', [
+    alineacion('Casi cero', -0.0004, [('L', 100), ('C', 300, 100, -1), ('L', 120)]),
+    alineacion('Curva al empezar', 0, [('L', 0.000005), ('C', 250, 90, 1), ('L', 90)], x=X0 + 1000, y=Y0 + 1000, t=0.5),
+    alineacion('Curva tras un milímetro', 0, [('L', 0.001001), ('C', 250, 90, 1), ('L', 90)], x=X0 + 2000, y=Y0 + 2000,
+               t=0.5),
+])
