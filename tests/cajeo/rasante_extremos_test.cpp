@@ -9,10 +9,12 @@
 #include "obra_pulsada.h"
 #include "platform/ventana_obra.h"
 #include "road/cajeo_nucleo.h"
+#include "road/clo_crear.h"
 #include "road/rasante_obra.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -32,21 +34,8 @@ protected:
     void SetUp() override { ejemplo_abierto(); }
 
     // "Cubicar" in the linear-work window (5113), with "Pk. origen" typed when given.
-    static void cubicar(const QString& origen = QString()) {
-        Ventana_Obra_Guion_Instala().usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-            if (!origen.isEmpty()) f.Geo[1] = origen;
-            envia({Evento_Obra::Boton, 5});
-        });
-        Guion().mostrados.clear();
-        Ejecuta_Orden(QStringLiteral("5113"));
-    }
-
-    static QStringList mostrados(const QString& titulo) {
-        QStringList r;
-        for (const auto& m : Guion().mostrados)
-            if (m.titulo == titulo) r << m.texto;
-        return r;
-    }
+    static void cubicar(const QString& origen = QString()) { Cubicar_En_Ventana(origen); }
+    static QStringList mostrados(const QString& titulo) { return Mostrados(titulo); }
 
     // The cross sections of axis 1 by station, and how many of them wait for a boxing.
     static std::vector<double> estaciones() {
@@ -173,6 +162,22 @@ TEST_F(Rasante_Extremos, RasanteSigueAlOrigen) {
         cubicar(QStringLiteral("0"));
         EXPECT_EQ(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0), cero);
     }
+}
+
+// "Pk. origen" typed in the first "Cubicar" after the work is opened, before any regeneration has
+// seen its axis: the sections are cut again at the new stations as the grade line moves with them,
+// and the volumes are those of origin 0. Before, that first regeneration kept the sections where
+// they were, and they were boxed on the moved line: 23 of 36, cut 63,657.283 m3 and fill 0.
+TEST_F(Rasante_Extremos, OrigenEnLaPrimeraCubicacion) {
+    cubicar();
+    const QString cero = volumenes(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0));
+    ejemplo_abierto();
+    // The work as the program has it once opened: nothing regenerated since.
+    QCoreApplication::processEvents();
+    Eje_Trabajo_Abierto();
+    cubicar(QStringLiteral("200"));
+    EXPECT_EQ(estaciones().front(), 200);
+    EXPECT_EQ(volumenes(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0)).toStdString(), cero.toStdString());
 }
 
 // The chainage origin is one setting of the work and counts the stations of both its linear works.
