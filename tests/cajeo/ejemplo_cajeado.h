@@ -2,6 +2,7 @@
 // stake-out plan and the listings against the sections.
 #pragma once
 
+#include "commands/despachador.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
 #include "platform/ajustes.h"
@@ -46,6 +47,15 @@ inline void ejemplo_abierto() {
     Doc = l.documento;
     Dibujo_Recarga(1);
     Sesion.Eje_Actual = 1;
+}
+
+// The example road as it is opened, with the library's "Camino" (a 3 % crown, the example's is
+// 2 %) added as a second typical section ("Añadir Sección", 5114); its plan active.
+inline void ejemplo_con_camino() {
+    ejemplo_abierto();
+    Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Secciones Tipo/Camino.top"));
+    Ejecuta_Orden(QStringLiteral("5114"));
+    Dibujo_Recarga(1);
 }
 
 // The example road boxed as it comes (superelevation on) or with superelevation switched off in
