@@ -1,6 +1,6 @@
 // A linear work made or recalculated as the user does it: "Crear o recalcular obra lineal" (5106),
-// its polyline picked in the plan and the linear-work window confirmed; and boxed as the user
-// does it, "Cubicar" in the same window (5113).
+// its polyline picked in the plan and the linear-work window confirmed; deleted and made again;
+// and boxed as the user does it, "Cubicar" in the same window (5113).
 #pragma once
 
 #include "../commands/arnes.h"
@@ -32,6 +32,18 @@ inline void Obra_Pulsada(int32_t p, const QString& origen = QString()) {
     });
     Ejecuta_Orden(QStringLiteral("5106"));
     Pulsa_Poli(p);
+}
+
+// The linear work deleted ("Borrar obra lineal", 5117) and made again from its axis (5106), with
+// "Pk. origen" typed when given.
+inline void Obra_Rehecha(const QString& origen = QString()) {
+    Ejecuta_Orden(QStringLiteral("5117"));
+    int32_t eje = 0;
+    for (int32_t i = 1; i <= W.NPol; ++i)
+        if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
+    ASSERT_GT(eje, 0);
+    Obra_Pulsada(eje, origen);
+    ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
 }
 
 // 5113: "Pk. origen" typed when given, the rows of "PK Secc. Tipo" typed and confirmed when given
