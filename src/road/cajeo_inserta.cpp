@@ -10,6 +10,7 @@
 #include "model/polilineas_crea.h"
 #include "road/bombeo.h"
 #include "road/cajeo_estado.h"
+#include "road/cajeo_pk.h"
 #include "road/cajeo_poli.h"
 #include "road/desbroce_seccion.h"
 #include "road/peralte_ajustes.h"
@@ -175,12 +176,7 @@ void calcula_taludes_seccion(int32_t seccion, const Linea_Sec& terreno, const st
 
 } // namespace
 
-int32_t Seccion_Tipo_de_PK(double pk) {
-    const auto& t = Cajeo_Estado.PK_Secciones;
-    for (auto it = t.rbegin(); it != t.rend(); ++it)
-        if (it->PK <= pk) return it->Dibujo_Seccion;
-    return 0;
-}
+int32_t Seccion_Tipo_de_PK(double pk) { return Seccion_Tipo_En(Cajeo_Estado.PK_Secciones, pk); }
 
 void Sec_Tipo_Inserta(int32_t seccion, double cota, const Cajeo_Contexto& c) {
     Guarda_Procedimiento(QStringLiteral("Sec_Tipo_Inserta"), [&] {

@@ -72,77 +72,103 @@ std::vector<Fila_PK> PK_Secciones_Defecto(int32_t dibujo, int32_t pol) {
     return r;
 }
 
+int32_t Tabla_Secciones_Leida::Dibujo_Fila(const Fila_PK& f) const {
+    if (Dibujo_De.empty()) return 0;
+    const qsizetype k = Lista.indexOf(f.Seccion);
+    return Dibujo_De[size_t(std::max<qsizetype>(0, k))];
+}
+
+Tabla_Secciones_Leida Tabla_Secciones_Lee(QString* paso_externo) {
+    QString propio;
+    QString& paso = paso_externo ? *paso_externo : propio;
+    Tabla_Secciones_Leida r;
+    paso = QStringLiteral("1");
+    int32_t tabla = 0, planos = 0, ejes = 0, dib_eje = 0, pol_eje = 0;
+    const int32_t propio_eje = -(3000 + Cajeo_Eje());
+    for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
+        const Dibujo& d = std::as_const(Doc.Dibujos)[i];
+        if (d.Tipo == tipos::Datos1 && d.Nombre == Nombre_Tabla) tabla = i;
+        if (d.Tipo != tipos::Planta) continue;
+        ++planos;
+        const auto& pols = d.Polilineas;
+        for (int32_t l = 1; l <= std::min(pols.NPol, pols.Poli_Datos.Limite_Superior()); ++l) {
+            const int32_t t = Cajeo_Tipo(std::as_const(pols.Poli_Datos)[l]);
+            if (t != -603 && t != -600 && t != propio_eje) continue;
+            ++ejes;
+            dib_eje = i, pol_eje = l;
+            if (t == propio_eje) {
+                ejes = 1;
+                break;
+            }
+        }
+    }
+    paso = QStringLiteral("2");
+    if (planos == 0) r.Aviso = QStringLiteral("No hay ningun dibujo de Planta");
+    else if (ejes == 0) r.Aviso = QStringLiteral("No hay eje definido en ningun dibujo de planta");
+    else if (ejes > 1)
+        r.Aviso = QStringLiteral("Hay ") + QString::number(ejes) +
+                  QStringLiteral(" ejes definidos en los dibujos de plantas.\r\nsolo debe haber uu eje por fichero");
+    if (!r.Aviso.isEmpty()) return r;
+    paso = QStringLiteral("3");
+    std::vector<Fila_PK> filas = PK_Secciones_Defecto(dib_eje, pol_eje);
+    paso = QStringLiteral("8");
+    int32_t secciones = 0;
+    for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
+        const Dibujo& d = std::as_const(Doc.Dibujos)[i];
+        if (d.Tipo != tipos::Seccion) continue;
+        ++secciones;
+        const auto& pols = d.Polilineas;
+        for (int32_t l = 1; l <= std::min(pols.NPol, pols.Poli_Datos.Limite_Superior()); ++l)
+            if (Cajeo_Tipo(std::as_const(pols.Poli_Datos)[l]) == Tipo_Seccion_Tipo_Pol) {
+                r.Lista << d.Nombre;
+                r.Dibujo_De.push_back(i);
+            }
+    }
+    paso = QStringLiteral("9");
+    if (r.Lista.isEmpty()) {
+        r.Aviso = secciones == 0 ? QStringLiteral("No hay ninguna Sección Tipo para cajear, añade una.")
+                                 : QStringLiteral("La Sección Tipo no tiene una rasante definida para cajear");
+        return r;
+    }
+    for (Fila_PK& f : filas) f.Seccion = r.Lista.front();
+    paso = QStringLiteral("0");
+    if (tabla > 0 && r.Lista.size() >= 2) {
+        const Conjunto_Puntos& pt = std::as_const(Doc.Dibujos)[tabla].Puntos;
+        const int32_t n = pt.PtoCapa.Limite_Superior() >= 1 ? pt.PtoCapa[1] : 0;
+        if (pt.PtoX.Limite_Superior() >= 1 && n >= 1 && n < Limite_Filas && n <= pt.PtoX.Limite_Superior() &&
+            n <= pt.PtoNum.Limite_Superior() && n <= pt.PtoCod.Limite_Superior()) {
+            filas.clear();
+            // Stored as metres from the origin, whatever the first row: the rows stay on the
+            // ground they were typed for when the origin moves, and reading and writing them
+            // back at every boxing leaves them where they are. (A table whose first row is at
+            // the origin reads as it always did.)
+            const double origen = Eje_Estado.Eje_Ajustes.PK_Origen;
+            for (int32_t k = 1; k <= n; ++k) filas.push_back({pt.PtoX[k] + origen, pt.PtoCod[k], pt.PtoNum[k]});
+        }
+    }
+    r.Filas = std::move(filas);
+    return r;
+}
+
+int32_t Seccion_Tipo_En(const std::vector<PK_Seccion>& tabla, double pk, bool antes) {
+    for (auto it = tabla.rbegin(); it != tabla.rend(); ++it)
+        if (antes ? it->PK < pk : it->PK <= pk) return it->Dibujo_Seccion;
+    return 0;
+}
+
 void Secion_Tipo_por_Pk(int16_t& detener, int16_t silencioso, int16_t regenerando) {
     QString paso = QStringLiteral("1");
     Guarda_Procedimiento([&] { return QStringLiteral("Secion_Tipo_por_Pk ") + paso; }, [&] {
         auto& publicada = Cajeo_Estado.PK_Secciones;
         publicada.clear();
-        const QString titulo = QStringLiteral("Seción Tipo por Pk ");
-        auto para = [&](const QString& texto) {
-            MsgBox(texto, msg::Informacion, titulo);
+        Tabla_Secciones_Leida leida = Tabla_Secciones_Lee(&paso);
+        if (!leida.Aviso.isEmpty()) {
+            MsgBox(leida.Aviso, msg::Informacion, QStringLiteral("Seción Tipo por Pk "));
             detener = -1;
-        };
-        int32_t tabla = 0, planos = 0, ejes = 0, dib_eje = 0, pol_eje = 0;
-        const int32_t propio = -(3000 + Cajeo_Eje());
-        for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
-            const Dibujo& d = std::as_const(Doc.Dibujos)[i];
-            if (d.Tipo == tipos::Datos1 && d.Nombre == Nombre_Tabla) tabla = i;
-            if (d.Tipo != tipos::Planta) continue;
-            ++planos;
-            const auto& pols = d.Polilineas;
-            for (int32_t l = 1; l <= std::min(pols.NPol, pols.Poli_Datos.Limite_Superior()); ++l) {
-                const int32_t t = Cajeo_Tipo(std::as_const(pols.Poli_Datos)[l]);
-                if (t != -603 && t != -600 && t != propio) continue;
-                ++ejes;
-                dib_eje = i, pol_eje = l;
-                if (t == propio) {
-                    ejes = 1;
-                    break;
-                }
-            }
+            return;
         }
-        paso = QStringLiteral("2");
-        if (planos == 0) return para(QStringLiteral("No hay ningun dibujo de Planta"));
-        if (ejes == 0) return para(QStringLiteral("No hay eje definido en ningun dibujo de planta"));
-        if (ejes > 1)
-            return para(QStringLiteral("Hay ") + QString::number(ejes) +
-                        QStringLiteral(" ejes definidos en los dibujos de plantas.\r\nsolo debe haber uu eje por fichero"));
-        paso = QStringLiteral("3");
-        std::vector<Fila_PK> filas = PK_Secciones_Defecto(dib_eje, pol_eje);
-        paso = QStringLiteral("8");
-        QStringList lista;
-        std::vector<int32_t> dibujo_de;
-        int32_t secciones = 0;
-        for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {
-            const Dibujo& d = std::as_const(Doc.Dibujos)[i];
-            if (d.Tipo != tipos::Seccion) continue;
-            ++secciones;
-            const auto& pols = d.Polilineas;
-            for (int32_t l = 1; l <= std::min(pols.NPol, pols.Poli_Datos.Limite_Superior()); ++l)
-                if (Cajeo_Tipo(std::as_const(pols.Poli_Datos)[l]) == Tipo_Seccion_Tipo_Pol) {
-                    lista << d.Nombre;
-                    dibujo_de.push_back(i);
-                }
-        }
-        paso = QStringLiteral("9");
-        if (lista.isEmpty()) {
-            return para(secciones == 0 ? QStringLiteral("No hay ninguna Sección Tipo para cajear, añade una.")
-                                       : QStringLiteral("La Sección Tipo no tiene una rasante definida para cajear"));
-        }
-        for (Fila_PK& f : filas) f.Seccion = lista.front();
-        paso = QStringLiteral("0");
-        if (tabla > 0 && lista.size() >= 2) {
-            const Conjunto_Puntos& pt = std::as_const(Doc.Dibujos)[tabla].Puntos;
-            const int32_t n = pt.PtoCapa.Limite_Superior() >= 1 ? pt.PtoCapa[1] : 0;
-            if (pt.PtoX.Limite_Superior() >= 1 && n >= 1 && n < Limite_Filas && n <= pt.PtoX.Limite_Superior() &&
-                n <= pt.PtoNum.Limite_Superior() && n <= pt.PtoCod.Limite_Superior()) {
-                filas.clear();
-                const double origen = Eje_Estado.Eje_Ajustes.PK_Origen;
-                const bool suma = pt.PtoX[1] == 0 && origen != 0;
-                for (int32_t r = 1; r <= n; ++r)
-                    filas.push_back({pt.PtoX[r] + (suma ? origen : 0), pt.PtoCod[r], pt.PtoNum[r]});
-            }
-        }
+        std::vector<Fila_PK>& filas = leida.Filas;
+        const QStringList& lista = leida.Lista;
         paso = QStringLiteral("11");
         if (silencioso == 0 && regenerando == 0) {
             Tabla_Secciones_PK t;
@@ -168,12 +194,11 @@ void Secion_Tipo_por_Pk(int16_t& detener, int16_t silencioso, int16_t regenerand
         pt.PtoCapa[1] = int16_t(n);
         for (int32_t r = 1; r <= n; ++r) {
             Fila_PK& f = filas[size_t(r - 1)];
-            const int32_t k = int32_t(lista.indexOf(f.Seccion));
-            if (k < 0) f.Seccion = lista.front();
+            if (!lista.contains(f.Seccion)) f.Seccion = lista.front();
             pt.PtoNum[r] = f.Seccion;
             pt.PtoX[r] = f.PK - origen;
             pt.PtoCod[r] = f.Etiqueta;
-            publicada.push_back({f.PK, dibujo_de[size_t(std::max(0, k))]});
+            publicada.push_back({f.PK, leida.Dibujo_Fila(f)});
         }
     });
 }

@@ -24,6 +24,7 @@
 #include "road/perfil_proyecta.h"
 #include "road/perfiles_3d.h"
 #include "road/rasante_obra.h"
+#include "road/rasante_origen.h"
 #include "road/cajeo_replanteo.h"
 #include "terrain/calcula_mdt.h"
 #include "view/extremos.h"
@@ -176,6 +177,9 @@ int32_t Proyecta_Rasante(int16_t& callado) {
     int32_t r = -1;
     QString paso = QStringLiteral("1");
     const bool bien = Guarda_Procedimiento_Literal([&] { return QStringLiteral("Proyecta_Rasante ") + paso + QStringLiteral("- Error nº "); }, [&] {
+        // The grade line at the stations of the sections: a drawing made for another origin is
+        // moved to the work's first.
+        Rasante_Eje_Al_Origen(Cajeo_Eje(), Eje_Estado.Eje_Ajustes.PK_Origen);
         const int32_t guardado = Doc.Dibujo_Actual;
         const QString nombre = Rasante_Nombre(Cajeo_Eje());
         for (int32_t i = 1; i <= Cajeo_NDibujos() && r == -1; ++i) {

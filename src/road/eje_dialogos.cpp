@@ -145,8 +145,7 @@ int16_t Clo_Geomeria_Eje(int16_t solo_carga) {
         Ranuras_Geometria_Escribe(a);
         Ranuras_Desplazadas_Escribe(a);
         antes.Cuenta();
-        st.Obra_Calculada = 0;
-        if (st.Eje_Copia.X.Limite_Superior() >= 0) st.Eje_Copia.X[0] = 1.0;
+        Eje_Secciones_Cortar_De_Nuevo();
     });
     return r;
 }

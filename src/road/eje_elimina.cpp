@@ -8,6 +8,8 @@
 #include "kernels/eje_calculo.h"
 #include "road/cajeo_panel.h"
 #include "road/eje_ordenes.h"
+#include "road/rasante_origen.h"
+#include "view/eje_ajustes.h"
 #include "view/transformaciones.h"
 #include "work/vista.h"
 
@@ -21,6 +23,9 @@ void Clo_Obra_Lineal_Elimina(int16_t& encontrado, int32_t modo) {
         if (encontrado == 0)
             MsgBox(QStringLiteral("No hay Alineaciones en el dibujo"), msg::Ok | msg::Informacion, QStringLiteral("Alineaciones"));
     } else if (modo == -2) {
+        // Its grade line keeps the origin it was drawn for, should the work be made again at
+        // another one.
+        Rasantes_Origen_Anota(Eje_Ajustes_Vigentes().PK_Origen);
         for (int32_t i = 1; i <= n; ++i) {
             int32_t& k = W.Poli_Datos[i].Vertices[0];
             if (!Es_Eje_Numerado(k)) continue;

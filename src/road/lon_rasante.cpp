@@ -13,6 +13,7 @@
 #include "road/peralte_ajustes.h"
 #include "road/peralte_obra.h"
 #include "road/rasante_obra.h"
+#include "road/rasante_origen.h"
 
 #include <algorithm>
 #include <array>
@@ -109,6 +110,11 @@ void Clo_Crea_Lon_Rasante() {
         for (int32_t i = 1; i <= nd && destino == 0; ++i)
             if (Clo_Rasante_Nombre(i) == -1 && Doc.Dibujos.Datos()[size_t(i)].Tipo == tipos::Longitudinal) destino = i;
         const bool nuevo = destino == 0;
+        // The stations are those of the work's origin now: a drawing made for another (its work
+        // deleted and made again at another origin) comes to them with the grade line the user
+        // designed on that ground.
+        const double origen = st.Eje_Ajustes.PK_Origen;
+        if (!nuevo) Rasante_Al_Origen(Doc.Dibujos[destino], origen);
         if (nuevo) {
             destino = Doc.NDibujos + 1;
             if (Doc.Dibujos.Limite_Superior() < destino) Doc.Dibujos.Redim_Preserve(destino);
@@ -307,6 +313,7 @@ void Clo_Crea_Lon_Rasante() {
         pl.Poli_Datos.Redim(pl.NPol);
         for (int32_t i = 1; i <= pl.NPol; ++i) pl.Poli_Datos[i] = polis[size_t(i - 1)];
 
+        Rasante_Origen_Pon(d, origen);
         auto& vis = d.Visualizacion;
         vis.Ver_Flags.Polilineas_Ver = 1;
         vis.Ver_Flags.Textos_Ver() = 1;

@@ -52,10 +52,7 @@ void Clo_Obra_Lineal_Recalcula(int32_t poli, int16_t recalcula) {
         if (v.A_Haz != -1) return;
         // The cross sections are computed again by the regeneration, also when it is the first
         // of the run, which would otherwise keep the sections the work holds (none for a new one).
-        auto& copia = Eje_Estado.Eje_Copia;
-        if (copia.X.Limite_Superior() < 0) copia.X.Redim(0);
-        copia.X[0] = 1.0;
-        Eje_Estado.Eje_Sin_Cambios = 0;
+        Eje_Secciones_Cortar_De_Nuevo();
         Clo_Obra_Lineal(poli);
     });
 }

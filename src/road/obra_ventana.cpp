@@ -383,9 +383,7 @@ void Obra_Cubica_Haz(Obra_Ventana& v) {
     std::array<double*, 4> geo{&a.Intervalo, &a.PK_Origen, &a.Ancho_Izq, &a.Ancho_Drc};
     for (size_t k = 0; k < 4; ++k) {
         *geo[k] = campo_valor(f.Geo[k], *geo[k]);
-        if (*geo[k] == v.Geo_Cortada[k]) continue;
-        Eje_Estado.Obra_Calculada = 0;
-        if (Eje_Estado.Eje_Copia.X.Limite_Superior() >= 0) Eje_Estado.Eje_Copia.X[0] = 1.0;
+        if (*geo[k] != v.Geo_Cortada[k]) Eje_Secciones_Cortar_De_Nuevo();
     }
     Rasante_Sigue_Origen(origen_obra, a.PK_Origen);
     const double altura = campo_valor(f.Altura_Planta, a.Altura);

@@ -3,6 +3,7 @@
 #include "core/error_vb.h"
 #include "work/guardas.h"
 #include "core/numeros_texto.h"
+#include "road/peralte_construido.h"
 #include "view/eje_estado.h"
 
 namespace qlm {
@@ -26,18 +27,6 @@ const std::shared_ptr<const Peralte_Eje_Datos>& peralte_eje(const Peralte_Ajuste
     e.Eje_Calculado_De = m;
     e.Eje_Calculado_Vertices = v;
     return e.Eje_Calculado;
-}
-
-// The slopes a cross section at pk is built with: the diagram's, the crown -B on both sides where
-// the diagram does not reach; unchanged while the superelevation is not applied.
-void peralte_seccion(const Peralte_Eje_Datos& p, double pk, int16_t& lado, double& izq, double& dch) {
-    if (!p.Aplicado) return;
-    int16_t l = lado;
-    double i = -p.Ajustes.Bombeo, d = i;
-    p.En_PK(pk, l, i, d);
-    lado = l;
-    izq = i;
-    dch = d;
 }
 
 // The singular points the listing shows: where the crossfall the sections are built with changes,
@@ -78,11 +67,12 @@ void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion) {
         QString t = Ptos_Singulares_Listado(m, puntos_listado(*peralte), transicion) + fin;
         int16_t lado = 0;
         double izq = 0, dch = 0;
+        const Peralte_Construido construido;
         for (int32_t i = 1; i <= std::min(Doc.NDibujos, Doc.Dibujos.Limite_Superior()); ++i) {
             const Dibujo& d = Doc.Dibujos.Datos()[size_t(i)];
             if (d.Tipo != tipos::Perfil) continue;
             const double pk = d.Perfil_Bloque.Valores[0];
-            peralte_seccion(*peralte, pk, lado, izq, dch);
+            construido.En_PK(pk, lado, izq, dch);
             t += Formato_Num(pk, 3, 5);
             if (izq != 0 || dch != 0)
                 t += QLatin1Char(' ') + (lado == -1 ? QStringLiteral("Izq") : QStringLiteral("Dch")) + QLatin1Char(' ') +
@@ -101,7 +91,7 @@ void Clo_Ver_Ptos_Singul() {
 void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch) {
     Guarda_Procedimiento(QStringLiteral("Clo_Peralte_de_PK"), [&] {
         Clo_Ver_Ptos_Singul();
-        peralte_seccion(*Peralte_Eje(), pk, lado, izq, dch);
+        Peralte_Construido().En_PK(pk, lado, izq, dch);
     });
 }
 
@@ -111,7 +101,7 @@ void Clo_Peraltes_Calcula() {
         Clo_Ver_Ptos_Singul();
         // The diagram the sections are built with: none while superelevation is not applied, not
         // the one built last with other settings.
-        e.Peralte_Diagrama = Peralte_Eje()->Diagrama;
+        e.Peralte_Diagrama = Peralte_Construido().Diagrama();
     });
     if (!ok) e.Peralte_Diagrama = Peralte_Diagrama_Datos{};
 }

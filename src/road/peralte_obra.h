@@ -51,20 +51,20 @@ int32_t Eje_NVertices();
 // settings loaded first) into Peralte_Estado; `transicion` becomes the transition of its arcs
 // without clothoids (Transicion_Arcos). With `mostrar` not 0, the listing of the main points, the
 // singular points as the diagram uses them (in station order; with superelevation not applied
-// only the ends of the axis) and the slopes of every cross-section drawing is shown
+// only the ends of the axis) and the slopes every cross-section drawing is built with is shown
 // ("P.Singulares").
 void Clo_Ver_Ptos_Singul(int16_t mostrar, double& transicion);
 void Clo_Ver_Ptos_Singul();
 
-// The slopes a cross section at the station is built with (settings loaded first): the diagram's,
-// the crown -B on both sides where the diagram does not reach; `lado` the side of the curve that
-// governs the station (unchanged on a straight). Nothing changes while superelevation is off or
-// P is not above B.
+// The slopes a cross section at the station is built with (settings loaded first): the diagram's
+// (the crown -B on both sides where it does not reach) as the typical section of the station's
+// range turns them (Peralte_Construido); `lado` the side of the curve that governs the station
+// (unchanged on a straight). Nothing changes while superelevation is off or P is not above B.
 void Clo_Peralte_de_PK(double pk, int16_t& lado, double& izq, double& dch);
 
-// Takes the superelevation diagram into Peralte_Estado for the drawings: the one the sections read
-// (settings loaded first), empty while superelevation is off or P is not above B, and for an axis
-// of one straight.
+// Takes the superelevation diagram into Peralte_Estado for the drawings: the slopes the sections
+// are built with (Peralte_Construido::Diagrama, settings loaded first), empty while
+// superelevation is off or P is not above B, and for an axis of one straight.
 void Clo_Peraltes_Calcula();
 // Rebuilds the curvature band (kept as it was for an axis without main points).
 void Clo_Peraltes_Diagrama();

@@ -91,12 +91,21 @@ void mueve_puntos(const Destino_Peralte& d, bool todos, bool giro, bool solo_izq
     }
 }
 
+// Whether the slopes turn a section drawn with the crown -B.
+bool peralte_gira(const Peralte_Ajustes_Datos& a, double izq, double dch) {
+    return Peralte_Sobre_Bombeo(a) && !(izq == -a.Bombeo && dch == -a.Bombeo);
+}
+
 } // namespace
+
+void Peralte_Gira_Seccion(Arreglo<double>& X, Arreglo<double>& Y, int32_t npuntos, const Poli_Datos& pol1, double izq,
+                          double dch, const Peralte_Ajustes_Datos& a) {
+    if (peralte_gira(a, izq, dch)) mueve_puntos({&X, &Y, npuntos, &pol1}, false, true, false, izq, dch, 0, a);
+}
 
 void Clo_Peralte_Haz(int16_t modo, int16_t lado, double izq, double dch, double ancho, int16_t destino) {
     const Peralte_Ajustes_Datos a = Peralte_Ajustes_Carga();
-    if (!Peralte_Sobre_Bombeo(a)) return;
-    if (izq == -a.Bombeo && dch == -a.Bombeo) return;
+    if (!peralte_gira(a, izq, dch)) return;
     Guarda_Procedimiento(QStringLiteral("Clo_Peralte_Haz"), [&] {
         const bool giro = modo == -1, solo_izq = lado == -1;
         if (!giro) {

@@ -16,6 +16,13 @@ namespace qlm {
 // that widens when the widening is not on both sides. A point on the axis (x = 0) stays.
 void Peralte_Gira_Punto(double& x, double& y, double izq, double dch, bool solo_izq, const Peralte_Ajustes_Datos& a);
 
+// The points of a typical section as its fitting onto a cross section turns them to the slopes
+// `izq`, `dch` (percent): the vertices of polyline `pol1` turned about the axis by the difference
+// from the crown -B (the right side widened), its end segments kept as they were. Nothing moves
+// while superelevation is off, P is not above B, or both slopes are the crown -B.
+void Peralte_Gira_Seccion(Arreglo<double>& X, Arreglo<double>& Y, int32_t npuntos, const Poli_Datos& pol1, double izq,
+                          double dch, const Peralte_Ajustes_Datos& a);
+
 // Moves the section points to the slopes `izq`, `dch` (percent). `modo` -1 rotates ("G"), any
 // other value widens by `ancho` metres without turning ("P"); `lado` -1 names the left side ("I"),
 // any other the right ("D"). `destino` 0 works on every point of the active drawing, any other

@@ -61,4 +61,15 @@ struct Eje_Estado_Datos {
 inline Eje_Estado_Datos Eje_Estado;
 inline const Reinicio_Registrado Eje_Estado_reinicio{[] { Eje_Estado = Eje_Estado_Datos{}; }};
 
+// The next regeneration cuts the sections of the axis again (a new station interval, origin or
+// section width moves them), also when it is the first of the run, which compares nothing with
+// the axis it found.
+inline void Eje_Secciones_Cortar_De_Nuevo() {
+    auto& st = Eje_Estado;
+    st.Obra_Calculada = 0;
+    if (st.Eje_Copia.X.Limite_Superior() < 0) st.Eje_Copia.X.Redim(0);
+    st.Eje_Copia.X[0] = 1.0;
+    st.Eje_Sin_Cambios = 0;
+}
+
 } // namespace qlm

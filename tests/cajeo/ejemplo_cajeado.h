@@ -2,6 +2,7 @@
 // stake-out plan and the listings against the sections.
 #pragma once
 
+#include "commands/despachador.h"
 #include "core/estado.h"
 #include "core/fichero_top.h"
 #include "platform/ajustes.h"
@@ -46,6 +47,15 @@ inline void ejemplo_abierto() {
     Doc = l.documento;
     Dibujo_Recarga(1);
     Sesion.Eje_Actual = 1;
+}
+
+// The example road as it is opened, with the library's "Camino" (a 3 % crown, the example's is
+// 2 %) added as a second typical section ("Añadir Sección", 5114); its plan active.
+inline void ejemplo_con_camino() {
+    ejemplo_abierto();
+    Guion().obras.push_back(QStringLiteral(QLM_RESOURCES_DIR "/Secciones Tipo/Camino.top"));
+    Ejecuta_Orden(QStringLiteral("5114"));
+    Dibujo_Recarga(1);
 }
 
 // The example road boxed as it comes (superelevation on) or with superelevation switched off in
@@ -103,8 +113,10 @@ inline void pendientes_seccion(const Seccion_Encajada& s, double& izq, double& d
 // has one line each, in the same order, with the crossfalls the section has to its three
 // decimals (with `con_peralte`) or none; a section level both ways (where a reverse curve turns
 // through 0 %) lists its station alone when its crossfalls are exactly 0. Returns how many lines
-// carry values.
-inline int32_t Listado_Contra_Secciones(const QString& listado, const std::vector<Seccion_Encajada>& secciones, bool con_peralte) {
+// carry values. With `lado`, the side it names is the one that rises where the two sides differ
+// (sections whose crown is the same on both sides).
+inline int32_t Listado_Contra_Secciones(const QString& listado, const std::vector<Seccion_Encajada>& secciones, bool con_peralte,
+                                        bool lado = true) {
     const QStringList bloques = listado.split(QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(bloques.size(), 4);
     const QStringList lineas = bloques.back().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -123,7 +135,7 @@ inline int32_t Listado_Contra_Secciones(const QString& listado, const std::vecto
         EXPECT_NEAR(c[2].toDouble(), izq, 0.0005 + 1e-9) << s.PK;
         EXPECT_NEAR(c[3].toDouble(), dch, 0.0005 + 1e-9) << s.PK;
         // The side of the curve: the outer side rises where the section is superelevated.
-        if (std::fabs(izq - dch) > 0.01) EXPECT_EQ(c[1], izq < dch ? QStringLiteral("Izq") : QStringLiteral("Dch")) << s.PK;
+        if (lado && std::fabs(izq - dch) > 0.01) EXPECT_EQ(c[1], izq < dch ? QStringLiteral("Izq") : QStringLiteral("Dch")) << s.PK;
     }
     return con_valores;
 }

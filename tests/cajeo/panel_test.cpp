@@ -151,12 +151,11 @@ TEST_F(Obra_Cajeo, ObraSinCubicarLoDice) {
 
 // A summary kept never outlives the boxing it came from. The example boxed, then: its grade line
 // carried 10 km on and "Cubicar", which boxes none; the linear work deleted (5117) and made again
-// (5106) at "Pk. origen" 5000, past its grade line, and "Cubicar", which boxes none; the work
-// deleted and made again where it was; its sections cut again along a polyline of 120 m beside
-// the axis (4205, the old ones given up). The opened panel says "Sin cubicar" where it showed the
-// first boxing's 1,345.142 / 6,001.735 / 2,057.514 m3 (of 36 sections, when 7 were left), and a
-// new boxing gives volumes again (those of the work made again, whose window leaves
-// superelevation off).
+// (5106) at "Pk. origen" 5000 (its grade line goes with it) or where it was; its sections cut
+// again along a polyline of 120 m beside the axis (4205, the old ones given up). The opened panel
+// says "Sin cubicar" where it showed the first boxing's 1,345.142 / 6,001.735 / 2,057.514 m3 (of
+// 36 sections, when 7 were left), and a new boxing of the work made again gives volumes again (its
+// own, whose window leaves superelevation off).
 TEST(Panel_Obra, ResumenQueNoSobreviveASuCubicacion) {
     auto panel = [] {
         Panel_Obra.Panel_Obra_Activo = -1;
@@ -174,15 +173,6 @@ TEST(Panel_Obra, ResumenQueNoSobreviveASuCubicacion) {
         for (const auto& m : Guion().mostrados)
             if (m.titulo == QStringLiteral("Cubicar Obra Lineal")) return true;
         return false;
-    };
-    auto rehace = [](const QString& origen) {
-        Ejecuta_Orden(QStringLiteral("5117"));
-        int32_t eje = 0;
-        for (int32_t i = 1; i <= W.NPol; ++i)
-            if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
-        ASSERT_GT(eje, 0);
-        Obra_Pulsada(eje, origen);
-        ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
     };
     // Command 4205 on a polyline of 120 m, 5 m left of the axis's first straight: the boxed sections
     // given up, the section every 20 m, 15 m each side.
@@ -226,12 +216,12 @@ TEST(Panel_Obra, ResumenQueNoSobreviveASuCubicacion) {
                 }
             }
         } else {
-            rehace(caso == 1 ? QStringLiteral("5000") : QString());
+            Obra_Rehecha(caso == 1 ? QStringLiteral("5000") : QString());
             EXPECT_EQ(panel(), sin);
         }
-        EXPECT_EQ(cubicar(), caso == 2);
+        EXPECT_EQ(cubicar(), caso != 0);
         const QString despues = panel();
-        if (caso == 2) EXPECT_TRUE(despues.startsWith(QStringLiteral("Volúmenes Eje 1 (36 Perf.)\r\n\r\nDesmonte   ="))) << despues.toStdString();
+        if (caso != 0) EXPECT_TRUE(despues.startsWith(QStringLiteral("Volúmenes Eje 1 (36 Perf.)\r\n\r\nDesmonte   ="))) << despues.toStdString();
         else EXPECT_EQ(despues, sin);
     }
 }

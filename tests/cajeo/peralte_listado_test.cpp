@@ -4,13 +4,17 @@
 // joined (a 30 m arc and a curve with clothoids the same way, then a reverse curve 2 m on); and
 // with the transition of the arcs without clothoids the work sets; and on an imported LandXML
 // alignment whose curves meet end to end; the singular points in station order where curves'
-// run-outs overlap; a crown written in the linear-work window that cannot hold.
+// run-outs overlap; a crown written in the linear-work window that cannot hold; and sections built
+// with a crown of their own, as the superelevation drawing and the crossfall at a station give
+// them too.
+#include "../commands/arnes.h"
 #include "commands/despachador.h"
 #include "core/dibujo_datos1.h"
 #include "core/estado.h"
 #include "ejemplo_cajeado.h"
 #include "formatos/landxml_prueba.h"
 #include "obra_cajeo.h"
+#include "obra_pulsada.h"
 #include "core/numeros_texto.h"
 #include "prueba_util.h"
 #include "platform/ventana_obra.h"
@@ -344,4 +348,92 @@ TEST_F(Obra_Cajeo, BombeoEscritoEnLaVentana) {
     EXPECT_EQ(avisos(), 1);
     EXPECT_NEAR(Ranura_DATOS1(Ranura_Peralte).X2, 2, 1e-9);
     EXPECT_EQ(Ajuste_Lee(Grupo_Quiloma, Sub_Clotoide, QStringLiteral("Bombeo"), QString()), QStringLiteral("2.000"));
+}
+
+namespace {
+
+// The value a polyline of (station, value) drawn at `escala` units a percent gives at pk: the last
+// of its segments that holds pk, as a diagram is read.
+double lee_trazo(const Poli_Datos& p, double pk, double escala) {
+    double v = std::nan("");
+    for (int32_t k = 2; k <= p.NVertices; ++k) {
+        const double x1 = W.PtoX[p.Vertices[k - 1]], x2 = W.PtoX[p.Vertices[k]];
+        const double y1 = W.PtoY[p.Vertices[k - 1]], y2 = W.PtoY[p.Vertices[k]];
+        if (x1 == x2 || pk < std::min(x1, x2) || pk > std::max(x1, x2)) continue;
+        v = (y1 + (y2 - y1) * (pk - x1) / (x2 - x1)) / escala;
+    }
+    return v;
+}
+
+} // namespace
+
+// Each cross section is built with the crown of the typical section its station's range gives,
+// turned by the superelevation: key X lists, the superelevation drawing (key B) draws and
+// Clo_Peralte_de_PK returns at every section the crossfalls it is built with, on each side. The
+// example with the library's "Camino" (3 %) from PK 200 on, or up to it, and the example with its
+// own section at 3 % on the left (2 % on the right, the crown the superelevation turns from).
+// Before, all three gave the first section's crown turned: 23, 13 and all 36 sections off (at 220
+// "-2.000 -2.000" listed, -3.002 built; at 180 with "Camino" first -5.886/5.182 listed,
+// -6.888/4.531 built).
+TEST(Peralte_Listado, CadaSeccionConSuBombeo) {
+    struct Caso {
+        const char* nombre;
+        int tabla;                                 // 1 "Camino" from 200, -1 up to 200, 0 one section at 3 % / 2 %
+        int otras;                                 // sections built other than the diagram reads
+    };
+    for (const Caso c : {Caso{"Camino from 200", 1, 23}, Caso{"Camino up to 200", -1, 13}, Caso{"3 % left, 2 % right", 0, 36}}) {
+        SCOPED_TRACE(c.nombre);
+        if (c.tabla != 0) {
+            ejemplo_con_camino();
+            Cubicar_En_Ventana(QString(), [&](Tabla_Secciones_PK& t) {
+                const QString a = t.secciones[c.tabla > 0 ? 0 : 1], b = t.secciones[c.tabla > 0 ? 1 : 0];
+                t.filas = {{0, QStringLiteral("INICIO"), a}, {200, QString(), b}};
+            });
+        } else {
+            ejemplo_abierto();
+            // The left lane falls 3 %: its edge, shoulder and slope foot 3.5 cm lower.
+            Dibujo* seccion = nullptr;
+            for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+                if (Doc.Dibujos[i].Tipo == tipos::Seccion) seccion = &Doc.Dibujos[i];
+            ASSERT_NE(seccion, nullptr);
+            Conjunto_Puntos& p = seccion->Puntos;
+            for (int32_t q = 1; q <= p.NPuntos; ++q)
+                if (p.PtoX[q] <= -3.5) p.PtoY[q] -= 0.035;
+            Cubicar_En_Ventana();
+        }
+        const std::vector<Seccion_Encajada> s = secciones_encajadas();
+        ASSERT_EQ(s.size(), 36u);
+        Guion().mostrados.clear();
+        Tecla(88);
+        ASSERT_FALSE(Guion().mostrados.empty());
+        EXPECT_EQ(Listado_Contra_Secciones(Guion().mostrados.back().texto, s, true, c.tabla != 0), 36);
+
+        const auto diagrama = Peralte_Eje();
+        int otras = 0;
+        for (const Seccion_Encajada& e : s) {
+            double izq = 0, dch = 0, d_izq = -2, d_dch = -2, p_izq = 0, p_dch = 0;
+            pendientes_seccion(e, izq, dch);
+            diagrama->En_PK(e.PK, d_izq, d_dch);
+            otras += std::fabs(d_izq - izq) > 0.0005 || std::fabs(d_dch - dch) > 0.0005;
+            int16_t lado = 0;
+            Clo_Peralte_de_PK(e.PK, lado, p_izq, p_dch);
+            EXPECT_NEAR(p_izq, izq, 1e-9) << e.PK;
+            EXPECT_NEAR(p_dch, dch, 1e-9) << e.PK;
+        }
+        EXPECT_EQ(otras, c.otras);
+
+        // Key B: the left side on layer 2, the right on layer 3, ten units a percent.
+        Tecla(66);
+        const Poli_Datos* trazo[2] = {nullptr, nullptr};
+        for (int32_t p = 1; p <= W.NPol; ++p)
+            for (const int32_t lado : {0, 1})
+                if (!trazo[lado] && W.Poli_Datos[p].Capa == 2 + lado && W.Poli_Datos[p].NVertices > 2) trazo[lado] = &W.Poli_Datos[p];
+        ASSERT_TRUE(trazo[0] && trazo[1]);
+        for (const Seccion_Encajada& e : s) {
+            double izq = 0, dch = 0;
+            pendientes_seccion(e, izq, dch);
+            EXPECT_NEAR(lee_trazo(*trazo[0], e.PK, 10), izq, 1e-9) << e.PK;
+            EXPECT_NEAR(lee_trazo(*trazo[1], e.PK, 10), dch, 1e-9) << e.PK;
+        }
+    }
 }

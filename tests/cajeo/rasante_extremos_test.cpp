@@ -1,18 +1,23 @@
 // Boxing where the grade line does not reach every cross section: a section beyond its ends is
 // not boxed on the line carried past them, the user is told where the line runs and which
 // sections it leaves out, and no volumes are given for sections the run did not box. A new
-// chainage origin moves the grade line with the stations, so that it reaches them as before.
+// chainage origin moves the grade line with the stations, so that it reaches them as before, and
+// a work made again at another origin boxes on the grade line of its ground.
 #include "../commands/arnes.h"
 #include "ejemplo_cajeado.h"
+#include "core/fichero_top.h"
 #include "kernels/estado_seccion.h"
 #include "obra_cajeo.h"
 #include "obra_pulsada.h"
 #include "platform/ventana_obra.h"
 #include "road/cajeo_nucleo.h"
+#include "road/clo_crear.h"
 #include "road/rasante_obra.h"
+#include "road/rasante_origen.h"
 #include "view/eje_ajustes.h"
 #include "view/eje_estado.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -32,21 +37,8 @@ protected:
     void SetUp() override { ejemplo_abierto(); }
 
     // "Cubicar" in the linear-work window (5113), with "Pk. origen" typed when given.
-    static void cubicar(const QString& origen = QString()) {
-        Ventana_Obra_Guion_Instala().usuarios.push_back([origen](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
-            if (!origen.isEmpty()) f.Geo[1] = origen;
-            envia({Evento_Obra::Boton, 5});
-        });
-        Guion().mostrados.clear();
-        Ejecuta_Orden(QStringLiteral("5113"));
-    }
-
-    static QStringList mostrados(const QString& titulo) {
-        QStringList r;
-        for (const auto& m : Guion().mostrados)
-            if (m.titulo == titulo) r << m.texto;
-        return r;
-    }
+    static void cubicar(const QString& origen = QString()) { Cubicar_En_Ventana(origen); }
+    static QStringList mostrados(const QString& titulo) { return Mostrados(titulo); }
 
     // The cross sections of axis 1 by station, and how many of them wait for a boxing.
     static std::vector<double> estaciones() {
@@ -84,6 +76,20 @@ std::vector<Corte> cortes(int32_t eje = 1) {
     }
     std::sort(r.begin(), r.end(), [](const Corte& a, const Corte& b) { return a.PK < b.PK; });
     return r;
+}
+
+// The grade-line drawing of axis 1.
+Dibujo* dibujo_rasante() {
+    for (int32_t i = 1; i <= Doc.NDibujos; ++i)
+        if (Doc.Dibujos[i].Nombre == Rasante_Nombre(1)) return &Doc.Dibujos[i];
+    return nullptr;
+}
+
+// The grade-line drawing as works saved before carry it: no origin recorded.
+void sin_origen_anotado() {
+    Dibujo* d = dibujo_rasante();
+    ASSERT_NE(d, nullptr);
+    d->Perfil_Bloque = Perfil_Bloque{};
 }
 
 // The volume lines of a result ("Volúmenes Eje 1 (36 Perf.)" and cut, fill, topsoil, difference).
@@ -173,6 +179,22 @@ TEST_F(Rasante_Extremos, RasanteSigueAlOrigen) {
         cubicar(QStringLiteral("0"));
         EXPECT_EQ(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0), cero);
     }
+}
+
+// "Pk. origen" typed in the first "Cubicar" after the work is opened, before any regeneration has
+// seen its axis: the sections are cut again at the new stations as the grade line moves with them,
+// and the volumes are those of origin 0. Before, that first regeneration kept the sections where
+// they were, and they were boxed on the moved line: 23 of 36, cut 63,657.283 m3 and fill 0.
+TEST_F(Rasante_Extremos, OrigenEnLaPrimeraCubicacion) {
+    cubicar();
+    const QString cero = volumenes(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0));
+    ejemplo_abierto();
+    // The work as the program has it once opened: nothing regenerated since.
+    QCoreApplication::processEvents();
+    Eje_Trabajo_Abierto();
+    cubicar(QStringLiteral("200"));
+    EXPECT_EQ(estaciones().front(), 200);
+    EXPECT_EQ(volumenes(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0)).toStdString(), cero.toStdString());
 }
 
 // The chainage origin is one setting of the work and counts the stations of both its linear works.
@@ -275,23 +297,96 @@ TEST_F(Rasante_Extremos, RasanteDeEjeQuitadoNoSeMueve) {
     EXPECT_EQ(Rasante_De_Eje(2)->Densa.X, rasante->Densa.X);
 }
 
-// The linear work deleted (5117) and made again from its axis at chainage origin 5000 (5106): the
-// grade line the work keeps runs from PK 0 and is not carried 5 km to the new sections.
+// The linear work deleted (5117) and made again from its axis (5106) at another chainage origin:
+// the grade line its longitudinal drawing keeps is used at the stations of the ground it was drawn
+// on, so the work made again boxes as it does made again at origin 0 (the window of "Crear" leaves
+// superelevation off): at 200 and 5000 the same sections with the same areas and volumes, at
+// 123.456 sections of their own, each on the grade height designed for its ground. Its drawing
+// records the origin it was drawn for (a work this program made again at 0 first) or records none
+// (as works saved before carry it, taken as drawn for the origin its work had when deleted);
+// saved and opened again the work boxes the same. Before, the sections were boxed on the line left at
+// stations 0 to 499.731: at 200 cut 0.000 and fill 94,043.600 m3 on 20 sections, at 123.456
+// 0.000 and 68,294.847, at 5000 none.
 TEST_F(Rasante_Extremos, ObraRehechaEnOtroOrigen) {
+    auto resultado = [] { return mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0); };
     cubicar();
-    Ejecuta_Orden(QStringLiteral("5117"));
-    int32_t eje = 0;
-    for (int32_t i = 1; i <= W.NPol; ++i)
-        if (W.Poli_Datos[i].Vertices[0] == -3200) eje = i;
-    ASSERT_GT(eje, 0);
-    Obra_Pulsada(eje, QStringLiteral("5000"));
-    ASSERT_EQ(W.Poli_Datos[eje].Vertices[0], -3001);
-    ASSERT_EQ(estaciones().front(), 5000);
+    Obra_Rehecha(QStringLiteral("0"));
+    cubicar();
+    const QString cero = resultado();
+    ASSERT_TRUE(cero.startsWith(QStringLiteral("Volúmenes Eje 1 (36 Perf.)"))) << cero.toStdString();
+    const auto rasante = Rasante_De_Eje(1);
+    ASSERT_TRUE(rasante);
+    const std::vector<Corte> antes = cortes();
 
+    for (const char* texto : {"200", "123.456", "5000"}) {
+        for (const bool anotada : {false, true}) {
+            SCOPED_TRACE(std::string(texto) + (anotada ? ", drawing with its origin" : ", drawing as shipped"));
+            const double origen = QString::fromUtf8(texto).toDouble();
+            ejemplo_abierto();
+            if (!anotada) sin_origen_anotado();
+            cubicar();
+            if (anotada) Obra_Rehecha(QStringLiteral("0"));
+            Obra_Rehecha(QString::fromUtf8(texto));
+            cubicar();
+            EXPECT_TRUE(mostrados(QStringLiteral("Cajear Sección Tipo")).isEmpty())
+                << mostrados(QStringLiteral("Cajear Sección Tipo")).join(u'\n').toStdString();
+            const QString r = resultado();
+            EXPECT_FALSE(r.contains(QStringLiteral("no llega"))) << r.toStdString();
+            EXPECT_EQ(sin_cubicar(), 0);
+            const std::vector<Corte> despues = cortes();
+            ASSERT_FALSE(despues.empty());
+            EXPECT_NEAR(despues.front().PK, origen, 1e-9);
+            for (const Corte& d : despues) EXPECT_NEAR(d.Rasante, rasante->Cota(d.PK - origen), 1e-6) << d.PK;
+            if (std::fmod(origen, 20) == 0) {
+                EXPECT_EQ(volumenes(r).toStdString(), volumenes(cero).toStdString());
+                ASSERT_EQ(despues.size(), antes.size());
+                for (size_t k = 0; k < antes.size(); ++k) {
+                    EXPECT_NEAR(despues[k].PK, antes[k].PK + origen, 1e-6);
+                    EXPECT_NEAR(despues[k].Terraplen, antes[k].Terraplen, 1e-6) << despues[k].PK;
+                    EXPECT_NEAR(despues[k].Desmonte, antes[k].Desmonte, 1e-6) << despues[k].PK;
+                }
+            } else {
+                EXPECT_TRUE(r.startsWith(QStringLiteral("Volúmenes Eje 1 (37 Perf.)"))) << r.toStdString();
+            }
+            const auto movida = Rasante_De_Eje(1);
+            ASSERT_TRUE(movida);
+            EXPECT_NEAR(movida->Densa.X[1], origen, 1e-9);
+
+            // Saved and opened again: the drawing keeps the origin it is drawn for.
+            if (!anotada || origen != 200) continue;
+            Quiloma_Haz();
+            QByteArray bytes;
+            QString error;
+            ASSERT_TRUE(Top_Escribe(Doc, bytes, error)) << error.toStdString();
+            const Top_Lectura l = Top_Lee(bytes.constData(), bytes.size());
+            ASSERT_TRUE(l.ok);
+            Estado_Reiniciar();
+            Doc = l.documento;
+            Dibujo_Recarga(1);
+            Sesion.Eje_Actual = 1;
+            double suyo = -1;
+            EXPECT_TRUE(Rasante_Origen_Lee(*dibujo_rasante(), suyo) && suyo == 200);
+            cubicar();
+            EXPECT_EQ(volumenes(resultado()).toStdString(), volumenes(cero).toStdString());
+        }
+    }
+}
+
+// A grade-line drawing that records no origin, as works saved before carry it, is taken as drawn
+// for the work's: the example so saved boxes as it always did, and with "Pk. origen" 200 typed
+// its grade line moves with the stations (the volumes of origin 0), its drawing then recording 200.
+TEST_F(Rasante_Extremos, RasanteGuardadaSinOrigen) {
     cubicar();
-    EXPECT_TRUE(mostrados(QStringLiteral("Cubicar Obra Lineal")).isEmpty()) << mostrados(QStringLiteral("Cubicar Obra Lineal")).join(u'\n').toStdString();
-    EXPECT_EQ(mostrados(QStringLiteral("Cajear Sección Tipo")), QStringList{fuera_de_la_rasante()});
-    EXPECT_EQ(sin_cubicar(), 36);
+    const QString cero = volumenes(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0));
+    ejemplo_abierto();
+    sin_origen_anotado();
+    cubicar();
+    EXPECT_EQ(volumenes(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0)).toStdString(), cero.toStdString());
+    cubicar(QStringLiteral("200"));
+    EXPECT_EQ(volumenes(mostrados(QStringLiteral("Cubicar Obra Lineal")).value(0)).toStdString(), cero.toStdString());
+    double origen = 0;
+    EXPECT_TRUE(Rasante_Origen_Lee(*dibujo_rasante(), origen));
+    EXPECT_EQ(origen, 200);
 }
 
 // A grade line that ends at PK 150 of a road of 200 m with sections every 20 m, on the line boxed
