@@ -4,6 +4,7 @@
 #include "core/error_vb.h"
 #include "core/estado.h"
 #include "core/geometria.h"
+#include "kernels/eje_calculo.h"
 #include "platform/dialogos.h"
 #include "road/cajeo_estado.h"
 #include "view/eje_estado.h"
@@ -18,8 +19,6 @@ namespace {
 
 const QString Nombre_Tabla = QStringLiteral("PK de Secciones");
 constexpr int32_t Limite_Filas = 1000;
-
-
 
 } // namespace
 
@@ -61,7 +60,7 @@ std::vector<Fila_PK> PK_Secciones_Defecto(int32_t dibujo, int32_t pol) {
         return r;
     }
     if (Doc.NDibujos >= 600) {
-        const double largo = Eje_Estado.PK_Final;
+        const double largo = Eje_Longitud(Eje_Estado.Tabla_Estaciones, Eje_Estado.PK_Final);
         return {{origen, QStringLiteral("INICIO"), {}}, {origen + largo / 2, {}, {}}, {origen + largo, QStringLiteral("FINAL"), {}}};
     }
     for (int32_t i = 1; i <= Cajeo_NDibujos(); ++i) {

@@ -83,3 +83,41 @@ TEST(Secciones_PK_Origen, TablaDondeSeTecleo) {
     EXPECT_EQ(tabla_publicada(), (std::vector<double>{250, 450}));
     EXPECT_EQ(volumenes().toStdString(), en_cero[50].toStdString());
 }
+
+// A work of 600 drawings or more (and no sections at the curve points) offers the whole axis in two
+// rows by default: from the origin,
+// half the axis's length on, and its end at the origin plus its length (at origin 200 the end was
+// offered at 200 plus the end station, 499.731 m past the road).
+TEST(Secciones_PK_Origen, FilasPorDefectoEnUnaObraDeMuchosDibujos) {
+    ejemplo_con_camino();
+    Cubicar_En_Ventana(QStringLiteral("200"));
+    const int32_t n = Doc.NDibujos;
+    for (int32_t i = 1; i <= n; ++i)       // the example's own table set aside: the defaults are offered
+        if (Doc.Dibujos[i].Tipo == tipos::Datos1 && Doc.Dibujos[i].Nombre == QStringLiteral("PK de Secciones"))
+            Doc.Dibujos[i].Nombre = QStringLiteral("Tabla apartada");
+    Doc.Dibujos.Redim_Preserve(600);
+    for (int32_t i = n + 1; i <= 600; ++i) {
+        Doc.Dibujos[i] = Dibujo{};
+        Doc.Dibujos[i].Tipo = tipos::Datos1;
+        Doc.Dibujos[i].Nombre = QStringLiteral("Relleno ") + QString::number(i);
+    }
+    Doc.NDibujos = 600;
+    std::vector<double> ofrecidas;
+    QStringList etiquetas;
+    Ventana_Obra_Guion_Instala().usuarios.push_back([](Formulario_Obra& f, const std::function<bool(const Evento_Obra&)>& envia) {
+        f.Geo[1] = QStringLiteral("200");
+        f.Singulares = false;
+        envia({Evento_Obra::Boton, 8});
+        envia({Evento_Obra::Boton, 5});
+    });
+    Guion().ediciones_secciones_pk.push_back([&](Tabla_Secciones_PK& t) {
+        for (const auto& f : t.filas) ofrecidas.push_back(f.PK), etiquetas << f.Etiqueta;
+        return true;
+    });
+    Ejecuta_Orden(QStringLiteral("5113"));
+    ASSERT_EQ(ofrecidas.size(), 3u) << etiquetas.join(u',').toStdString();
+    EXPECT_EQ(etiquetas, (QStringList{QStringLiteral("INICIO"), QString(), QStringLiteral("FINAL")}));
+    EXPECT_DOUBLE_EQ(ofrecidas[0], 200);
+    EXPECT_NEAR(ofrecidas[1], 200 + 499.731 / 2, 1e-3);
+    EXPECT_NEAR(ofrecidas[2], 200 + 499.731, 1e-3);
+}
